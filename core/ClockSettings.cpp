@@ -1,0 +1,189 @@
+#include "ClockSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+bool showCounters = false;
+
+ClockSettings::ClockSettings() {
+    std::strcpy(city[0].name, "Veldor");
+    std::strcpy(city[0].shortName, "Ve");
+    city[0].standardOffsetHours = 9.0;
+    city[0].dstOffsetHours = 0.0;
+    std::strcpy(city[1].name, "Mar Tesa");
+    std::strcpy(city[1].shortName, "MT");
+    city[1].standardOffsetHours = -8.0;
+    city[1].dstOffsetHours = 1.0;
+}
+
+namespace {
+
+constexpr double kVersion = 1.22;
+constexpr std::int64_t kMaxIntervalSeconds = std::numeric_limits<std::int32_t>::max() / 1000;
+constexpr std::int64_t kMaxLimitKilobytes = std::numeric_limits<std::int32_t>::max() / 1024;
+
+void SkipSpace(std::FILE* f) {
+    int c;
+    while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {
+    }
+    if (c != EOF) std::ungetc(c, f);
+}
+
+// A whitespace-delimited word of any length; only its first eight characters are kept.
+// False at the end of the file.
+bool ReadModeWord(std::FILE* f, char (&start)[9]) {
+    SkipSpace(f);
+    int c, n = 0;
+    while ((c = std::fgetc(f)) != EOF && !std::isspace(c)) {
+        if (n < 8) start[n++] = static_cast<char>(c);
+    }
+    if (c != EOF) std::ungetc(c, f);
+    start[n] = '\0';
+    return n > 0;
+}
+
+// A decimal integer as "%d" reads it, saturated to the 64-bit range instead of overflowing.
+bool ReadInteger(std::FILE* f, std::int64_t& value) {
+    SkipSpace(f);
+    int c = std::fgetc(f);
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') c = std::fgetc(f);
+    if (c == EOF || !std::isdigit(c)) {
+        if (c != EOF) std::ungetc(c, f);
+        return false;
+    }
+    std::int64_t v = 0;
+    constexpr std::int64_t kCap = std::numeric_limits<std::int64_t>::max() / 10 - 1;
+    for (; c != EOF && std::isdigit(c); c = std::fgetc(f)) {
+        v = v < kCap ? v * 10 + (c - '0') : kCap * 10;
+    }
+    if (c != EOF) std::ungetc(c, f);
+    value = negative ? -v : v;
+    return true;
+}
+
+// Reads characters until a double quote has been read, the file ends or `limit`
+// characters have been read.
+void SkipToQuote(std::FILE* f, int limit) {
+    for (int n = 0; n < limit; ++n) {
+        const int c = std::fgetc(f);
+        if (c == '"' || c == EOF) return;
+    }
+}
+
+// Stores characters until a quote, a line end or the end of the file has been read or
+// `size` characters have been stored; the last one stored becomes the terminating zero.
+void ReadQuoted(std::FILE* f, char* text, int size) {
+    int n = 0;
+    for (;;) {
+        const int c = std::fgetc(f);
+        text[n++] = static_cast<char>(c);
+        if (c == '"' || c == '\n' || c == EOF || n == size) break;
+    }
+    text[n - 1] = '\0';
+}
+
+void ReadCity(std::FILE* f, CityZone& city) {
+    SkipToQuote(f, 256);
+    ReadQuoted(f, city.name, sizeof city.name);
+    SkipToQuote(f, 256);
+    ReadQuoted(f, city.shortName, sizeof city.shortName);
+    double value;
+    if (std::fscanf(f, "%lf", &value) == 1) city.standardOffsetHours = value;
+    if (std::fscanf(f, "%lf", &value) == 1) city.dstOffsetHours = value;
+}
+
+// Reads the four numbers of line 2 after the mode word. An unreadable number keeps the
+// record's value; it and a value raised to its minimum or clamped to the 32-bit field make
+// the load unclean, so the file is written again.
+bool ReadOptions(std::FILE* f, ClockSettings& s, const SizeLimitReceiver& sizeLimit) {
+    bool clean = true;
+    std::int64_t v;
+    if (ReadInteger(f, v)) {
+        showCounters = v == 1;
+    } else {
+        clean = false;
+    }
+    if (ReadInteger(f, v)) {
+        s.recordEnabled = v == 1;
+    } else {
+        clean = false;
+    }
+    if (ReadInteger(f, v)) {
+        const std::int64_t seconds = std::clamp<std::int64_t>(v, 1, kMaxIntervalSeconds);
+        clean = clean && seconds == v;
+        s.recordIntervalMs = static_cast<std::int32_t>(seconds * 1000);
+    } else {
+        clean = false;
+    }
+    if (ReadInteger(f, v)) {
+        const std::int64_t kilobytes = std::clamp<std::int64_t>(v, 4, kMaxLimitKilobytes);
+        clean = clean && kilobytes == v;
+        s.recordSizeLimit = static_cast<std::int32_t>(kilobytes * 1024);
+        if (sizeLimit) sizeLimit(s.recordSizeLimit);
+    } else {
+        clean = false;
+    }
+    return clean;
+}
+
+void WriteCity(std::FILE* f, const CityZone& city) {
+    const int nameLength = static_cast<int>(std::strlen(city.name));
+    const int shortLength = static_cast<int>(std::strlen(city.shortName));
+    std::fprintf(f, "\"%s\"%*s  ", city.name, std::max(0, 20 - nameLength), "");
+    std::fprintf(f, "\"%s\"%*s  ", city.shortName, std::max(0, 4 - shortLength), "");
+    std::fprintf(f, "%5.1lf  %5.1lf\n", city.standardOffsetHours, city.dstOffsetHours);
+}
+
+}  // namespace
+
+bool LoadSettings(ClockSettings& s, const SizeLimitReceiver& sizeLimit) {
+    std::FILE* f = std::fopen(kSettingsFileName, "r");
+    if (!f) return false;
+    double version;
+    if (std::fscanf(f, "%lf", &version) != 1) {
+        std::fclose(f);
+        return false;
+    }
+    s.version = version;
+    if (version != kVersion) {
+        std::fclose(f);
+        return false;
+    }
+    SkipSpace(f);
+    bool clean = true;
+    char mode[9];
+    if (ReadModeWord(f, mode)) {
+        s.realTimeMode = std::strcmp(mode, "REALTIME") == 0 || std::strcmp(mode, "realtime") == 0;
+    } else {
+        clean = false;
+    }
+    clean = ReadOptions(f, s, sizeLimit) && clean;
+    ReadCity(f, s.city[0]);
+    ReadCity(f, s.city[1]);
+    std::fclose(f);
+    return clean;
+}
+
+void SaveSettings(const ClockSettings& s) {
+    std::FILE* f = std::fopen(kSettingsFileName, "w");
+    if (!f) return;
+    std::fprintf(f, "%6.2lf\n", kVersion);
+    std::fprintf(f, "%s  %s  %s  %d  %d  \n", s.realTimeMode ? "REALTIME" : "NORMAL",
+                 showCounters ? "1" : "0", s.recordEnabled ? "1" : "0", s.recordIntervalMs / 1000,
+                 s.recordSizeLimit / 1024);
+    WriteCity(f, s.city[0]);
+    WriteCity(f, s.city[1]);
+    std::fclose(f);
+}
+
+void InitDayNames(ClockSettings& s, const std::vector<DayNamesReceiver>& receivers) {
+    static constexpr const char* kNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (int i = 0; i < 7; ++i) std::memcpy(s.dayNames.text[i], kNames[i], 4);
+    for (const auto& receive : receivers) {
+        if (receive) receive(s.dayNames);
+    }
+}

@@ -1,0 +1,30 @@
+// Feeds arbitrary bytes to the settings reader as the settings file.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ClockSettings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool inTempDir = [] {
+        char pattern[] = "/tmp/orv-fuzz-settings-XXXXXX";
+        return mkdtemp(pattern) && chdir(pattern) == 0;
+    }();
+    if (!inTempDir) std::abort();
+    std::FILE* f = std::fopen(kSettingsFileName, "wb");
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    ClockSettings settings;
+    std::int32_t limit = 0;
+    if (!LoadSettings(settings, [&](std::int32_t bytes) { limit = bytes; })) SaveSettings(settings);
+    if (limit != 0 && limit < 4096) std::abort();
+    if (settings.recordIntervalMs < 1000) std::abort();
+    for (const CityZone& c : settings.city) {
+        if (c.name[255] != '\0' || c.shortName[15] != '\0') std::abort();
+    }
+    return 0;
+}

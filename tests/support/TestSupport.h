@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "TimeValue.h"
+
+// Replaces the system clock for its lifetime; the time only moves when the test moves it.
+class FakeClock {
+public:
+    explicit FakeClock(TimeValue seconds = 0, int milliseconds = 0);
+    ~FakeClock();
+    FakeClock(const FakeClock&) = delete;
+    FakeClock& operator=(const FakeClock&) = delete;
+
+    void Set(TimeValue seconds, int milliseconds = 0);
+    void Advance(std::int64_t milliseconds);
+    ClockReading Now() const { return now; }
+
+private:
+    ClockReading now;
+};
+
+// Records the texts of the warnings shown for its lifetime instead of showing them.
+class WarningRecorder {
+public:
+    WarningRecorder();
+    ~WarningRecorder();
+    WarningRecorder(const WarningRecorder&) = delete;
+    WarningRecorder& operator=(const WarningRecorder&) = delete;
+
+    std::vector<std::string> texts;
+};
+
+// Runs each test in a fresh temporary working directory, removed afterwards.
+class TempDirTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::filesystem::path dir;
+
+private:
+    std::filesystem::path previous;
+};
+
+// Whole file as bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
