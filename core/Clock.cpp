@@ -30,4 +30,6 @@ ClockReading ReadClock() {
     return source ? source() : SystemClock();
 }
 
-void SetClockSource(std::function<ClockReading()> source) { Source() = std::move(source); }
+void SetClockSource(std::function<ClockReading()> source) {
+    Source() = std::move(source);
+}

@@ -26,7 +26,9 @@ struct BrokenDownTime {
 inline constexpr TimeValue kBreakDownMin = -62167219200;  // 0000-01-01 00:00:00
 inline constexpr TimeValue kBreakDownMax = 253402300799;  // 9999-12-31 23:59:59
 
-constexpr bool InBreakDownSpan(TimeValue t) { return t >= kBreakDownMin && t <= kBreakDownMax; }
+constexpr bool InBreakDownSpan(TimeValue t) {
+    return t >= kBreakDownMin && t <= kBreakDownMax;
+}
 
 BrokenDownTime BreakDownUtc(TimeValue t);
 

@@ -17,7 +17,9 @@ struct DrawingSurface::ResolvedFont {
 
 namespace {
 
-QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
+QRgb ToQRgb(Rgb c) {
+    return qRgb(c.r, c.g, c.b);
+}
 
 // Arial at the largest pixel size whose full line height is exactly the cell height; not
 // antialiased, so that every glyph pixel is exactly the text colour.
@@ -41,8 +43,7 @@ QString Decode(const char* text, int length) {
 
 }  // namespace
 
-DrawingSurface::DrawingSurface()
-    : image(kWidth, kHeight, QImage::Format_RGB32) {
+DrawingSurface::DrawingSurface() : image(kWidth, kHeight, QImage::Format_RGB32) {
     image.fill(Qt::white);
 }
 

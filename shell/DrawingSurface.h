@@ -34,7 +34,7 @@ struct Font {
 // The 500 x 400 off-screen canvas and the raster operations all painters use.
 // Needs a QGuiApplication; owned by the view and destroyed before the application.
 class DrawingSurface {
-public:
+  public:
     static constexpr int kWidth = 500;
     static constexpr int kHeight = 400;
 
@@ -74,7 +74,7 @@ public:
 
     const QImage& Image() const { return image; }
 
-private:
+  private:
     struct ResolvedFont;
     ResolvedFont& Resolve(const Font& font);
 

@@ -11,7 +11,9 @@ FakeClock::FakeClock(TimeValue seconds, int milliseconds) {
     SetClockSource([this] { return now; });
 }
 
-FakeClock::~FakeClock() { SetClockSource({}); }
+FakeClock::~FakeClock() {
+    SetClockSource({});
+}
 
 void FakeClock::Set(TimeValue seconds, int milliseconds) {
     now.seconds = seconds;
@@ -32,7 +34,9 @@ WarningRecorder::WarningRecorder() {
     SetWarningHandler([this](const std::string& text) { texts.push_back(text); });
 }
 
-WarningRecorder::~WarningRecorder() { SetWarningHandler({}); }
+WarningRecorder::~WarningRecorder() {
+    SetWarningHandler({});
+}
 
 void TempDirTest::SetUp() {
     previous = std::filesystem::current_path();

@@ -11,7 +11,7 @@
 
 // Replaces the system clock for its lifetime; the time only moves when the test moves it.
 class FakeClock {
-public:
+  public:
     explicit FakeClock(TimeValue seconds = 0, int milliseconds = 0);
     ~FakeClock();
     FakeClock(const FakeClock&) = delete;
@@ -21,13 +21,13 @@ public:
     void Advance(std::int64_t milliseconds);
     ClockReading Now() const { return now; }
 
-private:
+  private:
     ClockReading now;
 };
 
 // Records the texts of the warnings shown for its lifetime instead of showing them.
 class WarningRecorder {
-public:
+  public:
     WarningRecorder();
     ~WarningRecorder();
     WarningRecorder(const WarningRecorder&) = delete;
@@ -38,13 +38,13 @@ public:
 
 // Runs each test in a fresh temporary working directory, removed afterwards.
 class TempDirTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
     std::filesystem::path dir;
 
-private:
+  private:
     std::filesystem::path previous;
 };
 

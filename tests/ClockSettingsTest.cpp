@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ClockSettings.h"
+#include "TestSupport.h"
+
+namespace {
+
+const std::string kDefaultFile =
+    "  1.22\n"
+    "NORMAL  0  0  600  128  \n"
+    "\"Veldor\"                \"Ve\"      9.0    0.0\n"
+    "\"Mar Tesa\"              \"MT\"     -8.0    1.0\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class SettingsFile : public TempDirTest {
+  protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        showCounters = false;
+    }
+    void TearDown() override {
+        showCounters = false;
+        TempDirTest::TearDown();
+    }
+    // Load as the view does: a load that is not clean writes the file again.
+    bool LoadAndRewrite() {
+        const bool clean = LoadSettings(settings, [this](std::int32_t b) { sizeLimit = b; });
+        if (!clean) SaveSettings(settings);
+        return clean;
+    }
+    std::string File() const { return ReadFile(kSettingsFileName); }
+
+    ClockSettings settings;
+    std::int32_t sizeLimit = -1;
+};
+
+TEST_F(SettingsFile, MissingFileLeavesDefaultsByteForByte) {
+    EXPECT_FALSE(LoadAndRewrite());
+    EXPECT_EQ(File(), kDefaultFile);
+    std::vector<std::size_t> lengths;
+    for (const auto& line : Lines(File())) lengths.push_back(line.size());
+    EXPECT_EQ(lengths, (std::vector<std::size_t>{6, 24, 44, 44}));
+    EXPECT_STREQ(settings.city[1].name, "Mar Tesa");
+    EXPECT_EQ(settings.recordIntervalMs, 600000);
+    EXPECT_EQ(settings.recordSizeLimit, 131072);
+    EXPECT_EQ(sizeLimit, -1) << "a missing file reaches no limit";
+}
+
+TEST_F(SettingsFile, DefaultFileLoadsCleanAndUnchanged) {
+    WriteFile(kSettingsFileName, kDefaultFile);
+    EXPECT_TRUE(LoadAndRewrite());
+    EXPECT_EQ(settings.version, 1.22);
+    EXPECT_EQ(sizeLimit, 131072);
+    EXPECT_EQ(File(), kDefaultFile);
+}
+
+TEST_F(SettingsFile, OtherVersionIsReplacedByDefaults) {
+    const char* firstLines[] = {"1.2", "1.23", "text"};
+    for (const char* first : firstLines) {
+        SCOPED_TRACE(first);
+        settings = ClockSettings();
+        WriteFile(kSettingsFileName, std::string(first) +
+                                         "\nREALTIME  1  1  5  8  \n\"A\" \"B\" 1.0 2.0\n"
+                                         "\"C\" \"D\" 3.0 4.0\n");
+        EXPECT_FALSE(LoadAndRewrite());
+        EXPECT_EQ(File(), kDefaultFile);
+        EXPECT_FALSE(settings.realTimeMode);
+    }
+}
+
+TEST_F(SettingsFile, VersionEqualTo122InAnySpellingIsAccepted) {
+    const char* spellings[] = {"1.220", "+1.22", "1.22e0"};
+    for (const char* v : spellings) {
+        SCOPED_TRACE(v);
+        WriteFile(kSettingsFileName,
+                  std::string(v) + "\nNORMAL 0 0 60 64\n\"X\" \"Y\" 1.0 0.0\n\"Z\" \"W\" 2 0\n");
+        EXPECT_TRUE(LoadAndRewrite());
+        EXPECT_STREQ(settings.city[0].name, "X");
+    }
+}
+
+struct RaiseCase {
+    const char* name;
+    const char* options;
+    std::int32_t intervalMs;
+    std::int32_t limit;
+    const char* rewrittenLine2;
+};
+
+class RaisedValues : public SettingsFile, public ::testing::WithParamInterface<RaiseCase> {};
+
+TEST_P(RaisedValues, AreRaisedAndRewrittenWithEverythingElse) {
+    const RaiseCase& c = GetParam();
+    WriteFile(kSettingsFileName,
+              std::string("1.22\n") + c.options +
+                  "\n\"Oslo\"  \"OS\"  1.0  0.0\n\"Lima\"  \"LI\"  -5.75  1.0\n");
+    EXPECT_FALSE(LoadAndRewrite());
+    EXPECT_EQ(settings.recordIntervalMs, c.intervalMs);
+    EXPECT_EQ(settings.recordSizeLimit, c.limit);
+    EXPECT_EQ(sizeLimit, c.limit);
+    const auto lines = Lines(File());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], c.rewrittenLine2);
+    EXPECT_EQ(lines[2], "\"Oslo\"                  \"OS\"      1.0    0.0");
+    EXPECT_EQ(lines[3], "\"Lima\"                  \"LI\"     -5.8    1.0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, RaisedValues,
+    ::testing::Values(
+        RaiseCase{"IntervalZero", "REALTIME 1 1 0 64", 1000, 65536, "REALTIME  1  1  1  64  "},
+        RaiseCase{"IntervalNegative", "NORMAL 0 1 -5 64", 1000, 65536, "NORMAL  0  1  1  64  "},
+        RaiseCase{"LimitBelowMinimum", "NORMAL 1 0 30 3", 30000, 4096, "NORMAL  1  0  30  4  "},
+        RaiseCase{"RecordingOffStillRaisesLimit", "NORMAL 0 0 30 0", 30000, 4096,
+                  "NORMAL  0  0  30  4  "},
+        RaiseCase{"IntervalTooLargeForMilliseconds", "NORMAL 0 0 99999999999 64", 2147483000, 65536,
+                  "NORMAL  0  0  2147483  64  "},
+        RaiseCase{"LimitTooLargeForBytes", "NORMAL 0 0 30 2097152", 30000, 2147482624,
+                  "NORMAL  0  0  30  2097151  "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ModeCase {
+    const char* word;
+    bool realTime;
+};
+
+class ModeWords : public SettingsFile, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ModeWords, SelectMode) {
+    WriteFile(kSettingsFileName, std::string("1.22\n") + GetParam().word +
+                                     "  0  0  600  128\n\"A\" \"B\" 0 0\n\"C\" \"D\" 0 0\n");
+    EXPECT_TRUE(LoadAndRewrite());
+    EXPECT_EQ(settings.realTimeMode, GetParam().realTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ModeWords,
+                         ::testing::Values(ModeCase{"REALTIME", true}, ModeCase{"realtime", true},
+                                           ModeCase{"REALTIMEXYZ", true},
+                                           ModeCase{"Realtime", false}, ModeCase{"REAL", false},
+                                           ModeCase{"NORMAL", false}));
+
+TEST_F(SettingsFile, ModeWordLongerThanTheBufferCountsByItsStart) {
+    WriteFile(kSettingsFileName, "1.22\nrealtime" + std::string(600, 'x') +
+                                     " 1 1 30 64\n\"A\" \"B\" 0 0\n\"C\" \"D\" 0 0\n");
+    EXPECT_TRUE(LoadAndRewrite());
+    EXPECT_TRUE(settings.realTimeMode);
+    EXPECT_TRUE(showCounters);
+    EXPECT_EQ(settings.recordIntervalMs, 30000);
+}
+
+TEST_F(SettingsFile, FlagsOtherThanOneAreOffAndRewrittenAsZero) {
+    WriteFile(kSettingsFileName, "1.22\nNORMAL 2 -1 0 64\n\"A\" \"B\" 0 0\n\"C\" \"D\" 0 0\n");
+    EXPECT_FALSE(LoadAndRewrite());
+    EXPECT_FALSE(showCounters);
+    EXPECT_FALSE(settings.recordEnabled);
+    EXPECT_EQ(Lines(File())[1], "NORMAL  0  0  1  64  ");
+}
+
+TEST_F(SettingsFile, LongNamesHaveNoPaddingAndReadBack) {
+    std::strcpy(settings.city[0].name, "Twenty Characters Ab");  // exactly 20
+    std::strcpy(settings.city[0].shortName, "ABCD");
+    std::strcpy(settings.city[1].name, "A Name Of Twenty-Five Chr");
+    std::strcpy(settings.city[1].shortName, "ABCDEFGHIJKLMNO");  // 15, the most kept
+    SaveSettings(settings);
+    const auto lines = Lines(File());
+    EXPECT_EQ(lines[2], "\"Twenty Characters Ab\"  \"ABCD\"    9.0    0.0");
+    EXPECT_EQ(lines[3], "\"A Name Of Twenty-Five Chr\"  \"ABCDEFGHIJKLMNO\"   -8.0    1.0");
+    ClockSettings read;
+    EXPECT_TRUE(LoadSettings(read, {}));
+    EXPECT_STREQ(read.city[0].name, "Twenty Characters Ab");
+    EXPECT_STREQ(read.city[1].name, "A Name Of Twenty-Five Chr");
+    EXPECT_STREQ(read.city[1].shortName, "ABCDEFGHIJKLMNO");
+}
+
+TEST_F(SettingsFile, OverlongNamesKeepTheirFirst255And15Characters) {
+    WriteFile(kSettingsFileName,
+              "1.22\nNORMAL 0 0 600 128\n\"" + std::string(300, 'n') + "\" \"SN\" 1 2\n");
+    LoadSettings(settings, {});
+    EXPECT_EQ(std::string(settings.city[0].name), std::string(255, 'n'));
+    // The skip to the short name's quote ends at the long name's closing quote.
+    EXPECT_STREQ(settings.city[0].shortName, " ");
+
+    WriteFile(kSettingsFileName,
+              "1.22\nNORMAL 0 0 600 128\n\"C\" \"" + std::string(20, 's') + "\" 3 4\n");
+    LoadSettings(settings, {});
+    EXPECT_EQ(std::string(settings.city[0].shortName), std::string(15, 's'));
+}
+
+TEST_F(SettingsFile, FractionalOffsetIsUsedAsRead) {
+    WriteFile(kSettingsFileName, "1.22\nNORMAL 0 0 600 128\n\"A\" \"B\" 5.75 0\n\"C\" \"D\" 0 0\n");
+    EXPECT_TRUE(LoadAndRewrite());
+    EXPECT_EQ(settings.city[0].standardOffsetHours, 5.75);
+}
+
+TEST_F(SettingsFile, FileEndingAfterLineTwoGivesEmptyNamesAndOldOffsets) {
+    WriteFile(kSettingsFileName, "1.22\nNORMAL 0 0 600 128\n");
+    EXPECT_TRUE(LoadAndRewrite());
+    EXPECT_STREQ(settings.city[0].name, "");
+    EXPECT_STREQ(settings.city[1].shortName, "");
+    EXPECT_EQ(settings.city[0].standardOffsetHours, 9.0);
+    EXPECT_EQ(settings.city[1].dstOffsetHours, 1.0);
+    EXPECT_EQ(File(), "1.22\nNORMAL 0 0 600 128\n") << "a clean load writes nothing";
+}
+
+TEST_F(SettingsFile, NameEndsAtLineEndAndShortNameIsSoughtOnTheNextLine) {
+    WriteFile(kSettingsFileName,
+              "1.22\nNORMAL 0 0 600 128\n\"Broken name\n\"SN\" 2 1\n\"C\" \"D\" 3 4\n");
+    EXPECT_TRUE(LoadAndRewrite());
+    EXPECT_STREQ(settings.city[0].name, "Broken name");
+    EXPECT_STREQ(settings.city[0].shortName, "SN");
+    EXPECT_EQ(settings.city[0].standardOffsetHours, 2.0);
+    EXPECT_STREQ(settings.city[1].name, "C");
+}
+
+TEST_F(SettingsFile, UnreadableOptionKeepsTheRecordValueAndRewrites) {
+    settings.recordIntervalMs = 120000;
+    settings.recordSizeLimit = 8192;
+    WriteFile(kSettingsFileName, "1.22\nNORMAL 1 1 abc\n");
+    EXPECT_FALSE(LoadAndRewrite());
+    EXPECT_TRUE(showCounters);
+    EXPECT_TRUE(settings.recordEnabled);
+    EXPECT_EQ(settings.recordIntervalMs, 120000) << "never multiplied again";
+    EXPECT_EQ(settings.recordSizeLimit, 8192);
+    EXPECT_EQ(Lines(File())[1], "NORMAL  1  1  120  8  ");
+}
+
+TEST_F(SettingsFile, ReloadAfterDeletionWritesTheValuesLoadedBefore) {
+    WriteFile(kSettingsFileName,
+              "1.22\nREALTIME 0 1 42 16\n\"Rome\" \"RO\" 1 1\n\"Kyiv\" \"KY\" 2 1\n");
+    EXPECT_TRUE(LoadAndRewrite());
+    std::filesystem::remove(kSettingsFileName);
+    EXPECT_FALSE(LoadAndRewrite());
+    EXPECT_EQ(File(),
+              "  1.22\nREALTIME  0  1  42  16  \n"
+              "\"Rome\"                  \"RO\"      1.0    1.0\n"
+              "\"Kyiv\"                  \"KY\"      2.0    1.0\n");
+}
+
+TEST_F(SettingsFile, UnwritableFileIsSilent) {
+    std::filesystem::create_directory(kSettingsFileName);
+    EXPECT_FALSE(LoadAndRewrite());
+    EXPECT_TRUE(std::filesystem::is_directory(kSettingsFileName));
+}
+
+TEST(InitDayNames, FillsTheTableAndHandsItOnInOrder) {
+    ClockSettings settings;
+    std::vector<std::string> calls;
+    InitDayNames(settings,
+                 {[&](const DayNames& d) { calls.push_back(std::string("cal ") + d[0]); },
+                  [&](const DayNames& d) { calls.push_back(std::string("log ") + d[3]); },
+                  [&](const DayNames& d) { calls.push_back(std::string("sim ") + d[6]); }});
+    EXPECT_EQ(calls, (std::vector<std::string>{"cal Sun", "log Wed", "sim Sat"}));
+    const char* expected[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (int i = 0; i < 7; ++i) EXPECT_STREQ(settings.dayNames[i], expected[i]);
+}
+
+}  // namespace
