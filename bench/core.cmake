@@ -1,1 +1,2 @@
-# benchmarks of core
+add_executable(core_bench CoreBench.cpp)
+target_link_libraries(core_bench PRIVATE orv_core benchmark::benchmark)
