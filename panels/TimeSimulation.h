@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "CityTime.h"
 #include "ClockSettings.h"
 #include "DrawingSurface.h"
 #include "TimeValue.h"
@@ -42,7 +43,7 @@ SpanParts SplitSpan(std::int64_t seconds);
 // The event planner band (y 170 to 249): an event's start and end, shown in both cities'
 // local times with its duration and the rest time until it starts, edited by clicks.
 class TimeSimulation {
-public:
+  public:
     void SetDayNames(const DayNames& names) { dayNames = &names; }
     void SetSettings(const ClockSettings& s) { settings = &s; }
 
@@ -69,7 +70,7 @@ public:
     const ClockSettings* settings = nullptr;
     TimeValue start = 0;
     TimeValue end = 0;
-    TimeValue local[4] = {};  // city 0 start, city 0 end, city 1 start, city 1 end
+    TimeValue local[4] = {};    // city 0 start, city 0 end, city 1 start, city 1 end
     std::int64_t duration = 0;  // seconds, end - start
     std::int64_t rest = 0;      // seconds, start - now cut to its minute
     SpanParts durationParts;
@@ -82,4 +83,14 @@ public:
     std::int32_t currentYear[2] = {};
     Font largeFont{15, 400};
     Font smallFont{10, 400};
+
+  private:
+    LocalTime CityTime(TimeValue moment, int city) const;
+    // Steps refused when they would take a moment, or a city's reading of it, out of
+    // 1970-01-01 00:00:00 to 3000-12-31 23:59:59 UTC; false when refused.
+    bool MayMoveTo(TimeValue from, TimeValue to) const;
+    bool StepMoments(std::int64_t startBy, std::int64_t endBy);
+    bool StepMonths(int s);
+    bool IsCityLandmark();
+    void PaintFigure(DrawingSurface& surface, int x, int y, const char* fill, int value);
 };

@@ -1,0 +1,597 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "DrawingSurface.h"
+#include "TestSupport.h"
+#include "TimeSimulation.h"
+#include "TimeValue.h"
+
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 3600;
+constexpr int kDay = 86400;
+
+// Sets the computer's time zone for its lifetime and restores the previous one.
+class ScopedTimeZone {
+  public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) previous = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (previous) {
+            setenv("TZ", previous->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+  private:
+    std::optional<std::string> previous;
+};
+
+// A planner wired to settings of its own, in a fresh working directory, with a fixed clock.
+class TimeSimulationTest : public TempDirTest {
+  protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        SetOffsets(0.0, 0.0, 0.0, 0.0);
+        InitDayNames(settings, {});
+        sim.SetDayNames(settings.dayNames);
+        sim.SetSettings(settings);
+    }
+
+    void SetOffsets(double std0, double dst0, double std1, double dst1) {
+        settings.city[0].standardOffsetHours = std0;
+        settings.city[0].dstOffsetHours = dst0;
+        settings.city[1].standardOffsetHours = std1;
+        settings.city[1].dstOffsetHours = dst1;
+    }
+
+    void SetEvent(TimeValue start, TimeValue end) {
+        sim.start = start;
+        sim.end = end;
+        sim.Recompute();
+    }
+
+    bool FileExists() const { return std::filesystem::exists(kTimeSimFileName); }
+
+    FakeClock clock{MakeUtc(2021, 5, 15, 8, 0, 0)};
+    ClockSettings settings;
+    TimeSimulation sim;
+};
+
+TEST_F(TimeSimulationTest, ConstructionValues) {
+    TimeSimulation fresh;
+    EXPECT_EQ(fresh.start, 0);
+    EXPECT_EQ(fresh.end, 0);
+    EXPECT_EQ(fresh.durationParts, (SpanParts{1, 0, 0, 0}));
+    EXPECT_EQ(fresh.restParts, (SpanParts{1, 0, 0, 0}));
+    EXPECT_EQ(fresh.field, -1);
+    EXPECT_EQ(fresh.row, -1);
+    EXPECT_EQ(fresh.step, -1);
+    EXPECT_EQ(fresh.pressedField, -1);
+    EXPECT_EQ(fresh.saveCountdown, -1);
+    EXPECT_EQ(fresh.largeFont, (Font{15, 400}));
+    EXPECT_EQ(fresh.smallFont, (Font{10, 400}));
+}
+
+struct HitCase {
+    const char* name;
+    int x, y;
+    int field;
+    int row;  // checked only when a field is found
+};
+
+TEST_F(TimeSimulationTest, HitTestFindsFieldsAndGaps) {
+    const HitCase cases[] = {
+        {"start year", 190, 175, NoField, 0},
+        {"month first column", 191, 175, StartMonth, 0},
+        {"month last column", 214, 175, StartMonth, 0},
+        {"day first column", 215, 175, StartDay, 0},
+        {"day last column", 230, 175, StartDay, 0},
+        {"gap before weekday 231", 231, 175, NoField, 0},
+        {"gap before weekday 234", 234, 175, NoField, 0},
+        {"weekday", 235, 175, StartWeekday, 0},
+        {"start hour", 275, 175, StartHour, 0},
+        {"colon", 291, 175, NoField, 0},
+        {"start minute", 314, 175, StartMinute, 0},
+        {"end day", 327, 175, EndDay, 0},
+        {"end hour", 360, 175, EndHour, 0},
+        {"end minute last column", 384, 175, EndMinute, 0},
+        {"right of end minute", 385, 175, NoField, 0},
+        {"left of band", 100, 175, NoField, 0},
+        {"above band", 200, 169, NoField, 0},
+        {"row 0 top", 200, 170, StartMonth, 0},
+        {"row 0 bottom", 200, 184, StartMonth, 0},
+        {"row 0 gap 185", 200, 185, NoField, 0},
+        {"row 0 gap 189", 200, 189, NoField, 0},
+        {"row 1 top", 200, 190, StartMonth, 1},
+        {"row 1 end minute", 370, 204, EndMinute, 1},
+        {"row 2 at 210", 210, 215, NoField, 2},
+        {"row 2 days first", 211, 215, DurationDays, 2},
+        {"row 2 days last", 236, 215, DurationDays, 2},
+        {"row 2 hours", 280, 215, DurationHours, 2},
+        {"row 2 minutes", 310, 215, DurationMinutes, 2},
+        {"row 2 right of minutes", 330, 215, NoField, 2},
+        {"row 3 at 210", 210, 235, NoField, 3},
+        {"row 3 days", 211, 244, RestDays, 3},
+        {"row 3 hours", 290, 230, RestHours, 3},
+        {"row 3 minutes", 299, 230, RestMinutes, 3},
+        {"row 3 gap", 300, 245, NoField, 3},
+        {"below rows", 300, 250, NoField, 4},
+    };
+    for (const HitCase& c : cases) {
+        sim.HitTest(c.x, c.y);
+        EXPECT_EQ(sim.field, c.field) << c.name;
+        if (c.field != NoField) {
+            EXPECT_EQ(sim.row, c.row) << c.name;
+        }
+    }
+}
+
+TEST(SplitSpanTest, SplitsSpans) {
+    const struct {
+        std::int64_t seconds;
+        SpanParts parts;
+    } cases[] = {
+        {90, {1, 0, 0, 1}},
+        {0, {1, 0, 0, 0}},
+        {-60, {-1, 0, 0, 1}},
+        {-59, {-1, 0, 0, 0}},
+        {-(3 * kDay + 4 * kHour + 7 * kMinute + 59), {-1, 3, 4, 7}},
+        {123LL * kDay + 23 * kHour + 59 * kMinute, {1, 123, 23, 59}},
+        {INT64_MIN, {-1, INT32_MAX, 8, 0}},  // days saturate; no overflow
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitSpan(c.seconds), c.parts) << c.seconds;
+}
+
+TEST_F(TimeSimulationTest, ResetToNowStartsZeroEventAtThisMinute) {
+    clock.Set(MakeUtc(2021, 5, 15, 12, 34, 56));
+    sim.ResetToNow();
+    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 12, 34, 0));
+    EXPECT_EQ(sim.end, sim.start);
+    EXPECT_EQ(sim.duration, 0);
+    EXPECT_EQ(sim.rest, 0);
+}
+
+TEST_F(TimeSimulationTest, RecomputeDerivesLocalTimesAndSpans) {
+    SetOffsets(9.0, 0.0, -8.0, 1.0);  // city 1 is in summer time in June
+    clock.Set(MakeUtc(2021, 5, 15, 12, 0, 59));
+    const TimeValue start = MakeUtc(2021, 5, 15, 12, 1, 0);
+    SetEvent(start, start + 90);
+    EXPECT_EQ(sim.local[0], start + 9 * kHour);
+    EXPECT_EQ(sim.local[1], start + 90 + 9 * kHour);
+    EXPECT_EQ(sim.local[2], start - 7 * kHour);
+    EXPECT_EQ(sim.local[3], start + 90 - 7 * kHour);
+    EXPECT_EQ(sim.durationParts, (SpanParts{1, 0, 0, 1}));
+    EXPECT_EQ(sim.rest, 60);  // measured from 12:00:00, the clock's minute
+    EXPECT_EQ(sim.restParts, (SpanParts{1, 0, 0, 1}));
+}
+
+struct StepCase {
+    const char* name;
+    int field;
+    int step;
+    std::int64_t startBy, endBy;  // seconds
+};
+
+TEST_F(TimeSimulationTest, ApplyStepMovesMomentsByField) {
+    const StepCase cases[] = {
+        {"start day", StartDay, 1, kDay, kDay},
+        {"start weekday back", StartWeekday, -1, -kDay, -kDay},
+        {"rest days", RestDays, 1, kDay, kDay},
+        {"rest hours", RestHours, 1, kHour, kHour},
+        {"rest minutes back", RestMinutes, -1, -kMinute, -kMinute},
+        {"start hour", StartHour, 1, kHour, 0},
+        {"start minute back", StartMinute, -1, -kMinute, 0},
+        {"end day", EndDay, 1, 0, kDay},
+        {"duration days back", DurationDays, -1, 0, -kDay},
+        {"end hour", EndHour, 1, 0, kHour},
+        {"duration hours", DurationHours, -1, 0, -kHour},
+        {"end minute", EndMinute, 1, 0, kMinute},
+        {"duration minutes", DurationMinutes, -1, 0, -kMinute},
+    };
+    const TimeValue start = MakeUtc(2021, 5, 15, 10, 0, 0);
+    const TimeValue end = MakeUtc(2021, 5, 15, 12, 0, 0);
+    for (const StepCase& c : cases) {
+        SetEvent(start, end);
+        sim.saveCountdown = -1;
+        sim.field = c.field;
+        sim.step = c.step;
+        sim.ApplyStep();
+        EXPECT_EQ(sim.start - start, c.startBy) << c.name;
+        EXPECT_EQ(sim.end - end, c.endBy) << c.name;
+        EXPECT_EQ(sim.saveCountdown, 10) << c.name;
+    }
+}
+
+TEST_F(TimeSimulationTest, StartHourMovesStartAloneRestHoursMovesEvent) {
+    SetEvent(MakeUtc(2021, 5, 15, 10, 0), MakeUtc(2021, 5, 15, 12, 0));
+    sim.field = StartHour;
+    sim.step = 1;
+    sim.ApplyStep();
+    sim.Recompute();
+    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 11, 0));
+    EXPECT_EQ(sim.end, MakeUtc(2021, 5, 15, 12, 0));
+    EXPECT_EQ(sim.durationParts, (SpanParts{1, 0, 1, 0}));
+
+    SetEvent(MakeUtc(2021, 5, 15, 10, 0), MakeUtc(2021, 5, 15, 12, 0));
+    sim.field = RestHours;
+    sim.ApplyStep();
+    sim.Recompute();
+    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 11, 0));
+    EXPECT_EQ(sim.end, MakeUtc(2021, 5, 15, 13, 0));
+    EXPECT_EQ(sim.duration, 2 * kHour);
+}
+
+TEST_F(TimeSimulationTest, DurationMinutesBackFromZeroGivesNegativeMinute) {
+    SetEvent(MakeUtc(2021, 5, 15, 10, 0), MakeUtc(2021, 5, 15, 10, 0));
+    sim.field = DurationMinutes;
+    sim.step = -1;
+    sim.ApplyStep();
+    sim.Recompute();
+    EXPECT_EQ(sim.durationParts, (SpanParts{-1, 0, 0, 1}));
+}
+
+TEST_F(TimeSimulationTest, UnknownFieldWarnsButArmsSave) {
+    WarningRecorder warnings;
+    SetEvent(MakeUtc(2021, 5, 15, 10, 0), MakeUtc(2021, 5, 15, 12, 0));
+    sim.field = 107;
+    sim.step = 1;
+    sim.ApplyStep();
+    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 0));
+    EXPECT_EQ(sim.end, MakeUtc(2021, 5, 15, 12, 0));
+    EXPECT_EQ(sim.saveCountdown, 10);
+    EXPECT_FALSE(sim.IsLandmarkValue());
+    EXPECT_EQ(warnings.texts, (std::vector<std::string>{"internal error", "internal error"}));
+}
+
+struct MonthCase {
+    const char* name;
+    int step;
+    TimeValue start, end;                  // local wall clock of the computer, as UTC
+    TimeValue expectedStart, expectedEnd;  // the same
+};
+
+// The computer's zone is Central European time (UTC+1, summer UTC+2); the case moments are
+// given as wall-clock readings there.
+TEST_F(TimeSimulationTest, MonthStepFollowsComputerCalendar) {
+    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const MonthCase cases[] = {
+        {"31 January forward, common year", 1, MakeUtc(2021, 0, 31, 10, 0),
+         MakeUtc(2021, 0, 31, 12, 0), MakeUtc(2021, 1, 28, 10, 0), MakeUtc(2021, 1, 28, 12, 0)},
+        {"31 January forward, leap year", 1, MakeUtc(2024, 0, 31, 10, 0),
+         MakeUtc(2024, 0, 31, 10, 0), MakeUtc(2024, 1, 29, 10, 0), MakeUtc(2024, 1, 29, 10, 0)},
+        // 31 March is on the summer clock, so the step back lands an hour earlier.
+        {"31 March back", -1, MakeUtc(2021, 2, 31, 10, 0), MakeUtc(2021, 2, 31, 10, 0),
+         MakeUtc(2021, 1, 28, 9, 0), MakeUtc(2021, 1, 28, 9, 0)},
+        {"December forward", 1, MakeUtc(2021, 11, 15, 10, 0), MakeUtc(2021, 11, 15, 11, 0),
+         MakeUtc(2022, 0, 15, 10, 0), MakeUtc(2022, 0, 15, 11, 0)},
+        {"January back", -1, MakeUtc(2022, 0, 15, 10, 0), MakeUtc(2022, 0, 15, 11, 0),
+         MakeUtc(2021, 11, 15, 10, 0), MakeUtc(2021, 11, 15, 11, 0)},
+        {"end keeps its own day", 1, MakeUtc(2021, 0, 15, 10, 0), MakeUtc(2021, 0, 31, 10, 0),
+         MakeUtc(2021, 1, 15, 10, 0), MakeUtc(2021, 1, 28, 10, 0)},
+        // The winter reading's daylight flag is kept, so the step is whole standard days and
+        // lands an hour later on the summer clock.
+        {"into summer time", 1, MakeUtc(2021, 2, 15, 10, 0), MakeUtc(2021, 2, 15, 10, 0),
+         MakeUtc(2021, 3, 15, 11, 0), MakeUtc(2021, 3, 15, 11, 0)},
+    };
+    for (const MonthCase& c : cases) {
+        const auto utc = [](TimeValue wall) {
+            const bool summer = wall >= MakeUtc(2021, 2, 28, 2) && wall < MakeUtc(2021, 9, 31, 3);
+            return wall - (summer ? 2 : 1) * kHour;
+        };
+        SetEvent(utc(c.start), utc(c.end));
+        sim.field = StartMonth;
+        sim.step = c.step;
+        sim.ApplyStep();
+        EXPECT_EQ(sim.start, utc(c.expectedStart)) << c.name;
+        EXPECT_EQ(sim.end, utc(c.expectedEnd)) << c.name;
+    }
+}
+
+struct RangeCase {
+    const char* name;
+    double std0;
+    int field, step;
+    TimeValue start, end;
+    bool moves;
+};
+
+TEST_F(TimeSimulationTest, StepsLeavingTheShownSpanAreRefused) {
+    ScopedTimeZone zone("UTC0");
+    const TimeValue first = 0;                                   // 1970-01-01 00:00:00
+    const TimeValue lastMinute = MakeUtc(3000, 11, 31, 23, 59);  // 3000-12-31 23:59:00
+    const RangeCase cases[] = {
+        {"start before 1970", 0.0, StartMinute, -1, first, first + kHour, false},
+        {"whole event before 1970", 0.0, RestDays, -1, first + kHour, first + 2 * kDay, false},
+        {"end after 3000", 0.0, EndMinute, 1, lastMinute, lastMinute, false},
+        {"end back from the last minute", 0.0, EndMinute, -1, lastMinute, lastMinute, true},
+        {"start past 3000 moves the end too", 0.0, RestMinutes, 1, lastMinute - kHour, lastMinute,
+         false},
+        {"month past 3000", 0.0, StartMonth, 1, MakeUtc(3000, 11, 15), MakeUtc(3000, 11, 15),
+         false},
+        {"month before 1970", 0.0, StartMonth, -1, MakeUtc(1970, 0, 15), MakeUtc(1970, 0, 15),
+         false},
+        {"city reading past 3000", 9.0, EndMinute, 1, lastMinute - 9 * kHour,
+         lastMinute - 9 * kHour, false},
+        {"city reading before 1970", -8.0, StartMinute, -1, first + 8 * kHour, first + 9 * kHour,
+         false},
+        {"city reading returning toward 1970", -8.0, StartMinute, 1, first, first, true},
+    };
+    for (const RangeCase& c : cases) {
+        SetOffsets(c.std0, 0.0, 0.0, 0.0);
+        SetEvent(c.start, c.end);
+        sim.saveCountdown = -1;
+        sim.field = c.field;
+        sim.step = c.step;
+        sim.ApplyStep();
+        EXPECT_EQ(sim.start != c.start || sim.end != c.end, c.moves) << c.name;
+        EXPECT_EQ(sim.saveCountdown, 10) << c.name;
+    }
+}
+
+struct LandmarkCase {
+    const char* name;
+    int field, row;
+    TimeValue start, end;
+    bool landmark;
+};
+
+TEST_F(TimeSimulationTest, LandmarkValues) {
+    // City 1 is ten hours behind, so 1 January 05:00 UTC is still 31 December there.
+    SetOffsets(0.0, 0.0, -10.0, 0.0);
+    const TimeValue newYear = MakeUtc(2022, 0, 1, 5, 0);
+    const TimeValue t = MakeUtc(2022, 4, 10, 7, 30);
+    const LandmarkCase cases[] = {
+        {"January in city 0", StartMonth, 0, newYear, newYear, true},
+        {"December in city 1", StartMonth, 1, newYear, newYear, false},
+        {"first of the month", StartDay, 0, newYear, newYear, true},
+        {"weekday never", StartWeekday, 0, newYear, newYear, false},
+        {"start hour 0 in city 1", StartHour, 1, MakeUtc(2022, 4, 10, 10), t, true},
+        {"start minute 30", StartMinute, 0, t, t, true},
+        {"start minute 31", StartMinute, 0, t + 60, t + 60, false},
+        {"end day, zero days", EndDay, 0, t, t + kHour, true},
+        {"end day, negative", EndDay, 0, t, t - kHour, false},
+        {"end hour 0", EndHour, 0, t - kDay, MakeUtc(2022, 4, 10, 0, 15), true},
+        {"end hour, negative zero hours", EndHour, 0, t, t - 5 * kMinute, false},
+        {"end minute, zero minutes negative", EndMinute, 0, t, t - kHour - 45, true},
+        {"end minute 30", EndMinute, 0, t - 5 * kMinute, t, true},
+        {"duration days", DurationDays, 2, t, t + 5 * kHour, true},
+        {"duration hours, negative", DurationHours, 2, t, t - 5 * kMinute, false},
+        {"duration minutes 30", DurationMinutes, 2, t, t - 30 * kMinute, true},
+        {"rest days 0 ahead", RestDays, 3, clock.Now().seconds + kHour, t, true},
+        {"rest days 0 behind", RestDays, 3, clock.Now().seconds - kHour, t, false},
+        {"rest hours", RestHours, 3, clock.Now().seconds + kDay + 5 * kMinute, t, true},
+        {"rest minutes", RestMinutes, 3, clock.Now().seconds + kHour + kMinute, t, false},
+    };
+    for (const LandmarkCase& c : cases) {
+        SetEvent(c.start, c.end);
+        sim.field = c.field;
+        sim.row = c.row;
+        EXPECT_EQ(sim.IsLandmarkValue(), c.landmark) << c.name;
+    }
+}
+
+// The calls and their timing that the view makes while a button is held.
+class TimeSimulationPressTest : public TimeSimulationTest {
+  protected:
+    DrawingSurface surface;
+    static constexpr int kStartMinuteX = 300, kStartHourX = 280, kRow0Y = 175;
+};
+
+TEST_F(TimeSimulationPressTest, HoldingLeftButtonOnStartMinute) {
+    SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    EXPECT_EQ(sim.pressedField, StartMinute);
+    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 29));
+    EXPECT_FALSE(sim.IsLandmarkValue());  // the view waits 500 ms
+    const struct {
+        int minute;
+        bool landmark;  // the view waits 1000 ms after a landmark, else 100 ms
+    } repeats[] = {{30, true}, {31, false}, {32, false}, {33, false}};
+    for (const auto& r : repeats) {
+        ASSERT_TRUE(sim.RepeatTick(kStartMinuteX, kRow0Y, surface)) << r.minute;
+        EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, r.minute));
+        EXPECT_EQ(sim.IsLandmarkValue(), r.landmark) << r.minute;
+    }
+    EXPECT_EQ(sim.duration, 87 * kMinute);  // Press and RepeatTick recompute
+    EXPECT_EQ(sim.end, MakeUtc(2021, 5, 15, 12, 0));
+}
+
+TEST_F(TimeSimulationPressTest, LeavingThePressedFieldEndsTheRepeat) {
+    SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, -1, surface));
+    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 27));
+    EXPECT_FALSE(sim.RepeatTick(kStartHourX, kRow0Y, surface));  // another field
+    EXPECT_FALSE(sim.RepeatTick(kStartMinuteX, 186, surface));   // the row's gap
+    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 27));
+    sim.Release();
+    EXPECT_EQ(sim.step, 0);
+    EXPECT_EQ(sim.pressedField, StartMinute);
+}
+
+TEST_F(TimeSimulationPressTest, PressOnNoFieldChangesNothing) {
+    SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    sim.Release();
+    sim.saveCountdown = -1;
+    EXPECT_FALSE(sim.Press(190, kRow0Y, -1, surface));
+    EXPECT_EQ(sim.pressedField, NoField);
+    EXPECT_EQ(sim.step, 0);
+    EXPECT_EQ(sim.saveCountdown, -1);
+    EXPECT_FALSE(sim.RepeatTick(kStartMinuteX, kRow0Y, surface));
+    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 29));
+}
+
+TEST_F(TimeSimulationPressTest, PressPaintsTheBand) {
+    SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
+    surface.SetPixel(10, 240, kSundayRed);
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    EXPECT_EQ(surface.GetPixel(10, 240), kWhite);
+}
+
+TEST_F(TimeSimulationPressTest, SecondCityRowDecidesTheLandmark) {
+    SetOffsets(0.0, 0.0, 0.25, 0.0);  // city 1 a quarter of an hour ahead
+    SetEvent(MakeUtc(2021, 5, 15, 10, 44), MakeUtc(2021, 5, 15, 12, 0));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, 195, 1, surface));
+    EXPECT_EQ(sim.row, 1);
+    EXPECT_TRUE(sim.IsLandmarkValue());  // 11:00 in city 1, 10:45 in city 0
+    ASSERT_TRUE(sim.RepeatTick(kStartMinuteX, 195, surface));
+    EXPECT_FALSE(sim.IsLandmarkValue());
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, -1, surface));
+    EXPECT_EQ(sim.row, 0);
+    EXPECT_FALSE(sim.IsLandmarkValue());  // 10:45 in city 0
+}
+
+TEST_F(TimeSimulationPressTest, SaveCountdownWritesOnEleventhTick) {
+    SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    for (int tick = 1; tick <= 10; ++tick) {
+        sim.SaveCountdownTick();
+        EXPECT_FALSE(FileExists()) << tick;
+    }
+    sim.SaveCountdownTick();
+    EXPECT_TRUE(FileExists());
+    EXPECT_EQ(sim.saveCountdown, -1);
+    std::filesystem::remove(kTimeSimFileName);
+    sim.SaveCountdownTick();
+    sim.SaveIfPending();
+    EXPECT_FALSE(FileExists());
+}
+
+TEST_F(TimeSimulationPressTest, EditRestartsTheCountdown) {
+    SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    for (int tick = 0; tick < 5; ++tick) sim.SaveCountdownTick();
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    for (int tick = 1; tick <= 10; ++tick) {
+        sim.SaveCountdownTick();
+        EXPECT_FALSE(FileExists()) << tick;
+    }
+    sim.SaveCountdownTick();
+    EXPECT_TRUE(FileExists());
+}
+
+TEST_F(TimeSimulationTest, SaveWritesOneLineOfLow32Bits) {
+    const TimeValue late = (TimeValue{1} << 31) + 100;  // 2038-01-19, written negative
+    SetEvent(late, 1623751680);
+    sim.Save();
+    EXPECT_EQ(ReadFile(kTimeSimFileName), " -2147483548    1623751680  \n");
+}
+
+TEST_F(TimeSimulationTest, MomentPastTwoToTheThirtyFirstRoundTrips) {
+    const TimeValue late = (TimeValue{1} << 31) + 12345;
+    clock.Set(MakeUtc(2021, 5, 15, 8, 0, 0));
+    SetEvent(late, late + kDay);
+    sim.Save();
+    TimeSimulation loaded;
+    loaded.SetSettings(settings);
+    loaded.ResetToNow();
+    loaded.Load();
+    EXPECT_EQ(loaded.start, late);
+    EXPECT_EQ(loaded.end, late + kDay);
+}
+
+TEST_F(TimeSimulationTest, LoadKeepsHighBits) {
+    const TimeValue high = TimeValue{3} << 32;
+    sim.start = high + 5;
+    sim.end = high + 6;
+    WriteFile(kTimeSimFileName, "-1 7\n");
+    sim.Load();
+    EXPECT_EQ(sim.start, high + 0xFFFFFFFF);
+    EXPECT_EQ(sim.end, high + 7);
+}
+
+struct LoadCase {
+    const char* name;
+    const char* content;
+    TimeValue start, end;
+};
+
+TEST_F(TimeSimulationTest, LoadReadsWhatItCan) {
+    constexpr TimeValue a = 1000, b = 2000;  // the moments before loading
+    const LoadCase cases[] = {
+        {"as saved", "   1623751680    1623755280  \n", 1623751680, 1623755280},
+        {"carriage returns and blank lines", "\r\n 100\r\n\r\n200\r\n", 100, 200},
+        {"signs", "+5 -0", 5, 0},
+        {"negative kept as bit pattern", "-2147483648 2147483647", 2147483648, 2147483647},
+        {"empty", "", a, b},
+        {"only space", " \n\t ", a, b},
+        {"words", "start end", a, b},
+        {"second unreadable", "100 end", 100, b},
+        {"first unreadable stops reading", "x 200", a, b},
+        {"lone sign", "- 200", a, b},
+        {"first too large", "2147483648 200", a, 200},
+        {"first too small", "-2147483649 200", a, 200},
+        {"huge number", "99999999999999999999999999999999 200", a, 200},
+        {"second too large", "100 4294967296", 100, b},
+        {"many leading zeros", "0000000000000000000000000042 7", 42, 7},
+        {"trailing text", "100 200 300 garbage", 100, 200},
+        {"digits run into text", "100abc 200", 100, b},
+    };
+    WarningRecorder warnings;
+    for (const LoadCase& c : cases) {
+        WriteFile(kTimeSimFileName, c.content);
+        sim.start = a;
+        sim.end = b;
+        sim.saveCountdown = -1;
+        sim.Load();
+        EXPECT_EQ(sim.start, c.start) << c.name;
+        EXPECT_EQ(sim.end, c.end) << c.name;
+        EXPECT_EQ(sim.saveCountdown, -1) << c.name;
+    }
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+TEST_F(TimeSimulationTest, MissingFileArmsSaveSilently) {
+    WarningRecorder warnings;
+    clock.Set(MakeUtc(2021, 5, 15, 12, 34, 56));
+    sim.ResetToNow();
+    sim.Load();
+    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 12, 34));
+    EXPECT_EQ(sim.saveCountdown, 10);
+    for (int tick = 0; tick < 11; ++tick) sim.SaveCountdownTick();
+    EXPECT_EQ(ReadFile(kTimeSimFileName), "  1623760440    1623760440  \n");
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+TEST_F(TimeSimulationTest, UnopenableFileWarnsAndCountdownEnds) {
+    WarningRecorder warnings;
+    std::filesystem::create_directory(kTimeSimFileName);  // cannot be opened for writing
+    sim.saveCountdown = 0;
+    sim.SaveCountdownTick();
+    EXPECT_EQ(sim.saveCountdown, -1);
+    EXPECT_EQ(warnings.texts, (std::vector<std::string>{"time simulation data can't be saved"}));
+    sim.SaveIfPending();  // nothing pending
+    EXPECT_EQ(warnings.texts.size(), 1u);
+}
+
+TEST_F(TimeSimulationTest, FullDiskWarns) {
+    WarningRecorder warnings;
+    std::filesystem::create_symlink("/dev/full", kTimeSimFileName);
+    sim.saveCountdown = 3;
+    sim.SaveIfPending();
+    EXPECT_EQ(warnings.texts, (std::vector<std::string>{"time simulation data can't be saved"}));
+}
+
+TEST_F(TimeSimulationTest, SaveIfPendingWritesPendingEdit) {
+    SetEvent(100, 200);
+    sim.SaveIfPending();
+    EXPECT_FALSE(FileExists());
+    sim.saveCountdown = 7;
+    sim.SaveIfPending();
+    EXPECT_EQ(ReadFile(kTimeSimFileName), "         100           200  \n");
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// Feeds arbitrary bytes to the planner's reader as its file.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "TimeSimulation.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool inTempDir = [] {
+        char pattern[] = "/tmp/orv-fuzz-timesim-XXXXXX";
+        return mkdtemp(pattern) && chdir(pattern) == 0;
+    }();
+    if (!inTempDir) std::abort();
+    std::FILE* f = std::fopen(kTimeSimFileName, "wb");
+    if (!f) std::abort();
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    // Moments whose high halves differ, so a reader that touches them is caught.
+    constexpr TimeValue kStart = (TimeValue{5} << 32) + 123;
+    constexpr TimeValue kEnd = (TimeValue{7} << 32) + 456;
+    TimeSimulation sim;
+    sim.start = kStart;
+    sim.end = kEnd;
+    sim.Load();
+    if (sim.start >> 32 != kStart >> 32 || sim.end >> 32 != kEnd >> 32) std::abort();
+    if (sim.saveCountdown != -1) std::abort();  // an opened file arms no save
+    return 0;
+}
