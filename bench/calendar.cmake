@@ -1,1 +1,3 @@
 # benchmarks of calendar
+add_executable(CalendarBench CalendarBench.cpp)
+target_link_libraries(CalendarBench PRIVATE orv_panels Qt6::Gui benchmark::benchmark)

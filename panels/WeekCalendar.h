@@ -2,14 +2,17 @@
 
 #include <cstdint>
 
+#include "CityTime.h"
+#include "Clock.h"
 #include "ClockSettings.h"
 #include "DrawingSurface.h"
 #include "TimeValue.h"
 
 // The two-week calendar band (y 80 to 169): which fortnight is shown, where each city's
 // today lies in it, the midnight cross-fade, and its painting.
+// The two links must be set before any other operation is used.
 class WeekCalendar {
-public:
+  public:
     void SetDayNames(const DayNames& names) { dayNames = &names; }
     void SetSettings(const ClockSettings& s) { settings = &s; }
 
@@ -31,8 +34,8 @@ public:
 
     const DayNames* dayNames = nullptr;
     const ClockSettings* settings = nullptr;
-    std::int32_t weekOffset = 0;  // weeks, negative = earlier
-    TimeValue firstDay = 0;       // local 00:00:00 of the first shown Sunday
+    std::int32_t weekOffset = 0;         // weeks, negative = earlier
+    TimeValue firstDay = 0;              // local 00:00:00 of the first shown Sunday
     std::int32_t cellRow[2][2] = {};     // [city][0 today, 1 neighbour]
     std::int32_t cellColumn[2][2] = {};  // [city][cell], 0 = Sunday
     std::int32_t firstYear = 0;
@@ -50,4 +53,20 @@ public:
     std::int32_t paintCount = 0;
     Font largeFont{15, 400};
     Font smallFont{10, 400};
+
+  private:
+    // One clock reading and both cities' local times from it.
+    struct Now {
+        ClockReading clock;
+        LocalTime city[2];
+    };
+
+    Now ReadNow() const;
+    static TimeValue CurrentSunday(const Now& now);  // local 00:00 of the earlier city's Sunday
+    void SetTransition(int city, const BrokenDownTime& local, int ms);
+    void PlaceNeighbour(int city);
+    void SetYears();
+    void SetChangeState();
+    void PaintDay(DrawingSurface& surface, int row, int col);
+    void PaintYearLine(DrawingSurface& surface) const;
 };
