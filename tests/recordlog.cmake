@@ -1,1 +1,2 @@
 # tests of recordlog
+orv_add_test(RecordLogTest SOURCES RecordLogTest.cpp LIBS orv_recordlog)
