@@ -1,0 +1,79 @@
+#include "CLUNApp.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <csignal>
+
+#include "CLUNView.h"
+#include "CMainFrame.h"
+#include "Resources.h"
+#include "Warning.h"
+#include "WarningBox.h"
+
+namespace {
+
+int signalPipe[2] = {-1, -1};  // written by the signal handler, read by the event loop
+
+void OnSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(signalPipe[1], &byte, 1);
+}
+
+// The command line's file to open, if any: the first argument that is not an option.
+QString FileArgument(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
+    }
+    return QString();
+}
+
+}  // namespace
+
+CLUNApp::CLUNApp(int& argc, char** argv) : QApplication(argc, argv) {
+    // No name of its own: the application title string names it.
+    setApplicationName(QString::fromLatin1(LoadString(kIdsAppTitle)));
+    setApplicationVersion(QString::fromLatin1(Version().productVersion));
+}
+
+CLUNApp::~CLUNApp() {
+    frame.reset();
+    SetWarningHandler({});
+}
+
+bool CLUNApp::InitInstance() {
+    frame = std::make_unique<CMainFrame>();
+    InstallWarningBox(frame.get());
+    const QString file = FileArgument(arguments());
+    const bool done = file.isEmpty() ? frame->OnFileNew() : frame->OpenDocumentFile(file);
+    if (!done) return false;
+    frame->show();
+    frame->View()->repaint();
+    WatchTerminationSignals();
+    return true;
+}
+
+int CLUNApp::Run() {
+    const int result = exec();
+    frame.reset();
+    return result;
+}
+
+void CLUNApp::WatchTerminationSignals() {
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(signalNotifier, &QSocketNotifier::activated, this, &CLUNApp::OnTerminationSignal);
+    struct sigaction action = {};
+    action.sa_handler = &OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
+}
+
+void CLUNApp::OnTerminationSignal() {
+    char bytes[16];
+    while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    if (frame) frame->close();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+class CMainFrame;
+class QSocketNotifier;
+
+// The application: builds the frame, document and view, carries out the command line (no
+// argument: a new document; a file name: that file opened) and runs the event loop. A
+// termination request (SIGTERM, SIGINT, SIGHUP) closes the frame as its close button does.
+class CLUNApp : public QApplication {
+    Q_OBJECT
+
+  public:
+    CLUNApp(int& argc, char** argv);
+    ~CLUNApp() override;
+
+    // True to enter the event loop, false to end the program.
+    bool InitInstance();
+    // The event loop; when it ends the frame's window is destroyed, which runs the view's
+    // shutdown before the application goes.
+    int Run();
+
+    CMainFrame* MainFrame() const { return frame.get(); }
+
+  private:
+    void WatchTerminationSignals();
+    void OnTerminationSignal();
+
+    std::unique_ptr<CMainFrame> frame;
+    QSocketNotifier* signalNotifier = nullptr;
+};

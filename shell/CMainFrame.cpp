@@ -1,0 +1,170 @@
+#include "CMainFrame.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QStringList>
+
+#include "CAboutDlg.h"
+#include "CLUNDoc.h"
+#include "CLUNView.h"
+#include "Resources.h"
+#include "Warning.h"
+
+namespace {
+
+constexpr QSize kOuterSize(420, 310);
+
+// Field 0 of the document strings: the frame's base title.
+QString BaseTitle() {
+    return QString::fromLatin1(LoadString(kIdrMainFrame)).section(QLatin1Char('\n'), 0, 0);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent),
+      document(new CLUNDoc(this)),
+      view(new CLUNView(this)),
+      baseTitle(BaseTitle()) {
+    PreCreateWindow();
+    setWindowTitle(baseTitle);
+    setWindowIcon(MainIcon());
+    setCentralWidget(view);
+    BuildMenu();
+    BuildAccelerators();
+    chooseOpenFile = [this] { return QFileDialog::getOpenFileName(this); };
+    chooseSaveFile = [this] { return QFileDialog::getSaveFileName(this); };
+}
+
+CMainFrame::~CMainFrame() {
+    view->OnDestroy();
+}
+
+bool CMainFrame::PreCreateWindow() {
+    // Exactly these decorations: the window manager offers no maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    resize(kOuterSize);  // outer size once the border is known, see FitOuterSize
+    return true;
+}
+
+QIcon CMainFrame::MainIcon() {
+    static const bool registered = (InitIconResources(), true);
+    (void)registered;
+    QIcon icon;
+    for (const char* file : MainIconFiles()) icon.addFile(QString::fromLatin1(file));
+    return icon;
+}
+
+void CMainFrame::BuildMenu() {
+    for (const MenuItemResource& entry : MainMenu()) {
+        const QString popup = QString::fromLatin1(entry.popup);
+        QMenu* menu = nullptr;
+        for (QAction* a : menuBar()->actions()) {
+            if (a->menu() && a->text() == popup) menu = a->menu();
+        }
+        if (!menu) menu = menuBar()->addMenu(popup);
+        const int command = entry.command;
+        QAction* item = menu->addAction(QString::fromLatin1(entry.item));
+        connect(item, &QAction::triggered, this, [this, command] { OnCommand(command); });
+    }
+}
+
+void CMainFrame::BuildAccelerators() {
+    for (const AcceleratorResource& row : MainAccelerators()) {
+        auto* action = new QAction(this);
+        action->setShortcut(
+            QKeySequence::fromString(QString::fromLatin1(row.key), QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WindowShortcut);  // only while the frame is active
+        action->setStatusTip(QString::fromLatin1(LoadString(row.command)).section('\n', 0, 0));
+        const int command = row.command;
+        connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+        addAction(action);
+        accelerators.push_back(action);
+    }
+}
+
+void CMainFrame::OnCommand(int id) {
+    if (view->OnCommand(id)) return;
+    switch (id) {
+        case kIdFileNew:
+            OnFileNew();
+            break;
+        case kIdFileOpen:
+            OnFileOpen();
+            break;
+        case kIdFileSave:
+            OnFileSave();
+            break;
+        case kIdAppAbout:
+            OnAppAbout();
+            break;
+        default:
+            break;  // copy, cut, paste, undo and pane switching: nothing to act on
+    }
+}
+
+bool CMainFrame::OnFileNew() {
+    if (!document->OnNewDocument()) return false;
+    SetDocumentCaption();
+    view->OnInitialUpdate();
+    return true;
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+    if (!document->OnOpenDocument(path)) {
+        ShowWarning("Cannot open the file " + path.toStdString() + ".");
+        return false;
+    }
+    SetDocumentCaption();
+    view->OnInitialUpdate();
+    return true;
+}
+
+void CMainFrame::OnFileOpen() {
+    const QString path = chooseOpenFile();
+    if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+void CMainFrame::OnFileSave() {
+    QString path = document->pathName;
+    if (path.isEmpty()) path = chooseSaveFile();
+    if (path.isEmpty()) return;
+    if (!document->OnSaveDocument(path)) {
+        ShowWarning("Cannot save the file " + path.toStdString() + ".");
+        return;
+    }
+    SetDocumentCaption();
+}
+
+void CMainFrame::OnAppAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::SetDocumentCaption() {
+    setWindowTitle(baseTitle + QStringLiteral(" - ") + document->title);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitOuterSize();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitOuterSize();  // the window manager's border usually arrives with a move
+}
+
+// 420 x 310 is the size with the window manager's border; the border is known only once the
+// window is managed, so the inner size is corrected then, once.
+void CMainFrame::FitOuterSize() {
+    if (!outerSizePending || !isVisible()) return;
+    const QSize border = frameGeometry().size() - geometry().size();
+    if (border.width() <= 0 && border.height() <= 0) return;  // no border (yet)
+    outerSizePending = false;
+    resize(kOuterSize - border);
+}

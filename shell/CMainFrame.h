@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class CLUNDoc;
+class CLUNView;
+class QAction;
+
+// The main window: caption, system menu, sizing border and minimize box, no maximize box,
+// 420 x 310 outside. Holds the document and the view, the Help menu and one action per
+// accelerator row; every command number goes through OnCommand.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    // Runs the view's shutdown while the frame and the view still stand.
+    ~CMainFrame() override;
+
+    bool PreCreateWindow();
+    void OnCommand(int id);
+    // The framework's new and open: the document is reset, the caption set to
+    // "LUN - <document title>" and the view's initial update runs.
+    bool OnFileNew();
+    bool OpenDocumentFile(const QString& path);
+
+    CLUNView* View() const { return view; }
+    CLUNDoc* Document() const { return document; }
+    static QIcon MainIcon();
+
+    // The file dialogs; an empty result is a cancelled dialog. Tests replace them.
+    std::function<QString()> chooseOpenFile;
+    std::function<QString()> chooseSaveFile;
+    std::vector<QAction*> accelerators;  // in table order
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    void BuildMenu();
+    void BuildAccelerators();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnAppAbout();
+    void SetDocumentCaption();
+    void FitOuterSize();
+
+    CLUNDoc* document;
+    CLUNView* view;
+    QString baseTitle;
+    bool outerSizePending = true;  // until the window manager's border is known
+};
