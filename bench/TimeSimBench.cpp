@@ -35,6 +35,23 @@ void BM_RecomputeAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_RecomputeAndPaint)->Unit(benchmark::kMicrosecond);
 
+// The model's part alone: four city local times and the two spans.
+void BM_Recompute(benchmark::State& state) {
+    const TimeValue now = MakeUtc(2021, 5, 15, 8, 0, 30);
+    SetClockSource([now] { return ClockReading{now, 0}; });
+    ClockSettings settings;
+    TimeSimulation sim;
+    sim.SetSettings(settings);
+    sim.start = MakeUtc(2021, 5, 18, 9, 5);
+    sim.end = sim.start + 3 * 86400;
+    for (auto _ : state) {
+        sim.Recompute();
+        benchmark::DoNotOptimize(sim.local);
+    }
+    SetClockSource({});
+}
+BENCHMARK(BM_Recompute);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -139,7 +139,7 @@ TEST_F(TimeSimulationTest, HitTestFindsFieldsAndGaps) {
     }
 }
 
-TEST(SplitSpanTest, SplitsSpans) {
+TEST(TimeSimulationSpanTest, SplitSpan) {
     const struct {
         std::int64_t seconds;
         SpanParts parts;
@@ -150,7 +150,7 @@ TEST(SplitSpanTest, SplitsSpans) {
         {-59, {-1, 0, 0, 0}},
         {-(3 * kDay + 4 * kHour + 7 * kMinute + 59), {-1, 3, 4, 7}},
         {123LL * kDay + 23 * kHour + 59 * kMinute, {1, 123, 23, 59}},
-        {INT64_MIN, {-1, INT32_MAX, 8, 0}},  // days saturate; no overflow
+        {INT64_MIN, {-1, INT32_MAX, 15, 30}},  // days saturate; no overflow
     };
     for (const auto& c : cases) EXPECT_EQ(SplitSpan(c.seconds), c.parts) << c.seconds;
 }
