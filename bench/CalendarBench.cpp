@@ -12,7 +12,10 @@ namespace {
 void BM_ForcedRefreshDuringTransition(benchmark::State& state) {
     ClockSettings settings;
     InitDayNames(settings, {});
+    settings.city[0].standardOffsetHours = 0;
+    settings.city[0].dstOffsetHours = 0;
     settings.city[1].standardOffsetHours = -3;
+    settings.city[1].dstOffsetHours = 0;
     const TimeValue now = MakeUtc(2007, 0, 17, 23, 59, 59);
     SetClockSource([now] { return ClockReading{now, 500}; });
     WeekCalendar calendar;

@@ -12,12 +12,13 @@ constexpr TimeValue kDay = 86400;
 constexpr TimeValue kWeek = 7 * kDay;
 constexpr TimeValue kLastShownDay = 13 * kDay;  // start of the fourteenth shown day
 
-// Floor division by a week, saturated to 32 bits (only far-off dates come near the limits).
+// Floor division by a week, saturated one short of the 32-bit limits so that the neighbour's
+// row (one more or less) still fits; only clocks far outside the showable dates get there.
 std::int32_t WeekRow(TimeValue d) {
     TimeValue row = d / kWeek;
     if (d % kWeek < 0) --row;
-    constexpr TimeValue lo = std::numeric_limits<std::int32_t>::min();
-    constexpr TimeValue hi = std::numeric_limits<std::int32_t>::max();
+    constexpr TimeValue lo = std::numeric_limits<std::int32_t>::min() + 1;
+    constexpr TimeValue hi = std::numeric_limits<std::int32_t>::max() - 1;
     return static_cast<std::int32_t>(std::clamp(row, lo, hi));
 }
 
@@ -59,7 +60,7 @@ WeekCalendar::Now WeekCalendar::ReadNow() const {
 }
 
 TimeValue WeekCalendar::CurrentSunday(const Now& now) {
-    // Both local times are clamped into the break-down's span first, so that the week
+    // The earlier local time is clamped into the break-down's span first, so that the week
     // arithmetic below never overflows even for a clock far outside it.
     const TimeValue a =
         std::clamp(std::min(now.city[0].local, now.city[1].local), kBreakDownMin, kBreakDownMax);

@@ -278,6 +278,27 @@ TEST_F(WeekCalendarTest, YearsAndNewYearCellOfTheFortnight) {
     }
 }
 
+TEST_F(WeekCalendarTest, AShownYearChangingAloneIsAChange) {
+    // The clock jumps by whole weeks: today keeps its cell, only a year label changes.
+    struct Case {
+        const char* name;
+        TimeValue before, after;
+    };
+    const Case cases[] = {
+        {"last year", MakeUtc(2006, 11, 20, 12), MakeUtc(2006, 11, 27, 12)},
+        {"first year", MakeUtc(2007, 0, 3, 12), MakeUtc(2007, 0, 10, 12)},
+    };
+    for (const Case& c : cases) {
+        clock.Set(c.before);
+        calendar.Update();
+        const Cell today{calendar.cellRow[0][0], calendar.cellColumn[0][0]};
+        clock.Set(c.after);
+        calendar.Update();
+        ExpectToday(0, today, c.name);
+        EXPECT_EQ(calendar.changeState, 2) << c.name;
+    }
+}
+
 struct EdgeCase {
     const char* name;
     TimeValue utc;
