@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLayout>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QStringList>
@@ -36,6 +37,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     BuildAccelerators();
     chooseOpenFile = [this] { return QFileDialog::getOpenFileName(this); };
     chooseSaveFile = [this] { return QFileDialog::getSaveFileName(this); };
+    layout()->activate();  // the view has its client size before the window is first shown
 }
 
 CMainFrame::~CMainFrame() {
