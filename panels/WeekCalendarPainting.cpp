@@ -113,9 +113,10 @@ void WeekCalendar::TintCell(DrawingSurface& surface, int city, int cell) {
             const double g = (city == 0 ? j - diagonal : diagonal - j) + 12;
             double v = g / 50 * share;
             v = v >= 1 ? 1 : (v <= 0 ? 0 : v);
+            const int a = static_cast<int>(v * strength);  // truncated toward zero
+            if (a == 0) continue;  // the pixel would be written back unchanged
             const Rgb p = surface.GetPixel(left + j, top + i);
             if (IsTextColor(p)) continue;
-            const int a = static_cast<int>(v * strength);  // truncated toward zero
             const int b = city == 0 ? p.b - a : p.b;
             surface.SetPixel(left + j, top + i, Rgb{(p.r - a) & 0xFF, p.g, b & 0xFF});
         }
