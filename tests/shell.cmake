@@ -3,3 +3,7 @@ orv_add_test(ClockPanelTest SOURCES ClockPanelTest.cpp LIBS orv_panels orv_surfa
 orv_add_test(CLUNViewTest SOURCES CLUNViewTest.cpp LIBS orv_shell Qt6::Test QT)
 orv_add_test(MainFrameTest SOURCES MainFrameTest.cpp LIBS orv_shell Qt6::Test QT)
 target_compile_definitions(MainFrameTest PRIVATE ORV_DESKTOP_ENTRY="${CMAKE_BINARY_DIR}/orv.desktop")
+
+# The real program on a private X server.
+add_test(NAME WindowEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.sh $<TARGET_FILE:orv>)
+set_tests_properties(WindowEndToEnd PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)

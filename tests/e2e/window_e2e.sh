@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# End-to-end run of the clock on a private X server:
+#   window_e2e.sh <path of the orv program>
+# 1. In a fresh directory the window is mapped, its title is the title line for the current
+#    time and the default settings file is left behind.
+# 2. With recording switched on in that file, SIGTERM ends the program with a termination
+#    entry as the last line of the record log.
+# Exit 77 (skipped) when Xvfb or xdotool is missing.
+set -euo pipefail
+
+orv=$(realpath "${1:?usage: window_e2e.sh <orv program>}")
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+orv_pid=""
+cleanup() {
+  [ -n "$orv_pid" ] && kill "$orv_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A private server on a free display, which Xvfb picks and reports itself.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+unset TZ  # the program keeps its own time zones; the machine's must not matter
+
+# The title line the program shows at UTC second $1, worked out independently: city 0 is
+# UTC+9 without summer time, city 1 UTC-8 with the US summer-time rule of 2007 on.
+expected_title() {
+  local s=$1
+  if (( (s % 60 / 5) % 2 == 0 )); then
+    echo "Ve  $(TZ=XXX-9 date -d "@$s" '+%-H:%M  %-m/%-d')"
+  else
+    echo "MT  $(TZ='PST8PDT,M3.2.0,M11.1.0' date -d "@$s" '+%-H:%M  %-m/%-d')"
+  fi
+}
+
+start_orv() {
+  (cd "$work/run" && exec "$orv") >"$work/orv.log" 2>&1 &
+  orv_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
+    fail "no window mapped: $(cat "$work/orv.log")"
+}
+
+stop_orv() {
+  kill -TERM "$orv_pid"
+  local status=0
+  timeout 20 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
+  wait "$orv_pid" || status=$?
+  orv_pid=""
+  [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+}
+
+mkdir "$work/run"
+
+# Run 1: window, title, default settings.
+start_orv
+sleep 1
+before=$(date -u +%s)
+title=$(xdotool getwindowname "$window")
+after=$(date -u +%s)
+if [ "$title" != "$(expected_title "$before")" ] && [ "$title" != "$(expected_title "$after")" ]; then
+  fail "title '$title', expected '$(expected_title "$before")'"
+fi
+echo "title: $title"
+stop_orv
+
+settings="$work/run/ORV122-setting.ini"
+[ -f "$settings" ] || fail "no settings file left"
+lengths=$(awk '{ printf "%d ", length($0) }' "$settings")
+[ "$lengths" = "6 24 44 44 " ] || fail "settings line lengths $lengths"
+[ "$(sed -n 2p "$settings")" = "NORMAL  0  0  600  128  " ] || fail "settings line 2"
+[ ! -e "$work/run/ORV122-record.txt" ] || fail "a record log without recording"
+
+# Run 2: recording on; SIGTERM closes the frame as its close button does.
+sed -i '2s/.*/NORMAL  0  1  600  128  /' "$settings"
+start_orv
+pid=$orv_pid
+sleep 1
+stop_orv
+log="$work/run/ORV122-record.txt"
+[ -f "$log" ] || fail "no record log"
+first=$(head -n1 "$log")
+last=$(tail -n1 "$log")
+prefix=$(printf 'P%07d/' "$pid")
+[[ "$first" == "${prefix}program started (ver1.22)  ,   Ve "* ]] || fail "first entry '$first'"
+[[ "$last" == "${prefix}program terminated normally,   Ve "* ]] || fail "last entry '$last'"
+[ "$(wc -l <"$log")" -eq 2 ] || fail "log has $(wc -l <"$log") lines"
+echo "PASS"
