@@ -2,18 +2,14 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QPainter>
+#include <QStaticText>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 #include "Utf8.h"
-
-struct DrawingSurface::ResolvedFont {
-    Font description;
-    QFont font;
-    int ascent = 0;
-};
 
 namespace {
 
@@ -35,30 +31,76 @@ QFont MakeFont(const Font& description) {
     return font;
 }
 
-QString Decode(const char* text, int length) {
-    const std::string_view bytes(text, static_cast<std::size_t>(std::max(length, 0)));
+QString Decode(std::string_view bytes) {
     return IsValidUtf8(bytes) ? QString::fromUtf8(bytes.data(), bytes.size())
                               : QString::fromLatin1(bytes.data(), bytes.size());
 }
 
 }  // namespace
 
+struct DrawingSurface::ResolvedFont {
+    ResolvedFont(const Font& d, const QFont& f)
+        : description(d), font(f), metrics(f) {}
+
+    struct Text {
+        QStaticText layout;
+        int width;
+    };
+
+    // The laid-out text and its advance width, cached by its bytes: the same few texts
+    // (digits, names, weekdays) are drawn every minute, and laying one out costs more than
+    // drawing it.
+    const Text& Lookup(const char* bytes, int length) {
+        std::string key(bytes, static_cast<std::size_t>(std::max(length, 0)));
+        auto it = texts.find(key);
+        if (it != texts.end()) return it->second;
+        if (texts.size() >= 4096) texts.clear();  // bounded, whatever the names are
+        const QString shown = Decode(key);
+        QStaticText layout(shown);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), font);
+        return texts.emplace(std::move(key), Text{layout, metrics.horizontalAdvance(shown)})
+            .first->second;
+    }
+
+    Font description;
+    QFont font;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, Text> texts;
+};
+
 DrawingSurface::DrawingSurface() : image(kWidth, kHeight, QImage::Format_RGB32) {
     image.fill(Qt::white);
 }
 
-DrawingSurface::~DrawingSurface() = default;
+DrawingSurface::~DrawingSurface() {
+    EndPainting();
+}
 
 DrawingSurface::ResolvedFont& DrawingSurface::Resolve(const Font& description) {
     for (auto& f : fonts) {
         if (f->description == description) return *f;
     }
-    auto resolved = std::make_unique<ResolvedFont>();
-    resolved->description = description;
-    resolved->font = MakeFont(description);
-    resolved->ascent = QFontMetrics(resolved->font).ascent();
-    fonts.push_back(std::move(resolved));
+    fonts.push_back(std::make_unique<ResolvedFont>(description, MakeFont(description)));
     return *fonts.back();
+}
+
+DrawingSurface::ResolvedFont& DrawingSurface::Current() {
+    if (!current) current = &Resolve(currentFont);
+    return *current;
+}
+
+QPainter& DrawingSurface::Painter() {
+    if (!painter) {
+        painter = std::make_unique<QPainter>(&image);
+        painterFont = nullptr;
+        painterColor = Rgb{-1, -1, -1};
+    }
+    return *painter;
+}
+
+void DrawingSurface::EndPainting() const {
+    painter.reset();
 }
 
 Font DrawingSurface::SelectObject(const Font& font) {
@@ -75,26 +117,31 @@ Rgb DrawingSurface::SetTextColor(Rgb color) {
 }
 
 void DrawingSurface::TextOut(int x, int y, const char* text, int length) {
-    if (!current) current = &Resolve(currentFont);
-    const QString shown = Decode(text, length);
-    const int width = QFontMetrics(current->font).horizontalAdvance(shown);
-    FillWhite(x, y, x + width, y + currentFont.cellHeight);
-    QPainter painter(&image);
-    painter.setFont(current->font);
-    painter.setPen(QColor(textColor.r, textColor.g, textColor.b));
-    painter.drawText(x, y + current->ascent, shown);
+    ResolvedFont& font = Current();
+    const ResolvedFont::Text& shown = font.Lookup(text, length);
+    QPainter& p = Painter();
+    p.fillRect(QRect(x, y, shown.width, currentFont.cellHeight), Qt::white);
+    if (painterFont != &font) {
+        p.setFont(font.font);
+        painterFont = &font;
+    }
+    if (painterColor != textColor) {
+        p.setPen(QColor(textColor.r, textColor.g, textColor.b));
+        painterColor = textColor;
+    }
+    p.drawStaticText(x, y, shown.layout);
 }
 
 int DrawingSurface::TextWidth(const char* text, int length) {
-    if (!current) current = &Resolve(currentFont);
-    return QFontMetrics(current->font).horizontalAdvance(Decode(text, length));
+    return Current().Lookup(text, length).width;
 }
 
 int DrawingSurface::CellHeight(const Font& font) {
-    return QFontMetrics(Resolve(font).font).height();
+    return Resolve(font).metrics.height();
 }
 
 void DrawingSurface::FillWhite(int left, int top, int right, int bottom) {
+    EndPainting();
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, kWidth);
@@ -107,12 +154,14 @@ void DrawingSurface::FillWhite(int left, int top, int right, int bottom) {
 }
 
 Rgb DrawingSurface::GetPixel(int x, int y) const {
+    EndPainting();
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return Rgb{-1, -1, -1};
     const QRgb p = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
     return Rgb{qRed(p), qGreen(p), qBlue(p)};
 }
 
 void DrawingSurface::SetPixel(int x, int y, Rgb color) {
+    EndPainting();
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
     reinterpret_cast<QRgb*>(image.scanLine(y))[x] = ToQRgb(color);
 }
@@ -144,6 +193,7 @@ void DrawingSurface::LineTo(int x, int y) {
 }
 
 void DrawingSurface::CopyTo(QImage& target, int x, int y, int width, int height) const {
+    EndPainting();
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min({x + width, kWidth, target.width()});
     const int bottom = std::min({y + height, kHeight, target.height()});

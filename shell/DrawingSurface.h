@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -72,11 +73,19 @@ class DrawingSurface {
     // Copies a canvas rectangle, clipped to canvas and target, to the same place in target.
     void CopyTo(QImage& target, int x, int y, int width, int height) const;
 
-    const QImage& Image() const { return image; }
+    const QImage& Image() const {
+        EndPainting();
+        return image;
+    }
 
   private:
     struct ResolvedFont;
     ResolvedFont& Resolve(const Font& font);
+    ResolvedFont& Current();
+    // Text is drawn through one painter kept open across consecutive TextOut calls (opening
+    // one costs more than drawing a short text); every direct pixel write closes it first.
+    QPainter& Painter();
+    void EndPainting() const;
 
     QImage image;
     Font currentFont;
@@ -85,4 +94,7 @@ class DrawingSurface {
     int penY = 0;
     std::vector<std::unique_ptr<ResolvedFont>> fonts;  // every font resolved so far
     ResolvedFont* current = nullptr;
+    mutable std::unique_ptr<QPainter> painter;
+    const ResolvedFont* painterFont = nullptr;
+    Rgb painterColor{-1, -1, -1};
 };
