@@ -1,0 +1,1 @@
+# fault, clock-jump and long-run tests against the real view and files

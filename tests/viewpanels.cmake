@@ -1,0 +1,1 @@
+# tests of the calendar and the planner through the view
