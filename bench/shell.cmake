@@ -1,1 +1,3 @@
 # benchmarks of shell
+add_executable(ViewBench ViewBench.cpp)
+target_link_libraries(ViewBench PRIVATE orv_shell benchmark::benchmark)

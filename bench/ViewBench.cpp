@@ -1,0 +1,75 @@
+// The view's clock tick: an idle normal-mode tick (nothing to repaint) and a real-time tick
+// (every band painted, the whole canvas copied, the title set). Runs on the offscreen
+// platform in a temporary directory, with the clock held at a fixed instant.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "CLUNView.h"
+#include "CMainFrame.h"
+#include "Clock.h"
+#include "TimeValue.h"
+
+namespace {
+
+// Second 12 of a minute, far from either city's midnight.
+const TimeValue kInstant = MakeUtc(2024, 2, 14, 10, 20, 12);
+
+void WriteSettings(const char* mode) {
+    std::FILE* f = std::fopen("ORV122-setting.ini", "w");
+    std::fprintf(f,
+                 "  1.22\n%s  0  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0\n"
+                 "\"Mar Tesa\"  \"MT\"  -8.0  1.0\n",
+                 mode);
+    std::fclose(f);
+}
+
+std::unique_ptr<CMainFrame> StartedFrame(const char* mode) {
+    WriteSettings(mode);
+    auto frame = std::make_unique<CMainFrame>();
+    frame->OnFileNew();
+    frame->View()->OnTimer(1);  // the first tick paints everything
+    frame->View()->copies.clear();
+    return frame;
+}
+
+void BM_IdleTick(benchmark::State& state) {
+    SetClockSource([] { return ClockReading{kInstant, 500}; });
+    auto frame = StartedFrame("NORMAL");
+    CLUNView* view = frame->View();
+    for (auto _ : state) view->OnTimer(1);
+    if (!view->copies.empty()) state.SkipWithError("an idle tick copied something");
+    SetClockSource({});
+}
+BENCHMARK(BM_IdleTick);
+
+void BM_RealTimeTick(benchmark::State& state) {
+    SetClockSource([] { return ClockReading{kInstant, 500}; });
+    auto frame = StartedFrame("REALTIME");
+    CLUNView* view = frame->View();
+    for (auto _ : state) {
+        view->OnTimer(1);
+        view->copies.clear();
+    }
+    SetClockSource({});
+}
+BENCHMARK(BM_RealTimeTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    char dir[] = "/tmp/orv-view-bench-XXXXXX";
+    if (!mkdtemp(dir) || chdir(dir) != 0) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(dir);
+    return 0;
+}
