@@ -1,0 +1,89 @@
+// orv-snapshot: paints the clock's window for a given UTC instant and settings file into a
+// PNG, through the program's own frame, view and painters, for pictures and for reviewing
+// changes to the painting. The program itself takes no options; this tool is separate.
+//
+//   orv-snapshot INSTANT SETTINGS OUT.png [PLANNER]
+//
+// INSTANT is UTC as 2026-12-19T15:00:00 or 2026-12-19T15:00:00.500; SETTINGS is a settings
+// file (or "-" for the defaults); PLANNER optionally the planner's saved moments.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <optional>
+
+#include "CLUNView.h"
+#include "CMainFrame.h"
+#include "Clock.h"
+#include "ClockSettings.h"
+#include "TimeSimulation.h"
+#include "Warning.h"
+
+namespace {
+
+std::optional<ClockReading> ParseInstant(const char* text) {
+    int year, month, day, hour, minute, second, ms = 0, used = 0;
+    if (std::sscanf(text, "%d-%d-%dT%d:%d:%d%n", &year, &month, &day, &hour, &minute, &second,
+                    &used) != 6) {
+        return std::nullopt;
+    }
+    if (text[used] == '.' && std::sscanf(text + used, ".%3d", &ms) != 1) return std::nullopt;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
+        ms < 0 || ms > 999) {
+        return std::nullopt;
+    }
+    return ClockReading{MakeUtc(year, month - 1, day, hour, minute, second), ms};
+}
+
+bool CopyInto(const char* from, const QString& dir, const char* name) {
+    QFile::remove(dir + '/' + name);
+    return QFile::copy(QString::fromLocal8Bit(from), dir + '/' + name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4 || argc > 5) {
+        std::fprintf(stderr, "usage: %s INSTANT SETTINGS OUT.png [PLANNER]\n", argv[0]);
+        return 2;
+    }
+    const auto instant = ParseInstant(argv[1]);
+    if (!instant) {
+        std::fprintf(stderr, "instant must look like 2026-12-19T15:00:00[.500] (UTC)\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[3]));
+
+    // The program keeps its files in its working directory: paint in a scratch one.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return 1;
+    if (std::string(argv[2]) != "-" && !CopyInto(argv[2], scratch.path(), kSettingsFileName)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[2]);
+        return 1;
+    }
+    if (argc == 5 && !CopyInto(argv[4], scratch.path(), kTimeSimFileName)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[4]);
+        return 1;
+    }
+    QDir::setCurrent(scratch.path());
+    SetClockSource([now = *instant] { return now; });
+    SetWarningHandler([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
+
+    bool saved = false;
+    {
+        CMainFrame frame;
+        if (!frame.OnFileNew()) return 1;
+        frame.show();
+        QApplication::processEvents();
+        frame.View()->OnTimer(1);  // the first tick, which paints every band
+        QApplication::processEvents();
+        saved = frame.grab().save(out, "PNG");
+    }
+    QDir::setCurrent(QDir::tempPath());
+    if (!saved) std::fprintf(stderr, "cannot write %s\n", argv[3]);
+    return saved ? 0 : 1;
+}
