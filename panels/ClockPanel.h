@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ClockSettings.h"
 #include "Clock.h"
+#include "ClockSettings.h"
 #include "DrawingSurface.h"
 #include "TimeValue.h"
 
@@ -22,8 +22,8 @@ void PaintClockPanel(DrawingSurface& surface, const ClockSettings& settings,
                      const ClockPanelFonts& fonts, std::int32_t& paintCount,
                      TimeSimulation& planner);
 
-void PaintCityClock(DrawingSurface& surface, const ClockPanelFonts& fonts,
-                    const DayNames& dayNames, int x, int y, const BrokenDownTime& time);
+void PaintCityClock(DrawingSurface& surface, const ClockPanelFonts& fonts, const DayNames& dayNames,
+                    int x, int y, const BrokenDownTime& time);
 
 // The title line "%s  %d:%s%d  %d/%d" of the city that the UTC second's five-second slot
 // selects; the short name as bytes, decoded by whoever shows it.
