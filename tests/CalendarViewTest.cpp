@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CLUNView.h"
+#include "CMainFrame.h"
+#include "Globals.h"
+#include "Resources.h"
+#include "TestSupport.h"
+
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+
+namespace {
+
+const QRect kCalendar(0, 80, 440, 170), kCalendarToBottom(0, 80, 440, 400);
+const QRect kFull(0, 0, 500, 400), kClockRows(0, 0, 500, 80), kPlannerRows(0, 170, 500, 80);
+const QRect kBand(0, 80, 440, 90);  // the calendar band's pixels
+
+// Thursday 2024-03-14 12:00 UTC: city 0 (+9) on Thursday evening, city 1 (-7 in summer time)
+// on Thursday morning, both far from midnight. The fortnight opens on Sunday 10 March.
+const TimeValue kNoon = MakeUtc(2024, 2, 14, 12, 0, 0);
+
+// City 1 is always -8 h with +1 h of summer time; city 0's offset varies.
+std::string SettingsFile(double city0OffsetHours) {
+    char line[128];
+    std::snprintf(line, sizeof line, "\"Veldor\"  \"Ve\"  %.6f    0.0\n", city0OffsetHours);
+    return std::string("  1.22\nNORMAL  0  0  600  128  \n") + line +
+           "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n";
+}
+
+class CalendarViewTest : public TempDirTest {
+  protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
+        view = frame->View();
+    }
+    void TearDown() override {
+        frame.reset();
+        TempDirTest::TearDown();
+    }
+
+    // The calendar object outlives the view: scroll it home before the first initial update
+    // paints the band, then run the first tick.
+    void Start(double city0OffsetHours = 9.0) {
+        WriteFile("ORV122-setting.ini", SettingsFile(city0OffsetHours));
+        weekCalendar.CurrentWeek();
+        ASSERT_TRUE(frame->OnFileNew());
+        view->OnTimer(1);
+        view->copies.clear();
+    }
+    void ShowActive() {
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        QApplication::processEvents();
+        view->copies.clear();
+    }
+    // The band as far as the window's client area shows it.
+    QRect VisibleBand() const { return kBand & QRect(QPoint(0, 0), view->contentsRect().size()); }
+    QImage ShownBand() const { return view->Shown().copy(VisibleBand()); }
+    QImage CanvasBand() { return view->Canvas()->Image().copy(VisibleBand()); }
+
+    FakeClock clock{kNoon};
+    WarningRecorder warnings;
+    std::unique_ptr<CMainFrame> frame;
+    CLUNView* view = nullptr;
+};
+
+// One city passing its local midnight while the other is far from its own.
+struct MidnightCase {
+    const char* name;
+    double city0OffsetHours;
+    int city;                 // the city at its midnight
+    TimeValue midnightUtc;    // the UTC second at which its local clock reads 00:00:00
+    QPoint oldCell, newCell;  // a corner of the ending and the new day's cell that only this
+                              // city's gradient reaches at full strength there
+};
+
+void PrintTo(const MidnightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Red channel of a tinted white pixel at gradient 1 with share f; green stays 255, blue
+// follows red for city 0 and stays 255 for city 1.
+QRgb TintedWhite(int city, double share) {
+    const int a = static_cast<int>(share * (city == 0 ? 192 : 144));
+    return city == 0 ? qRgb(255 - a, 255, 255 - a) : qRgb(255 - a, 255, 255);
+}
+
+class MidnightWindowTest : public CalendarViewTest,
+                           public ::testing::WithParamInterface<MidnightCase> {};
+
+// Steps the fake clock 100 ms at a time from local 23:59:57.9 to 00:00:02.4 of the city and
+// checks, tick by tick, which copies reach the window and what the two cells show there.
+// The view refreshes only in UTC seconds 58 to 2 and only while the city's window
+// (local 23:59:58.000 to 00:00:02.299) is open; a repaint happens while the cross-fade runs
+// (local 23:59:58.000 to 00:00:01.999), and the band keeps the last picture otherwise.
+TEST_P(MidnightWindowTest, RefreshesAndCopiesTheBandOnEveryTickOfTheWindowOnly) {
+    const MidnightCase& c = GetParam();
+    const std::int64_t midnightMs = c.midnightUtc * 1000;
+    const std::int64_t firstMs = midnightMs - 2100, lastMs = midnightMs + 2400;
+    clock.Set((firstMs - 100) / 1000, static_cast<int>((firstMs - 100) % 1000));
+    Start(c.city0OffsetHours);
+    double oldShare = 1.0, newShare = 0.0;  // as painted by the first tick
+    ASSERT_EQ(view->Shown().pixel(c.oldCell), TintedWhite(c.city, oldShare));
+    ASSERT_EQ(view->Shown().pixel(c.newCell), qRgb(255, 255, 255));
+
+    for (std::int64_t ms = firstMs; ms <= lastMs; ms += 100) {
+        const std::int64_t rel = ms - midnightMs;  // ms past the city's local midnight
+        const int utcSecond = static_cast<int>(ms / 1000 % 60);
+        const bool inWindow = rel >= -2000 && rel < 2300;
+        const bool fading = rel >= -2000 && rel < 2000;
+        const bool refreshed = inWindow && (utcSecond < 3 || utcSecond > 57);
+        const bool newMinute = ms % 60000 == 0;
+        std::vector<QRect> expected;
+        if (refreshed) expected.push_back(kCalendarToBottom);
+        if (newMinute) {
+            if (fading) {
+                expected.push_back(kFull);
+            } else {
+                expected.insert(expected.end(), {kClockRows, kPlannerRows});
+            }
+        }
+        if ((refreshed || newMinute) && fading) {
+            const int u = static_cast<int>(rel + 2000);  // ms since local 23:59:58.000
+            if (rel < 0) {
+                oldShare = (4000 - u) / 4000.0;  // the old day is still today
+                newShare = 1.0 - oldShare;
+            } else {
+                newShare = u / 4000.0;  // the new day is today, the old one the neighbour
+                oldShare = 1.0 - newShare;
+            }
+        }
+
+        view->copies.clear();
+        clock.Set(ms / 1000, static_cast<int>(ms % 1000));
+        view->OnTimer(1);
+        const std::string at = "local " + std::to_string(rel) + " ms from midnight";
+        EXPECT_EQ(view->copies, expected) << at;
+        EXPECT_EQ(view->Shown().pixel(c.oldCell), TintedWhite(c.city, oldShare)) << at;
+        EXPECT_EQ(view->Shown().pixel(c.newCell), TintedWhite(c.city, newShare)) << at;
+    }
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+// 2024-03-14: city 0 (+9) reaches Friday 00:00 local at 15:00 UTC; city 1 (-7 in summer
+// time) reaches Thursday 00:00 local at 07:00 UTC. Thursday is column 4 of row 0.
+// City 0's gradient is full at a cell's top-right pixel, city 1's at its bottom-left one.
+const MidnightCase kMidnightCases[] = {
+    {"City0AtAUtcHour", 9.0, 0, MakeUtc(2024, 2, 14, 15, 0, 0), {268, 100}, {308, 100}},
+    {"City1AtAUtcHour", 9.0, 1, MakeUtc(2024, 2, 14, 7, 0, 0), {190, 118}, {230, 118}},
+    // 9 h 1 s: the window opens at UTC second 57, which the view does not test.
+    {"City0OneSecondAheadOfTheMinute",
+     9.0003,
+     0,
+     MakeUtc(2024, 2, 14, 14, 59, 59),
+     {268, 100},
+     {308, 100}},
+    // 8 h 59 min 59 s: the window closes in UTC second 3, which the view does not test.
+    {"City0OneSecondBehindTheMinute",
+     8.99975,
+     0,
+     MakeUtc(2024, 2, 14, 15, 0, 1),
+     {268, 100},
+     {308, 100}},
+    // 9 h 36 s: the whole window lies in UTC seconds 22 to 26, so the band never moves.
+    {"City0MidMinute", 9.01, 0, MakeUtc(2024, 2, 14, 14, 59, 24), {268, 100}, {308, 100}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CalendarView, MidnightWindowTest, ::testing::ValuesIn(kMidnightCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Up, Down and Space reach the view through the frame's accelerators; each repaints the band
+// for the new fortnight and copies it, and coming back to an offset shows the same picture.
+TEST_F(CalendarViewTest, KeysScrollRepaintAndCopyTheBand) {
+    Start();
+    ShowActive();
+    const TimeValue homeFirstDay = weekCalendar.firstDay;
+    std::map<int, QImage> bandAt{{0, ShownBand()}};
+    struct Case {
+        Qt::Key key;
+        int weekOffset;
+    };
+    for (const Case& c : {Case{Qt::Key_Up, -1}, Case{Qt::Key_Up, -2}, Case{Qt::Key_Down, -1},
+                          Case{Qt::Key_Space, 0}, Case{Qt::Key_Down, 1}, Case{Qt::Key_Space, 0}}) {
+        const std::string name =
+            QKeySequence(c.key).toString().toStdString() + " to " + std::to_string(c.weekOffset);
+        view->copies.clear();
+        QTest::keyClick(frame.get(), c.key);
+        EXPECT_EQ(weekCalendar.weekOffset, c.weekOffset) << name;
+        EXPECT_EQ(weekCalendar.firstDay, homeFirstDay + c.weekOffset * 604800) << name;
+        EXPECT_EQ(view->copies, std::vector<QRect>({kCalendar})) << name;
+        const QImage band = ShownBand();
+        EXPECT_EQ(band, CanvasBand()) << name << ": the window does not show the canvas";
+        if (auto seen = bandAt.find(c.weekOffset); seen != bandAt.end()) {
+            EXPECT_EQ(band, seen->second) << name;
+        } else {
+            for (const auto& [offset, other] : bandAt) {
+                EXPECT_NE(band, other) << name << " looks like offset " << offset;
+            }
+            bandAt.emplace(c.weekOffset, band);
+        }
+    }
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+// The wheel counts only between 80 and 139 pixels below the top of the view's outer
+// rectangle, taken from the event's screen position; one week per event whatever the delta.
+// A zero delta inside the zone scrolls nothing but still copies the band: a mark drawn into
+// the canvas band beforehand shows up in the window.
+TEST_F(CalendarViewTest, WheelScrollsInsideItsZoneOnly) {
+    Start();
+    ShowActive();
+    const QPoint outerTop = view->mapToGlobal(QPoint(0, 0));
+    const QPoint mark(20, 150);  // left of the day cells, below the year label
+    struct Case {
+        int dy;  // from the top of the outer rectangle
+        int delta;
+        int weekOffset;
+        bool copied;
+    };
+    const Case cases[] = {{79, 120, 0, false},   {80, 120, -1, true}, {139, -360, 1, true},
+                          {140, -120, 0, false}, {110, 0, 0, true},   {200, 0, 0, false}};
+    for (const Case& c : cases) {
+        const std::string name = "dy " + std::to_string(c.dy) + " delta " + std::to_string(c.delta);
+        view->OnCommand(kIdWeekCurrent);
+        view->Canvas()->SetPixel(mark.x(), mark.y(), Rgb{1, 2, 3});
+        const QImage shownBefore = ShownBand(), canvasBefore = CanvasBand();
+        view->copies.clear();
+        const QPoint global = outerTop + QPoint(60, c.dy);
+        QWheelEvent wheel(view->mapFromGlobal(global), global, QPoint(), QPoint(0, c.delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+        EXPECT_EQ(weekCalendar.weekOffset, c.weekOffset) << name;
+        EXPECT_EQ(view->copies, c.copied ? std::vector<QRect>({kCalendar}) : std::vector<QRect>())
+            << name;
+        EXPECT_EQ(ShownBand(), c.copied ? CanvasBand() : shownBefore) << name;
+        EXPECT_EQ(CanvasBand() != canvasBefore, c.weekOffset != 0) << name << ": band repaint";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CLUNView.h"
+#include "CMainFrame.h"
+#include "Globals.h"
+#include "TestSupport.h"
+
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+
+namespace {
+
+const QRect kPlanner(0, 170, 500, 170);
+const QRect kStartMinuteFigure(299, 170, 16, 15);  // city 0's row
+const QPoint kStartMinute(306, 177);
+
+// Thursday 2024-03-14 10:28:12 UTC; city 0 (+9) reads 19:28, so its local minute is the UTC
+// minute. The event in the planner file starts at 10:28:00 and ends two hours later.
+const TimeValue kNow = MakeUtc(2024, 2, 14, 10, 28, 12);
+const TimeValue kEventStart = MakeUtc(2024, 2, 14, 10, 28, 0);
+const TimeValue kEventEnd = kEventStart + 7200;
+
+std::string SettingsFile(const char* mode) {
+    return std::string("  1.22\n") + mode +
+           "  0  0  600  128  \n"
+           "\"Veldor\"  \"Ve\"    9.0    0.0\n"
+           "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n";
+}
+
+std::string PlannerLine(TimeValue start, TimeValue end) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%12d  %12d  \n", static_cast<int>(start),
+                  static_cast<int>(end));
+    return line;
+}
+
+int StartMinuteShown() {
+    return BreakDownUtc(timeSimulation.local[0]).minute;  // city 0's row
+}
+
+class PlannerViewTest : public TempDirTest {
+  protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
+        view = frame->View();
+    }
+    void TearDown() override {
+        frame.reset();
+        TempDirTest::TearDown();
+    }
+
+    // The planner object outlives the view: a save armed by an earlier test would still be
+    // counting, and the file loaded below keeps it as it is.
+    void Start(const char* mode = "NORMAL", TimeValue eventStart = kEventStart) {
+        WriteFile("ORV122-setting.ini", SettingsFile(mode));
+        WriteFile("ORV122-time-sim.txt", PlannerLine(eventStart, kEventEnd));
+        timeSimulation.saveCountdown = -1;
+        ASSERT_TRUE(frame->OnFileNew());
+        view->OnTimer(1);  // the first repaint shows the loaded event
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        QApplication::processEvents();
+        view->copies.clear();
+    }
+    QPoint Widget(QPoint canvas) const { return canvas + view->ClientOrigin(); }
+    // Sent straight to the view: the platform drops a move to the screen position it last
+    // saw, and each test's frame stands where the previous one stood.
+    void MoveTo(QPoint canvas) {
+        const QPoint p = Widget(canvas);
+        QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, held,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
+    void Press(Qt::MouseButton button, QPoint canvas) {
+        MoveTo(canvas);
+        QTest::mousePress(view, button, {}, Widget(canvas));
+        held = button;
+    }
+    void Release(Qt::MouseButton button, QPoint canvas) {
+        QTest::mouseRelease(view, button, {}, Widget(canvas));
+        held = Qt::NoButton;
+    }
+    void TickAt(TimeValue t) {
+        clock.Set(t);
+        view->OnTimer(1);
+    }
+    QImage ShownFigure() const { return view->Shown().copy(kStartMinuteFigure); }
+    QImage CanvasFigure() { return view->Canvas()->Image().copy(kStartMinuteFigure); }
+
+    FakeClock clock{kNow};
+    WarningRecorder warnings;
+    std::unique_ptr<CMainFrame> frame;
+    CLUNView* view = nullptr;
+    Qt::MouseButtons held = Qt::NoButton;
+};
+
+// Holding the left button on the start minute: one step at once, the next after 500 ms, a
+// one-second pause after landing on the half hour, then every 100 ms. Every step copies the
+// planner rows, so the window shows each new figure.
+TEST_F(PlannerViewTest, HoldOnStartMinuteRepeatsThroughTimer3WithALandmarkPause) {
+    Start();
+    ASSERT_EQ(StartMinuteShown(), 28);
+    struct Step {
+        const char* how;
+        int minute;
+        int interval;  // ms until the next repeat
+    };
+    const Step steps[] = {{"press", 29, 500},
+                          {"first repeat", 30, 1000},
+                          {"after pause", 31, 100},
+                          {"repeat", 32, 100},
+                          {"repeat", 33, 100}};
+    for (const Step& s : steps) {
+        const QImage before = ShownFigure();
+        view->copies.clear();
+        if (&s == &steps[0]) {
+            Press(Qt::LeftButton, kStartMinute);
+        } else {
+            view->OnTimer(3);
+        }
+        const std::string at = std::string(s.how) + " to " + std::to_string(s.minute);
+        EXPECT_EQ(StartMinuteShown(), s.minute) << at;
+        EXPECT_EQ(timeSimulation.end, kEventEnd) << at << ": the end moved";
+        EXPECT_TRUE(view->TimerActive(3)) << at;
+        EXPECT_EQ(view->TimerInterval(3), s.interval) << at;
+        EXPECT_EQ(view->copies, std::vector<QRect>({kPlanner})) << at;
+        EXPECT_EQ(ShownFigure(), CanvasFigure()) << at << ": the window lags the canvas";
+        EXPECT_NE(ShownFigure(), before) << at << ": the figure was not repainted";
+    }
+    Release(Qt::LeftButton, kStartMinute);
+    EXPECT_FALSE(view->TimerActive(3));
+    EXPECT_EQ(timeSimulation.step, 0);
+    EXPECT_EQ(timeSimulation.start, kEventStart + 5 * 60);
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+// The same hold without calling the handler: the view's own timer 3 delivers the repeat.
+TEST_F(PlannerViewTest, Timer3ExpiryArrivesFromTheEventLoop) {
+    Start();
+    Press(Qt::LeftButton, kStartMinute);
+    ASSERT_EQ(StartMinuteShown(), 29);
+    EXPECT_TRUE(QTest::qWaitFor([] { return StartMinuteShown() == 30; }, 5000));
+    EXPECT_EQ(view->TimerInterval(3), 1000);
+    Release(Qt::LeftButton, kStartMinute);
+    EXPECT_FALSE(view->TimerActive(3));
+}
+
+struct PressCase {
+    const char* name;
+    Qt::MouseButton button;
+    int minuteBefore;  // city 0's start minute
+    int minuteAfter;
+    int interval;  // 1000 after a landmark (minute 0 or 30), else 500
+};
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlannerPressTest : public PlannerViewTest, public ::testing::WithParamInterface<PressCase> {};
+
+// A left press steps forward, a right press back; landing on a landmark makes the first wait
+// one second. The repeat then steps the same way again.
+TEST_P(PlannerPressTest, PressStepsTheStartMinuteAndStartsTimer3) {
+    const PressCase& c = GetParam();
+    Start("NORMAL", kEventStart + (c.minuteBefore - 28) * 60);
+    ASSERT_EQ(StartMinuteShown(), c.minuteBefore);
+    Press(c.button, kStartMinute);
+    EXPECT_EQ(StartMinuteShown(), c.minuteAfter);
+    EXPECT_EQ(view->TimerInterval(3), c.interval);
+    EXPECT_EQ(view->copies, std::vector<QRect>({kPlanner}));
+    view->OnTimer(3);
+    const int step = c.button == Qt::LeftButton ? 1 : -1;
+    EXPECT_EQ(StartMinuteShown(), (c.minuteAfter + step + 60) % 60);
+    Release(c.button, kStartMinute);
+    EXPECT_FALSE(view->TimerActive(3));
+}
+
+const PressCase kPressCases[] = {
+    {"LeftFrom28", Qt::LeftButton, 28, 29, 500},
+    {"LeftOntoHalfHour", Qt::LeftButton, 29, 30, 1000},
+    {"LeftOntoTheHour", Qt::LeftButton, 59, 0, 1000},
+    {"RightFrom28", Qt::RightButton, 28, 27, 500},
+    {"RightOntoHalfHour", Qt::RightButton, 31, 30, 1000},
+    {"RightOntoTheHour", Qt::RightButton, 1, 0, 1000},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlannerView, PlannerPressTest, ::testing::ValuesIn(kPressCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Presses on the corners of the start minute's figure step it, through the view's offset of
+// the canvas in the window; presses just beside it and elsewhere in the planner rows that lie
+// on no figure step nothing, copy nothing, start no repeat and arm no save.
+TEST_F(PlannerViewTest, OnlyPressesOnAFigureStepAndStartTimer3) {
+    Start();
+    struct Case {
+        const char* name;
+        QPoint at;
+        bool hits;
+    };
+    const Case cases[] = {{"top left", {299, 170}, true},
+                          {"bottom right", {314, 184}, true},
+                          {"left of it", {298, 177}, false},
+                          {"right of it", {315, 177}, false},
+                          {"row gap below", {306, 185}, false},
+                          {"start year", {190, 177}, false},
+                          {"below the rows", {306, 250}, false},
+                          {"left of duration days", {210, 217}, false},
+                          {"past the end minute", {385, 197}, false}};
+    for (const Case& c : cases) {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            const std::string name =
+                std::string(c.name) + (button == Qt::LeftButton ? " left" : " right");
+            const TimeValue start = timeSimulation.start;
+            const int countdown = timeSimulation.saveCountdown;
+            view->copies.clear();
+            Press(button, c.at);
+            const int step = button == Qt::LeftButton ? 60 : -60;
+            EXPECT_EQ(timeSimulation.start, start + (c.hits ? step : 0)) << name;
+            EXPECT_EQ(timeSimulation.end, kEventEnd) << name;
+            EXPECT_EQ(view->TimerActive(3), c.hits) << name;
+            EXPECT_EQ(view->copies, c.hits ? std::vector<QRect>({kPlanner}) : std::vector<QRect>())
+                << name;
+            EXPECT_EQ(timeSimulation.saveCountdown, c.hits ? 10 : countdown) << name;
+            Release(button, c.at);
+        }
+    }
+}
+
+// While the button is held the pointer moves; the next expiry steps only if the pointer is
+// still on a figure of the pressed kind, and once ended the repeat stays ended when the
+// pointer comes back.
+TEST_F(PlannerViewTest, MovingOffTheFieldEndsTheRepeatForGood) {
+    Start();
+    struct Case {
+        const char* name;
+        QPoint to;
+        bool repeats;
+    };
+    const Case cases[] = {{"clock band", {306, 50}, false},
+                          {"row gap", {306, 186}, false},
+                          {"start hour", {282, 177}, false},
+                          {"city 1's start minute", {306, 197}, true}};
+    for (const Case& c : cases) {
+        Press(Qt::LeftButton, kStartMinute);
+        const TimeValue pressed = timeSimulation.start;
+        MoveTo(c.to);
+        view->copies.clear();
+        view->OnTimer(3);
+        EXPECT_EQ(timeSimulation.start, pressed + (c.repeats ? 60 : 0)) << c.name;
+        EXPECT_EQ(view->TimerActive(3), c.repeats) << c.name;
+        EXPECT_EQ(view->copies, c.repeats ? std::vector<QRect>({kPlanner}) : std::vector<QRect>())
+            << c.name;
+        if (!c.repeats) {
+            MoveTo(kStartMinute);
+            EXPECT_FALSE(view->TimerActive(3)) << c.name << ": coming back restarted it";
+        }
+        Release(Qt::LeftButton, kStartMinute);
+        EXPECT_FALSE(view->TimerActive(3)) << c.name;
+    }
+}
+
+// An edit reaches the file at the eleventh band repaint after it (one per UTC minute), not
+// before.
+TEST_F(PlannerViewTest, EditIsSavedAtTheEleventhRepaint) {
+    Start();
+    const std::string original = ReadFile("ORV122-time-sim.txt");
+    ASSERT_EQ(original, PlannerLine(kEventStart, kEventEnd));
+    Press(Qt::LeftButton, kStartMinute);
+    Release(Qt::LeftButton, kStartMinute);
+    for (int minute = 1; minute <= 10; ++minute) {
+        TickAt(kNow + 60 * minute);
+        EXPECT_EQ(ReadFile("ORV122-time-sim.txt"), original) << "repaint " << minute;
+    }
+    TickAt(kNow + 60 * 10 + 30);  // same minute: no repaint, no save tick
+    EXPECT_EQ(ReadFile("ORV122-time-sim.txt"), original);
+    TickAt(kNow + 60 * 11);
+    EXPECT_EQ(ReadFile("ORV122-time-sim.txt"), PlannerLine(kEventStart + 60, kEventEnd));
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+struct ShutdownCase {
+    const char* name;
+    const char* mode;
+    bool edit;
+    int minutes;  // minute ticks run before the frame goes
+    bool savedAtShutdown;
+};
+
+void PrintTo(const ShutdownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlannerShutdownTest : public PlannerViewTest,
+                            public ::testing::WithParamInterface<ShutdownCase> {};
+
+// Real-time mode repaints every tick but never counts the save down: the edit waits for the
+// window to go. A pending save in normal mode is written then too; without an edit nothing is.
+TEST_P(PlannerShutdownTest, PendingEditIsWrittenWhenTheFrameGoes) {
+    const ShutdownCase& c = GetParam();
+    Start(c.mode);
+    if (c.edit) {
+        Press(Qt::LeftButton, kStartMinute);
+        Release(Qt::LeftButton, kStartMinute);
+    }
+    const std::string original = PlannerLine(kEventStart, kEventEnd);
+    for (int minute = 1; minute <= c.minutes; ++minute) {
+        TickAt(kNow + 60 * minute);
+        EXPECT_EQ(ReadFile("ORV122-time-sim.txt"), original) << "minute " << minute;
+    }
+    std::filesystem::remove("ORV122-time-sim.txt");
+    frame.reset();
+    EXPECT_EQ(ReadFile("ORV122-time-sim.txt"),
+              c.savedAtShutdown ? PlannerLine(kEventStart + 60, kEventEnd) : std::string());
+}
+
+const ShutdownCase kShutdownCases[] = {
+    {"RealTimeEdit", "REALTIME", true, 15, true},
+    {"NormalEditStillCounting", "NORMAL", true, 5, true},
+    {"NormalNoEdit", "NORMAL", false, 5, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlannerView, PlannerShutdownTest, ::testing::ValuesIn(kShutdownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
