@@ -31,6 +31,11 @@ QString FileArgument(const QStringList& arguments) {
 
 }  // namespace
 
+void CLUNApp::SetUpScreenScaling() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 CLUNApp::CLUNApp(int& argc, char** argv) : QApplication(argc, argv) {
     // No name of its own: the application title string names it.
     setApplicationName(QString::fromLatin1(LoadString(kIdsAppTitle)));

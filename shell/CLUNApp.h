@@ -13,6 +13,11 @@ class CLUNApp : public QApplication {
     Q_OBJECT
 
   public:
+    // Before the application object: a screen of fractional device pixel ratio (1.25, 1.5)
+    // is treated as the nearest whole ratio, so each canvas pixel becomes a whole square of
+    // screen pixels, never smoothed, and text stays crisp.
+    static void SetUpScreenScaling();
+
     CLUNApp(int& argc, char** argv);
     ~CLUNApp() override;
 

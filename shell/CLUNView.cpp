@@ -264,6 +264,8 @@ void CLUNView::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setClipRect(contentsRect());
+    // Scaled to the screen's whole device pixel ratio pixel for pixel, never smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(origin, shown);
     painter.setClipping(false);
     drawFrame(&painter);
