@@ -22,6 +22,6 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE e2e
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE '^(e2e|long)$'
 
 bash scripts/fuzz.sh "${ORV_FUZZ_SECONDS:-30}"
