@@ -91,8 +91,8 @@ void PrintTo(const MidnightCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Red channel of a tinted white pixel at gradient 1 with share f; green stays 255, blue
-// follows red for city 0 and stays 255 for city 1.
+// A white pixel where the city's gradient is 1, tinted with share f: city 0 takes f x 192
+// off red and blue, city 1 f x 144 off red.
 QRgb TintedWhite(int city, double share) {
     const int a = static_cast<int>(share * (city == 0 ? 192 : 144));
     return city == 0 ? qRgb(255 - a, 255, 255 - a) : qRgb(255 - a, 255, 255);
