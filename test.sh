@@ -11,9 +11,10 @@ jobs="$(nproc)"
 bash scripts/setup.sh
 bash scripts/check-format.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+bash scripts/package-check.sh
 
 [ "${ORV_QUICK:-0}" = 1 ] && exit 0
 

@@ -10,7 +10,8 @@ packages=(
   fonts-liberation2 fontconfig
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps
-  tzdata clang-format
+  tzdata clang-format valgrind
+  dpkg-dev file gzip desktop-file-utils lintian man-db groff-base
 )
 if [ "${ORV_EXTRA_PACKAGES:-}" != "" ]; then
   read -r -a extra <<<"$ORV_EXTRA_PACKAGES"
