@@ -93,6 +93,9 @@ void RecordLog::WriteEntry(RecordKind kind) {
         ShowWarning(kFileError);
         return;
     }
+    // Where this entry begins: a write that fails part way (a full disk) is cut back to here,
+    // so that a torn entry cannot run into the next one.
+    const long before = std::fseek(log, 0, SEEK_END) == 0 ? std::ftell(log) : -1;
     WritePidPrefix(log);
     WriteLabel(log, kind);
     std::fprintf(log, "%s,   ", CityTimeText(0).c_str());
@@ -104,6 +107,8 @@ void RecordLog::WriteEntry(RecordKind kind) {
     const long size = written ? std::ftell(log) : -1;
     written = std::fclose(log) == 0 && written;
     if (!written) {
+        const int cut = before >= 0 ? ::truncate(kRecordFileName, before) : 0;
+        static_cast<void>(cut);  // the entry is reported lost either way
         ShowWarning(kFileError);
         return;
     }
