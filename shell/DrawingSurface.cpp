@@ -39,8 +39,7 @@ QString Decode(std::string_view bytes) {
 }  // namespace
 
 struct DrawingSurface::ResolvedFont {
-    ResolvedFont(const Font& d, const QFont& f)
-        : description(d), font(f), metrics(f) {}
+    ResolvedFont(const Font& d, const QFont& f) : description(d), font(f), metrics(f) {}
 
     struct Text {
         QStaticText layout;
