@@ -105,12 +105,15 @@ void CLUNView::ClockTick() {
             weekCalendar.Refresh(*canvas, false);
             Copy(kCalendarToBottomCopy);
         }
-        if (t.hour != lastHour || t.minute != lastMinute) RepaintBands();
+        const bool newDate = t.year != lastYear || t.yearDay != lastYearDay;
+        if (t.hour != lastHour || t.minute != lastMinute || newDate) RepaintBands();
         if (t.second / 5 != lastSecond / 5) UpdateTitle();
     }
     lastHour = t.hour;
     lastMinute = t.minute;
     lastSecond = t.second;
+    lastYear = t.year;
+    lastYearDay = t.yearDay;
     lastZoneMinutes = 0;
 }
 
