@@ -69,7 +69,11 @@ sleep 1
 before=$(date -u +%s)
 title=$(xdotool getwindowname "$window")
 after=$(date -u +%s)
-if [ "$title" != "$(expected_title "$before")" ] && [ "$title" != "$(expected_title "$after")" ]; then
+# The title follows the clock at the first 100 ms tick of each five-second slot, so just
+# after a slot begins it may still show the slot before.
+if [ "$title" != "$(expected_title "$((before - 1))")" ] &&
+   [ "$title" != "$(expected_title "$before")" ] &&
+   [ "$title" != "$(expected_title "$after")" ]; then
   fail "title '$title', expected '$(expected_title "$before")'"
 fi
 echo "title: $title"
