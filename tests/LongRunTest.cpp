@@ -1,0 +1,227 @@
+// Days of 100 ms ticks driven through the real view with a fake clock, as the event loop would
+// deliver them: every repaint, title change, midnight cross-fade, periodic record and planner
+// save must happen as often as the clock says, the log must stay below its limit and the
+// process must not grow once it has run for an hour.
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "CLUNView.h"
+#include "CMainFrame.h"
+#include "Globals.h"
+#include "TestSupport.h"
+
+namespace {
+
+// Saturday noon UTC; the three days after it hold each city's midnight three times and the
+// start of summer time in city 1 (Sunday 2024-03-10, 02:00 local).
+const TimeValue kStart = MakeUtc(2024, 2, 9, 12, 0, 0);
+constexpr int kTicksPerSecond = 10;
+constexpr int kTicksPerDay = 86400 * kTicksPerSecond;
+constexpr int kTicksPerHour = 3600 * kTicksPerSecond;
+constexpr std::int32_t kLogLimit = 128 * 1024;
+constexpr int kWindowTicks = 43;  // local 23:59:58.000 to 00:00:02.299, one tick per 100 ms
+const QPoint kStartMinute(306, 177);
+const QRect kFull(0, 0, 500, 400), kClockRows(0, 0, 500, 80), kCalendarToBottom(0, 80, 440, 400);
+
+std::string SettingsFile(const char* mode) {
+    return std::string("  1.22\n") + mode +
+           "  0  1  1  128  \n"
+           "\"Veldor\"  \"Ve\"    9.0    0.0\n"
+           "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n";
+}
+
+std::string PlannerLine(TimeValue start, TimeValue end) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%12d  %12d  \n", static_cast<int>(start),
+                  static_cast<int>(end));
+    return line;
+}
+
+// Heap bytes in use and resident bytes of the whole process.
+struct Memory {
+    std::size_t heap;
+    std::size_t resident;
+};
+
+Memory MemoryNow() {
+    long pages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return {mallinfo2().uordblks, static_cast<std::size_t>(residentPages) * ::getpagesize()};
+}
+
+// What one run saw.
+struct Counts {
+    int ticks = 0;
+    int repaints = 0;  // clock band copied, by itself or with everything
+    int fullCopies = 0;
+    int midnightTicks = 0;  // calendar-to-bottom copies
+    int midnightWindows = 0;
+    int titles = 0;
+    int periodic = 0;
+    int plannerWrites = 0;
+    std::uintmax_t largestLog = 0;
+};
+
+class LongRunTest : public TempDirTest {
+  protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        timeSimulation.saveCountdown = -1;
+        WriteFile("ORV122-time-sim.txt", PlannerLine(kStart + 3600, kStart + 7200));
+    }
+    void TearDown() override {
+        frame.reset();
+        TempDirTest::TearDown();
+    }
+
+    void Start(const char* mode) {
+        WriteFile("ORV122-setting.ini", SettingsFile(mode));
+        frame = std::make_unique<CMainFrame>();
+        view = frame->View();
+        ASSERT_TRUE(frame->OnFileNew());
+        view->OnTimer(1);
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        QApplication::processEvents();
+        QObject::connect(frame.get(), &QWidget::windowTitleChanged, [this] { ++seen.titles; });
+        view->copies.clear();
+        periodicBefore = recordLog.periodicCount;
+    }
+    // One 100 ms tick, and the record timer's expiry when its interval has passed.
+    void Tick() {
+        clock.Advance(100);
+        view->OnTimer(1);
+        ++seen.ticks;
+        if (seen.ticks % (view->TimerInterval(2) / 100) == 0) {
+            view->OnTimer(2);
+            seen.largestLog = std::max(seen.largestLog, std::filesystem::file_size(kLog));
+        }
+        CountCopies();
+    }
+    void CountCopies() {
+        bool midnight = false;
+        for (const QRect& r : view->copies) {
+            if (r == kClockRows || r == kFull) ++seen.repaints;
+            if (r == kFull) ++seen.fullCopies;
+            if (r == kCalendarToBottom) midnight = true;
+        }
+        if (midnight) {
+            if (!inMidnight) ++seen.midnightWindows;
+            ++seen.midnightTicks;
+        }
+        inMidnight = midnight;
+        view->copies.clear();
+    }
+    // One click on the start minute through the view.
+    void Edit() {
+        const QPoint p = kStartMinute + view->ClientOrigin();
+        QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QTest::mousePress(view, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, p);
+        view->copies.clear();
+    }
+    std::string PlannerFile() const { return ReadFile("ORV122-time-sim.txt"); }
+    std::string Moments() const { return PlannerLine(timeSimulation.start, timeSimulation.end); }
+    void ExpectTimersRun() {
+        EXPECT_EQ(view->TimerInterval(1), 100);
+        EXPECT_EQ(view->TimerInterval(2), 1000);
+        EXPECT_FALSE(view->TimerActive(3));
+    }
+
+    static constexpr const char* kLog = "ORV122-record.txt";
+    FakeClock clock{kStart};
+    WarningRecorder warnings;
+    std::unique_ptr<CMainFrame> frame;
+    CLUNView* view = nullptr;
+    Counts seen;
+    bool inMidnight = false;
+    int periodicBefore = 0;
+};
+
+TEST_F(LongRunTest, ThreeDaysInNormalMode) {
+    constexpr int kDays = 3;
+    constexpr int kEditEvery = 6 * kTicksPerHour;
+    Start("NORMAL");
+    Memory afterAnHour{};
+    int repaintsAtEdit = -1;
+    std::string file = PlannerFile();
+    while (seen.ticks < kDays * kTicksPerDay) {
+        const int repaints = seen.repaints;
+        Tick();
+        if (seen.ticks % kEditEvery == kTicksPerHour) {  // mid-minute, an hour into each span
+            Edit();
+            repaintsAtEdit = seen.repaints;
+        }
+        if (seen.repaints != repaints && PlannerFile() != file) {
+            file = PlannerFile();
+            ++seen.plannerWrites;
+            EXPECT_EQ(file, Moments());
+            EXPECT_EQ(seen.repaints - repaintsAtEdit, 11) << "written at tick " << seen.ticks;
+        }
+        if (seen.ticks == kTicksPerHour) afterAnHour = MemoryNow();
+    }
+    const Memory end = MemoryNow();
+    seen.periodic = recordLog.periodicCount - periodicBefore;
+
+    EXPECT_EQ(seen.repaints, kDays * 1440);
+    EXPECT_EQ(seen.titles, kDays * 86400 / 5);
+    EXPECT_EQ(seen.midnightWindows, 2 * kDays);
+    EXPECT_EQ(seen.midnightTicks, 2 * kDays * kWindowTicks);
+    EXPECT_EQ(seen.periodic, kDays * 86400);
+    EXPECT_EQ(seen.plannerWrites, kDays * kTicksPerDay / kEditEvery);
+    EXPECT_LT(seen.largestLog, static_cast<std::uintmax_t>(kLogLimit));
+    EXPECT_TRUE(warnings.texts.empty());
+    ExpectTimersRun();
+    std::printf("memory after 1 h: heap %zu, resident %zu; after %d days: heap %zu, resident %zu\n",
+                afterAnHour.heap, afterAnHour.resident, kDays, end.heap, end.resident);
+    EXPECT_LE(end.heap, afterAnHour.heap + 64 * 1024) << "heap grew";
+    EXPECT_LE(end.resident, afterAnHour.resident + 1024 * 1024) << "resident memory grew";
+}
+
+// Every tick repaints and copies everything; the planner's save waits for the shutdown.
+TEST_F(LongRunTest, OneDayInRealTimeMode) {
+    Start("REALTIME");
+    Memory afterAnHour{};
+    int transitionTicks = 0;
+    Edit();
+    const std::string before = PlannerFile();
+    while (seen.ticks < kTicksPerDay) {
+        Tick();
+        if (weekCalendar.transition[0] != 0 || weekCalendar.transition[1] != 0) ++transitionTicks;
+        if (seen.ticks == kTicksPerHour) afterAnHour = MemoryNow();
+    }
+    const Memory end = MemoryNow();
+    seen.periodic = recordLog.periodicCount - periodicBefore;
+
+    EXPECT_EQ(seen.fullCopies, kTicksPerDay);
+    EXPECT_EQ(seen.repaints, kTicksPerDay);
+    EXPECT_EQ(seen.titles, 86400 / 5);   // rewritten every tick, its text changes with the slot
+    EXPECT_EQ(transitionTicks, 2 * 40);  // both cities' cross-fades, 4 s each
+    EXPECT_EQ(seen.periodic, 86400);
+    EXPECT_LT(seen.largestLog, static_cast<std::uintmax_t>(kLogLimit));
+    EXPECT_EQ(PlannerFile(), before) << "no save countdown runs in real-time mode";
+    EXPECT_TRUE(warnings.texts.empty());
+    ExpectTimersRun();
+    const std::string moments = Moments();
+    frame.reset();
+    EXPECT_EQ(PlannerFile(), moments) << "the pending save happens at shutdown";
+    std::printf("memory after 1 h: heap %zu, resident %zu; after 1 day: heap %zu, resident %zu\n",
+                afterAnHour.heap, afterAnHour.resident, end.heap, end.resident);
+    EXPECT_LE(end.heap, afterAnHour.heap + 64 * 1024) << "heap grew";
+    EXPECT_LE(end.resident, afterAnHour.resident + 1024 * 1024) << "resident memory grew";
+}
+
+}  // namespace
