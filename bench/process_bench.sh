@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Whole-process cost of the idle clock beside xclock, both on one private X server in the
-# same run:
-#   process_bench.sh <path of the orv program> [seconds, default 60]
-# Prints the CPU time (user + system) each process used over the idle interval and its
-# resident memory at the end.
+# Whole-process cost of keeping the clock open, side by side on one private X server:
+#   process_bench.sh <path of the orv program> [seconds, default 60] [runs, default 3]
+# In each run four processes start one after another and then idle together for the same
+# interval: the clock in normal mode, the clock in real-time mode, `xclock -digital -update 1`
+# and a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone.
+# Per process it measures the CPU time over the interval (all threads, from schedstat), the
+# resident memory at its end and the time from the start to the window being mapped, and
+# prints the medians of the runs with the ratios to the floor and to xclock.
 set -euo pipefail
 
-orv=$(realpath "${1:?usage: process_bench.sh <orv program> [seconds]}")
+orv=$(realpath "${1:?usage: process_bench.sh <orv program> [seconds] [runs]}")
 seconds=${2:-60}
-for tool in Xvfb xclock; do
+runs=${3:-3}
+settle=5
+here=$(dirname "$(realpath "$0")")
+for tool in Xvfb xclock xev cc stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
@@ -20,33 +26,108 @@ cleanup() {
 }
 trap cleanup EXIT
 
+cc -O2 -o "$work/tickfloor" "$here/TickFloor.c"
+
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
-(cd "$work" && exec "$orv") >/dev/null 2>&1 &
-orv_pid=$!
-pids+=($orv_pid)
-xclock -digital -update 1 >/dev/null 2>&1 &
-xclock_pid=$!
-pids+=($xclock_pid)
-sleep 3  # both windows up and settled
+settings() {  # mode word -> a settings file in directory $2, recording off
+  mkdir -p "$2"
+  printf '  1.22\n%s  0  0  600  128  \n"Veldor"  "Ve"    9.0    0.0\n"Mar Tesa"  "MT"   -8.0    1.0\n' \
+    "$1" >"$2/ORV122-setting.ini"
+}
+settings NORMAL "$work/normal"
+settings REALTIME "$work/realtime"
 
-hz=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+names=("orv normal" "orv real-time" "xclock -digital -update 1" "timerfd floor (100 ms)")
+windowed=(1 1 1 0)
+launch() {  # index -> starts the process in the background
+  case $1 in
+    0) (cd "$work/normal" && exec "$orv") >/dev/null 2>&1 & ;;
+    1) (cd "$work/realtime" && exec "$orv") >/dev/null 2>&1 & ;;
+    2) xclock -digital -update 1 >/dev/null 2>&1 & ;;
+    3) "$work/tickfloor" & ;;
+  esac
+  last_pid=$!
+}
+
+now_ns() { date +%s%N; }
+# Starts process $1 and sets last_pid and map_ms: milliseconds from the start until the root
+# window reports a top-level window mapped (xev on the root's substructure), polled every 2 ms.
+start_measured() {
+  map_ms=""
+  if [ "${windowed[$1]}" -eq 0 ]; then
+    launch "$1"
+    return
+  fi
+  : >"$work/xev.out"
+  stdbuf -oL xev -root -event substructure >"$work/xev.out" 2>/dev/null &
+  local xev_pid=$!
+  sleep 0.5  # xev has selected its events
+  local t0
+  t0=$(now_ns)
+  launch "$1"
+  for _ in $(seq 5000); do
+    if grep -q '^MapNotify' "$work/xev.out"; then
+      map_ms=$((($(now_ns) - t0) / 1000000))
+      break
+    fi
+    sleep 0.002
+  done
+  kill "$xev_pid" 2>/dev/null || true
+  wait "$xev_pid" 2>/dev/null || true
+}
+
+cpu_ns() {  # all threads of process $1
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'
+}
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
-orv_start=$(cpu_ticks "$orv_pid")
-xclock_start=$(cpu_ticks "$xclock_pid")
-sleep "$seconds"
-orv_cpu=$(( $(cpu_ticks "$orv_pid") - orv_start ))
-xclock_cpu=$(( $(cpu_ticks "$xclock_pid") - xclock_start ))
+for run in $(seq "$runs"); do
+  run_pids=()
+  for i in 0 1 2 3; do
+    start_measured "$i"
+    run_pids+=("$last_pid")
+    pids+=("$last_pid")
+    echo "$map_ms" >"$work/map.$i.$run"
+  done
+  sleep "$settle"
+  declare -a before=()
+  for i in 0 1 2 3; do before[i]=$(cpu_ns "${run_pids[i]}"); done
+  sleep "$seconds"
+  for i in 0 1 2 3; do
+    awk -v a="${before[i]}" -v b="$(cpu_ns "${run_pids[i]}")" -v s="$seconds" \
+      'BEGIN { printf "%.4f\n", (b - a) / 1e9 * 60 / s }' >"$work/cpu.$i.$run"
+    rss_kb "${run_pids[i]}" >"$work/rss.$i.$run"
+  done
+  for p in "${run_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${run_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  echo "run $run of $runs done" >&2
+done
 
-printf '%-32s %14s %12s\n' "process (idle ${seconds} s)" "CPU seconds" "RSS (MiB)"
-for row in "orv:$orv_cpu:$(rss_kb "$orv_pid")" "xclock -digital -update 1:$xclock_cpu:$(rss_kb "$xclock_pid")"; do
-  IFS=: read -r name ticks rss <<<"$row"
-  awk -v n="$name" -v t="$ticks" -v hz="$hz" -v r="$rss" \
-    'BEGIN { printf "%-32s %14.2f %12.1f\n", n, t / hz, r / 1024 }'
+median() {  # the files given -> median of their numbers, or "-" when empty
+  cat "$@" | awk 'NF' | sort -g | awk '{ v[NR] = $1 } END {
+    if (NR == 0) { print "-"; exit }
+    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+for i in 0 1 2 3; do
+  cpu[i]=$(median "$work"/cpu.$i.*)
+  rss[i]=$(median "$work"/rss.$i.*)
+  map[i]=$(median "$work"/map.$i.*)
+done
+
+echo
+echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all four side by side:"
+echo
+echo "| process | CPU s per minute | x floor | x xclock | resident MiB | start to mapped window (ms) |"
+echo "|---|---:|---:|---:|---:|---:|"
+for i in 0 1 2 3; do
+  awk -v n="${names[i]}" -v c="${cpu[i]}" -v f="${cpu[3]}" -v x="${cpu[2]}" -v r="${rss[i]}" \
+    -v m="${map[i]}" 'BEGIN {
+      printf "| %s | %.3f | %.2f | %.2f | %.1f | %s |\n", n, c, (f > 0 ? c / f : 0),
+        (x > 0 ? c / x : 0), r / 1024, m }'
 done
