@@ -8,7 +8,7 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebIn
   -DORV_TESTS=OFF -DORV_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 for target in "$build"/tests/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+  [ -f "$target" ] && [ -x "$target" ] || continue
   name="$(basename "$target")"
   corpus="$build/corpus-$name"
   mkdir -p "$corpus"
