@@ -9,3 +9,9 @@ target_link_libraries(LongRunTest PRIVATE orv_shell Qt6::Test orv_test_support o
 add_test(NAME LongRun COMMAND LongRunTest)
 set_tests_properties(LongRun PROPERTIES LABELS long TIMEOUT 900
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8")
+
+# The real program under valgrind's memcheck on a private X server for a minute.
+add_test(NAME ValgrindEndToEnd
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/valgrind_e2e.sh $<TARGET_FILE:orv>
+                 ${CMAKE_CURRENT_SOURCE_DIR}/valgrind.supp)
+set_tests_properties(ValgrindEndToEnd PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS e2e)
