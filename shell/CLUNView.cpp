@@ -235,9 +235,11 @@ void CLUNView::Copy(const QRect& area) {
     const QRect r = area & QRect(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight) &
                     QRect(QPoint(0, 0), contentsRect().size());
     if (r.isEmpty()) return;
-    canvas->CopyTo(shown, r.x(), r.y(), r.width(), r.height());
-    copiedRegion += r;
-    update(r.translated(ClientOrigin()));
+    // Only what changed is repainted: the window already shows the rest of the rectangle.
+    const QRect changed = canvas->CopyTo(shown, r.x(), r.y(), r.width(), r.height());
+    if (changed.isEmpty()) return;
+    copiedRegion += changed;
+    update(changed.translated(ClientOrigin()));
 }
 
 // The paint handler: the paint copy into the part of the window being painted, then the

@@ -191,15 +191,23 @@ void DrawingSurface::LineTo(int x, int y) {
     MoveTo(x, y);
 }
 
-void DrawingSurface::CopyTo(QImage& target, int x, int y, int width, int height) const {
+QRect DrawingSurface::CopyTo(QImage& target, int x, int y, int width, int height) const {
     EndPainting();
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min({x + width, kWidth, target.width()});
     const int bottom = std::min({y + height, kHeight, target.height()});
-    if (right <= left || bottom <= top || target.format() != image.format()) return;
+    if (right <= left || bottom <= top || target.format() != image.format()) return QRect();
+    QRect changed;
     for (int row = top; row < bottom; ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(row));
         auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
-        std::copy(from + left, from + right, to + left);
+        const auto diff = std::mismatch(from + left, from + right, to + left);
+        if (diff.first == from + right) continue;  // this row is already shown
+        int last = right - 1;
+        while (from[last] == to[last]) --last;
+        std::copy(diff.first, from + last + 1, diff.second);
+        const int first = static_cast<int>(diff.first - from);
+        changed |= QRect(first, row, last - first + 1, 1);
     }
+    return changed;
 }

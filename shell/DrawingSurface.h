@@ -71,7 +71,9 @@ class DrawingSurface {
     int CellHeight(const Font& font);
 
     // Copies a canvas rectangle, clipped to canvas and target, to the same place in target.
-    void CopyTo(QImage& target, int x, int y, int width, int height) const;
+    // Gives the bounding rectangle of the target pixels that changed (empty when none did),
+    // so a window need not repaint what it already shows.
+    QRect CopyTo(QImage& target, int x, int y, int width, int height) const;
 
     const QImage& Image() const {
         EndPainting();

@@ -364,7 +364,7 @@ TEST_F(CLUNViewTest, WindowPaintCopiesAndTitlesButACopysRepaintDoesNot) {
     view->copies.clear();
     frame->setWindowTitle("x");
     view->OnCommand(kIdWeekBack);
-    view->repaint(QRect(Widget({0, 80}), QSize(440, 170)));
+    QApplication::processEvents();  // the repaint the copy asked for, of what it changed
     EXPECT_EQ(view->copies, std::vector<QRect>({kCalendar}));
     EXPECT_EQ(frame->windowTitle(), "x");
     for (int y : {85, 120, 160}) {

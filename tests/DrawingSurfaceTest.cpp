@@ -141,4 +141,18 @@ TEST(DrawingSurface, CopyToMovesOnlyTheClippedRectangle) {
     EXPECT_EQ(target.pixel(11, 299), qRgb(255, 255, 255));
 }
 
+TEST(DrawingSurface, CopyToGivesWhatChanged) {
+    DrawingSurface s;
+    QImage target(500, 400, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    EXPECT_EQ(s.CopyTo(target, 0, 0, 500, 400), QRect(0, 0, 500, 400));
+    EXPECT_EQ(s.CopyTo(target, 0, 0, 500, 400), QRect()) << "already shown";
+    s.SetPixel(30, 100, kSundayRed);
+    s.SetPixel(70, 120, kSaturdayBlue);
+    s.SetPixel(300, 300, kBlack);  // outside the rectangle copied next
+    EXPECT_EQ(s.CopyTo(target, 0, 80, 440, 170), QRect(QPoint(30, 100), QPoint(70, 120)));
+    EXPECT_EQ(target.pixel(70, 120), qRgb(0, 0, 255));
+    EXPECT_EQ(target.pixel(300, 300), qRgb(255, 255, 255)) << "left alone";
+}
+
 }  // namespace
