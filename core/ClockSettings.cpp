@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
+
+#include "FileReplace.h"
 
 bool showCounters = false;
 
@@ -130,12 +133,14 @@ bool ReadOptions(std::FILE* f, ClockSettings& s, const SizeLimitReceiver& sizeLi
     return clean;
 }
 
-void WriteCity(std::FILE* f, const CityZone& city) {
+std::string CityLine(const CityZone& city) {
     const int nameLength = static_cast<int>(std::strlen(city.name));
     const int shortLength = static_cast<int>(std::strlen(city.shortName));
-    std::fprintf(f, "\"%s\"%*s  ", city.name, std::max(0, 20 - nameLength), "");
-    std::fprintf(f, "\"%s\"%*s  ", city.shortName, std::max(0, 4 - shortLength), "");
-    std::fprintf(f, "%5.1lf  %5.1lf\n", city.standardOffsetHours, city.dstOffsetHours);
+    char line[400];  // names of at most 255 and 15 bytes, two offsets
+    std::snprintf(line, sizeof line, "\"%s\"%*s  \"%s\"%*s  %5.1lf  %5.1lf\n", city.name,
+                  std::max(0, 20 - nameLength), "", city.shortName, std::max(0, 4 - shortLength),
+                  "", city.standardOffsetHours, city.dstOffsetHours);
+    return line;
 }
 
 }  // namespace
@@ -169,15 +174,13 @@ bool LoadSettings(ClockSettings& s, const SizeLimitReceiver& sizeLimit) {
 }
 
 void SaveSettings(const ClockSettings& s) {
-    std::FILE* f = std::fopen(kSettingsFileName, "w");
-    if (!f) return;
-    std::fprintf(f, "%6.2lf\n", kVersion);
-    std::fprintf(f, "%s  %s  %s  %d  %d  \n", s.realTimeMode ? "REALTIME" : "NORMAL",
-                 showCounters ? "1" : "0", s.recordEnabled ? "1" : "0", s.recordIntervalMs / 1000,
-                 s.recordSizeLimit / 1024);
-    WriteCity(f, s.city[0]);
-    WriteCity(f, s.city[1]);
-    std::fclose(f);
+    char head[128];
+    std::snprintf(head, sizeof head, "%6.2lf\n%s  %s  %s  %d  %d  \n", kVersion,
+                  s.realTimeMode ? "REALTIME" : "NORMAL", showCounters ? "1" : "0",
+                  s.recordEnabled ? "1" : "0", s.recordIntervalMs / 1000, s.recordSizeLimit / 1024);
+    // Replaced in one step, so a failed write (a full disk) keeps the file as it was; a
+    // failure is not reported.
+    ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]));
 }
 
 void InitDayNames(ClockSettings& s, const std::vector<DayNamesReceiver>& receivers) {

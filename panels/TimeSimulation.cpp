@@ -7,6 +7,7 @@
 
 #include "CityTime.h"
 #include "Clock.h"
+#include "FileReplace.h"
 #include "Warning.h"
 
 namespace {
@@ -318,15 +319,11 @@ void TimeSimulation::Load() {
 }
 
 void TimeSimulation::Save() {
-    std::FILE* f = std::fopen(kTimeSimFileName, "w");
-    if (!f) {
-        ShowWarning(kSaveFailed);
-        return;
-    }
-    const bool written = std::fprintf(f, "%12d  %12d  \n", Low32(start), Low32(end)) >= 0;
-    // A full disk often shows only when the buffer is flushed on closing.
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) ShowWarning(kSaveFailed);
+    char line[64];
+    std::snprintf(line, sizeof line, "%12d  %12d  \n", Low32(start), Low32(end));
+    // Replaced in one step: a save that fails (a full disk) leaves the saved moments as they
+    // were instead of an emptied file.
+    if (!ReplaceFileContents(kTimeSimFileName, line)) ShowWarning(kSaveFailed);
 }
 
 void TimeSimulation::SaveCountdownTick() {

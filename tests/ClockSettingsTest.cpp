@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <filesystem>
@@ -252,6 +255,25 @@ TEST_F(SettingsFile, UnwritableFileIsSilent) {
     std::filesystem::create_directory(kSettingsFileName);
     EXPECT_FALSE(LoadAndRewrite());
     EXPECT_TRUE(std::filesystem::is_directory(kSettingsFileName));
+}
+
+// A rewrite that fails while writing (a full disk; the file size limit stands in for it)
+// must keep the file as it was, not leave it emptied.
+TEST_F(SettingsFile, FailedRewriteKeepsTheFileWhole) {
+    const std::string raised = "1.22\nNORMAL 0 0 0 64\n\"Rome\" \"RO\" 1 1\n\"Kyiv\" \"KY\" 2 1\n";
+    WriteFile(kSettingsFileName, raised);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16;  // bytes: less than the file
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool clean = LoadAndRewrite();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(clean);
+    EXPECT_EQ(File(), raised);
+    EXPECT_FALSE(std::filesystem::exists(std::string(kSettingsFileName) + ".tmp"));
 }
 
 TEST(InitDayNames, FillsTheTableAndHandsItOnInOrder) {

@@ -200,6 +200,17 @@ TEST_F(FaultTest, FullDiskIsReportedAndRecoversWhenSpaceReturns) {
     ExpectLastEntry("periodic record after space returned", "periodical record");
     EditAndSave();
     ExpectWarnings("planner save after space returned", {});
+    const std::string savedBefore = ReadFile(kPlannerFile);
+    EXPECT_EQ(savedBefore, SavedMoments());
+
+    // A save that fails on a full disk keeps the moments saved before, whole.
+    FillDisk("filler");
+    EditAndSave();
+    ExpectWarnings("planner save over a saved file on a full disk", {kSaveError});
+    EXPECT_EQ(ReadFile(kPlannerFile), savedBefore);
+    fs::remove("filler");
+    EditAndSave();
+    ExpectWarnings("planner save after space returned again", {});
     EXPECT_EQ(ReadFile(kPlannerFile), SavedMoments());
 
     // A settings file that does not load is written again, silently when that fails. With
@@ -210,7 +221,7 @@ TEST_F(FaultTest, FullDiskIsReportedAndRecoversWhenSpaceReturns) {
     FillDisk("filler");
     frame->OnFileNew();
     ExpectWarnings("settings rewrite on a full disk", {});
-    EXPECT_LT(fs::file_size(kSettingsFile), 24u) << "settings cannot have been written";
+    EXPECT_FALSE(fs::exists(kSettingsFile)) << "settings cannot have been written";
     fs::remove("filler");
     fs::remove(kSettingsFile);
     frame->OnFileNew();
@@ -218,27 +229,19 @@ TEST_F(FaultTest, FullDiskIsReportedAndRecoversWhenSpaceReturns) {
     EXPECT_EQ(Lines(ReadFile(kSettingsFile)).size(), 4u);
 }
 
-// /dev/full behind a file's name: every write fails, whoever runs the test.
+// /dev/full behind the log's name: every append fails, whoever runs the test. (The planner's
+// file is replaced whole through a temporary file beside it, so a link at its name is simply
+// replaced; its full disk is the case above.)
 TEST_F(FaultTest, WriteToDevFullIsReportedThenWorksWhenTheLinkIsGone) {
     Start();
-    struct Case {
-        const char* file;
-        std::string warning;
-        std::function<void()> attempt;
-    };
-    const Case cases[] = {{kLog, kLogError, [this] { view->OnTimer(2); }},
-                          {kPlannerFile, kSaveError, [this] { EditAndSave(); }}};
-    for (const Case& c : cases) {
-        fs::remove(c.file);
-        fs::create_symlink("/dev/full", c.file);
-        c.attempt();
-        ExpectWarnings(std::string(c.file) + " on /dev/full", {c.warning});
-        fs::remove(c.file);
-        c.attempt();
-        ExpectWarnings(std::string(c.file) + " after the link was removed", {});
-        EXPECT_TRUE(fs::is_regular_file(c.file)) << c.file;
-    }
-    EXPECT_EQ(ReadFile(kPlannerFile), SavedMoments());
+    fs::remove(kLog);
+    fs::create_symlink("/dev/full", kLog);
+    view->OnTimer(2);
+    ExpectWarnings("log on /dev/full", {kLogError});
+    fs::remove(kLog);
+    view->OnTimer(2);
+    ExpectWarnings("log after the link was removed", {});
+    EXPECT_TRUE(fs::is_regular_file(kLog));
     ExpectLastEntry("after the link was removed", "periodical record");
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -577,12 +579,27 @@ TEST_F(TimeSimulationTest, UnopenableFileWarnsAndCountdownEnds) {
     EXPECT_EQ(warnings.texts.size(), 1u);
 }
 
-TEST_F(TimeSimulationTest, FullDiskWarns) {
+// A disk that fills up while the file is written (the file size limit stands in for it):
+// the save warns and the moments saved before survive whole.
+TEST_F(TimeSimulationTest, FullDiskWarnsAndKeepsTheSavedMoments) {
     WarningRecorder warnings;
-    std::filesystem::create_symlink("/dev/full", kTimeSimFileName);
+    WriteFile(kTimeSimFileName, "         100           200  \n");
+    SetEvent(300, 400);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 10;  // bytes: less than one line
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     sim.saveCountdown = 3;
     sim.SaveIfPending();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(warnings.texts, (std::vector<std::string>{"time simulation data can't be saved"}));
+    EXPECT_EQ(ReadFile(kTimeSimFileName), "         100           200  \n");
+    EXPECT_FALSE(std::filesystem::exists(std::string(kTimeSimFileName) + ".tmp"));
+    sim.SaveIfPending();  // room again
+    EXPECT_EQ(ReadFile(kTimeSimFileName), "         300           400  \n");
 }
 
 TEST_F(TimeSimulationTest, SaveIfPendingWritesPendingEdit) {
