@@ -12,6 +12,7 @@
 
 #include "CLUNView.h"
 #include "CMainFrame.h"
+#include "FrameTest.h"
 #include "Globals.h"
 #include "Resources.h"
 #include "TestSupport.h"
@@ -40,25 +41,8 @@ std::string SettingsFile(const char* mode, int record, int intervalSeconds,
     return s.str();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-class CLUNViewTest : public TempDirTest {
+class CLUNViewTest : public FrameTest {
   protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        frame = std::make_unique<CMainFrame>();
-        view = frame->View();
-    }
-    void TearDown() override {
-        frame.reset();
-        TempDirTest::TearDown();
-    }
-
     // Initial update, then the first tick, which paints everything once.
     void Start(bool firstTick = true) {
         ASSERT_TRUE(frame->OnFileNew());
@@ -71,22 +55,16 @@ class CLUNViewTest : public TempDirTest {
         view->OnTimer(1);
     }
     void ShowActive() {
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QApplication::processEvents();
+        FrameTest::ShowActive();
         view->copies.clear();
     }
     QString ExpectedTitle() const {
         return QString::fromStdString(TitleText(view->settings, clock.Now().seconds));
     }
-    QPoint Widget(QPoint canvas) const { return canvas + view->ClientOrigin(); }
     std::string Log() const { return ReadFile("ORV122-record.txt"); }
 
     FakeClock clock{kStart};
     WarningRecorder warnings;
-    std::unique_ptr<CMainFrame> frame;
-    CLUNView* view = nullptr;
 };
 
 TEST_F(CLUNViewTest, FirstInitialUpdateBuildsPaintsAndStartsTimers) {

@@ -12,6 +12,7 @@
 
 #include "CLUNView.h"
 #include "CMainFrame.h"
+#include "FrameTest.h"
 #include "Globals.h"
 #include "Resources.h"
 #include "TestSupport.h"
@@ -38,18 +39,8 @@ std::string SettingsFile(double city0OffsetHours) {
            "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n";
 }
 
-class CalendarViewTest : public TempDirTest {
+class CalendarViewTest : public FrameTest {
   protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        frame = std::make_unique<CMainFrame>();
-        view = frame->View();
-    }
-    void TearDown() override {
-        frame.reset();
-        TempDirTest::TearDown();
-    }
-
     // The calendar object outlives the view: scroll it home before the first initial update
     // paints the band, then run the first tick.
     void Start(double city0OffsetHours = 9.0) {
@@ -60,10 +51,7 @@ class CalendarViewTest : public TempDirTest {
         view->copies.clear();
     }
     void ShowActive() {
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QApplication::processEvents();
+        FrameTest::ShowActive();
         view->copies.clear();
     }
     // The band as far as the window's client area shows it.
@@ -73,8 +61,6 @@ class CalendarViewTest : public TempDirTest {
 
     FakeClock clock{kNoon};
     WarningRecorder warnings;
-    std::unique_ptr<CMainFrame> frame;
-    CLUNView* view = nullptr;
 };
 
 // One city passing its local midnight while the other is far from its own.

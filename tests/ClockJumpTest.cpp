@@ -14,6 +14,7 @@
 #include "CMainFrame.h"
 #include "ClockPanel.h"
 #include "DrawingSurface.h"
+#include "FrameTest.h"
 #include "Globals.h"
 #include "TestSupport.h"
 
@@ -65,31 +66,14 @@ CalendarModel Model() {
             c.lastYear};
 }
 
-class ClockJumpTest : public TempDirTest {
+class ClockJumpTest : public FrameTest {
   protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        timeSimulation.saveCountdown = -1;
-        frame = std::make_unique<CMainFrame>();
-        view = frame->View();
-    }
-    void TearDown() override {
-        frame.reset();
-        TempDirTest::TearDown();
-    }
-
     // Started at t and running: the first tick and two more.
     void StartAt(TimeValue t) {
         clock.Set(t);
         ASSERT_TRUE(frame->OnFileNew());
         weekCalendar.CurrentWeek();
         for (int ms : {0, 100, 200}) TickAt(t, ms);
-    }
-    void Show() {
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QApplication::processEvents();
     }
     void TickAt(TimeValue t, int ms) {
         clock.Set(t, ms);
@@ -132,8 +116,6 @@ class ClockJumpTest : public TempDirTest {
 
     FakeClock clock;
     WarningRecorder warnings;
-    std::unique_ptr<CMainFrame> frame;
-    CLUNView* view = nullptr;
 };
 
 TEST_F(ClockJumpTest, BandsShowTheNewTimeAtTheNextTick) {
@@ -155,7 +137,7 @@ TEST_F(ClockJumpTest, BandsShowTheNewTimeAtTheNextTick) {
 TEST_F(ClockJumpTest, HeldPlannerFigureKeepsRepeating) {
     const TimeValue base = kBases[0].t;
     StartAt(base);
-    Show();
+    ShowActive();
     const QPoint p = kStartMinute + view->ClientOrigin();
     QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

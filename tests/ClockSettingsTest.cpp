@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <cstring>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,13 +15,6 @@ const std::string kDefaultFile =
     "NORMAL  0  0  600  128  \n"
     "\"Veldor\"                \"Ve\"      9.0    0.0\n"
     "\"Mar Tesa\"              \"MT\"     -8.0    1.0\n";
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 class SettingsFile : public TempDirTest {
   protected:
@@ -262,15 +251,11 @@ TEST_F(SettingsFile, UnwritableFileIsSilent) {
 TEST_F(SettingsFile, FailedRewriteKeepsTheFileWhole) {
     const std::string raised = "1.22\nNORMAL 0 0 0 64\n\"Rome\" \"RO\" 1 1\n\"Kyiv\" \"KY\" 2 1\n";
     WriteFile(kSettingsFileName, raised);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 16;  // bytes: less than the file
-    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool clean = LoadAndRewrite();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, oldHandler);
+    bool clean;
+    {
+        FileSizeLimit full(16);  // bytes: less than the file
+        clean = LoadAndRewrite();
+    }
     EXPECT_FALSE(clean);
     EXPECT_EQ(File(), raised);
     EXPECT_FALSE(std::filesystem::exists(std::string(kSettingsFileName) + ".tmp"));

@@ -16,12 +16,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CLUNView.h"
 #include "CMainFrame.h"
+#include "FrameTest.h"
 #include "Globals.h"
 #include "TestSupport.h"
 
@@ -51,20 +51,6 @@ const std::string kQuietSettings =
     "\"Veldor\"  \"Ve\"    9.0    0.0\n"
     "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n";
 
-std::string PlannerLine(TimeValue start, TimeValue end) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%12d  %12d  \n", static_cast<int>(start),
-                  static_cast<int>(end));
-    return line;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // Writes to name until the file system refuses: the disk is full afterwards.
 void FillDisk(const char* name) {
     const int fd = ::open(name, O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -85,17 +71,13 @@ bool CanCreateFile() {
     return true;
 }
 
-class FaultTest : public TempDirTest {
+class FaultTest : public FrameTest {
   protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        timeSimulation.saveCountdown = -1;  // no save left over from another test
-    }
     void TearDown() override {
         frame.reset();  // the shutdown writes into whatever state the test left
         fs::current_path(dir);
         if (!mountPoint.empty()) ::umount2(mountPoint.c_str(), MNT_DETACH);
-        TempDirTest::TearDown();
+        FrameTest::TearDown();
     }
 
     // A small tmpfs of its own under the test's directory, made the working directory. Only
@@ -116,14 +98,9 @@ class FaultTest : public TempDirTest {
 
     void Start(const std::string& settings = kRecordingSettings) {
         WriteFile(kSettingsFile, settings);
-        frame = std::make_unique<CMainFrame>();
-        view = frame->View();
         ASSERT_TRUE(frame->OnFileNew());
         view->OnTimer(1);
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QApplication::processEvents();
+        ShowActive();
     }
     // One click on the start minute: the planner moves and arms its deferred save.
     void Edit() {
@@ -167,8 +144,6 @@ class FaultTest : public TempDirTest {
     FakeClock clock{kStart};
     WarningRecorder warnings;
     std::vector<std::string> expected;
-    std::unique_ptr<CMainFrame> frame;
-    CLUNView* view = nullptr;
     fs::path mountPoint;
     std::string mountError = "not running as root";
 };

@@ -17,6 +17,7 @@
 
 #include "CLUNView.h"
 #include "CMainFrame.h"
+#include "FrameTest.h"
 #include "Globals.h"
 #include "TestSupport.h"
 
@@ -38,13 +39,6 @@ std::string SettingsFile(const char* mode) {
            "  0  1  1  128  \n"
            "\"Veldor\"  \"Ve\"    9.0    0.0\n"
            "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n";
-}
-
-std::string PlannerLine(TimeValue start, TimeValue end) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%12d  %12d  \n", static_cast<int>(start),
-                  static_cast<int>(end));
-    return line;
 }
 
 // Heap bytes in use and resident bytes of the whole process.
@@ -72,28 +66,18 @@ struct Counts {
     std::uintmax_t largestLog = 0;
 };
 
-class LongRunTest : public TempDirTest {
+class LongRunTest : public FrameTest {
   protected:
     void SetUp() override {
-        TempDirTest::SetUp();
-        timeSimulation.saveCountdown = -1;
+        FrameTest::SetUp();
         WriteFile("ORV122-time-sim.txt", PlannerLine(kStart + 3600, kStart + 7200));
-    }
-    void TearDown() override {
-        frame.reset();
-        TempDirTest::TearDown();
     }
 
     void Start(const char* mode) {
         WriteFile("ORV122-setting.ini", SettingsFile(mode));
-        frame = std::make_unique<CMainFrame>();
-        view = frame->View();
         ASSERT_TRUE(frame->OnFileNew());
         view->OnTimer(1);
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QApplication::processEvents();
+        ShowActive();
         QObject::connect(frame.get(), &QWidget::windowTitleChanged, [this] { ++seen.titles; });
         view->copies.clear();
         periodicBefore = recordLog.periodicCount;
@@ -144,8 +128,6 @@ class LongRunTest : public TempDirTest {
     static constexpr const char* kLog = "ORV122-record.txt";
     FakeClock clock{kStart};
     WarningRecorder warnings;
-    std::unique_ptr<CMainFrame> frame;
-    CLUNView* view = nullptr;
     Counts seen;
     bool inMidnight = false;
     int periodicBefore = 0;

@@ -14,6 +14,7 @@
 #include "CAboutDlg.h"
 #include "CLUNView.h"
 #include "CMainFrame.h"
+#include "FrameTest.h"
 #include "Globals.h"
 #include "Resources.h"
 #include "TestSupport.h"
@@ -22,22 +23,8 @@ namespace {
 
 const TimeValue kStart = MakeUtc(2024, 2, 14, 10, 20, 12);
 
-class MainFrameTest : public TempDirTest {
+class MainFrameTest : public FrameTest {
   protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        frame = std::make_unique<CMainFrame>();
-    }
-    void TearDown() override {
-        frame.reset();
-        TempDirTest::TearDown();
-    }
-    void ShowActive() {
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QApplication::processEvents();
-    }
     int StartedEntries() const {
         const std::string log = ReadFile("ORV122-record.txt");
         int n = 0;
@@ -59,7 +46,6 @@ class MainFrameTest : public TempDirTest {
 
     FakeClock clock{kStart};
     WarningRecorder warnings;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(MainFrameTest, StyleSizeAndCaption) {

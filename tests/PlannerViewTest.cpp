@@ -11,6 +11,7 @@
 
 #include "CLUNView.h"
 #include "CMainFrame.h"
+#include "FrameTest.h"
 #include "Globals.h"
 #include "TestSupport.h"
 
@@ -37,44 +38,20 @@ std::string SettingsFile(const char* mode) {
            "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n";
 }
 
-std::string PlannerLine(TimeValue start, TimeValue end) {
-    char line[64];
-    std::snprintf(line, sizeof line, "%12d  %12d  \n", static_cast<int>(start),
-                  static_cast<int>(end));
-    return line;
-}
-
 int StartMinuteShown() {
     return BreakDownUtc(timeSimulation.local[0]).minute;  // city 0's row
 }
 
-class PlannerViewTest : public TempDirTest {
+class PlannerViewTest : public FrameTest {
   protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        frame = std::make_unique<CMainFrame>();
-        view = frame->View();
-    }
-    void TearDown() override {
-        frame.reset();
-        TempDirTest::TearDown();
-    }
-
-    // The planner object outlives the view: a save armed by an earlier test would still be
-    // counting, and the file loaded below keeps it as it is.
     void Start(const char* mode = "NORMAL", TimeValue eventStart = kEventStart) {
         WriteFile("ORV122-setting.ini", SettingsFile(mode));
         WriteFile("ORV122-time-sim.txt", PlannerLine(eventStart, kEventEnd));
-        timeSimulation.saveCountdown = -1;
         ASSERT_TRUE(frame->OnFileNew());
         view->OnTimer(1);  // the first repaint shows the loaded event
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-        QApplication::processEvents();
+        ShowActive();
         view->copies.clear();
     }
-    QPoint Widget(QPoint canvas) const { return canvas + view->ClientOrigin(); }
     // Sent straight to the view: the platform drops a move to the screen position it last
     // saw, and each test's frame stands where the previous one stood.
     void MoveTo(QPoint canvas) {
@@ -101,8 +78,6 @@ class PlannerViewTest : public TempDirTest {
 
     FakeClock clock{kNow};
     WarningRecorder warnings;
-    std::unique_ptr<CMainFrame> frame;
-    CLUNView* view = nullptr;
     Qt::MouseButtons held = Qt::NoButton;
 };
 

@@ -1,7 +1,5 @@
 #include "RecordLog.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -310,15 +308,10 @@ TEST_F(RecordLogTest, UnreadableLogWhileTrimming) {
 TEST_F(RecordLogTest, FailedCopyKeepsTheLog) {
     const std::string content = Filler(200, 100);  // 20000 bytes, 16900 kept
     WriteFile(kRecordFileName, content);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 8192;
-    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    log.TrimLog();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit full(8192);
+        log.TrimLog();
+    }
     EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
     EXPECT_EQ(LogText(), content);
     EXPECT_FALSE(fs::exists(kRecordTempFileName));

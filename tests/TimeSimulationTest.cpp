@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -585,16 +583,11 @@ TEST_F(TimeSimulationTest, FullDiskWarnsAndKeepsTheSavedMoments) {
     WarningRecorder warnings;
     WriteFile(kTimeSimFileName, "         100           200  \n");
     SetEvent(300, 400);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 10;  // bytes: less than one line
-    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     sim.saveCountdown = 3;
-    sim.SaveIfPending();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit full(10);  // bytes: less than one line
+        sim.SaveIfPending();
+    }
     EXPECT_EQ(warnings.texts, (std::vector<std::string>{"time simulation data can't be saved"}));
     EXPECT_EQ(ReadFile(kTimeSimFileName), "         100           200  \n");
     EXPECT_FALSE(std::filesystem::exists(std::string(kTimeSimFileName) + ".tmp"));

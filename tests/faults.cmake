@@ -1,10 +1,10 @@
 # fault, clock-jump and long-run tests against the real view and files
-orv_add_test(FaultTest SOURCES FaultTest.cpp LIBS orv_shell Qt6::Test QT)
-orv_add_test(ClockJumpTest SOURCES ClockJumpTest.cpp LIBS orv_shell Qt6::Test QT)
+orv_add_test(FaultTest SOURCES FaultTest.cpp LIBS orv_frame_test_support QT)
+orv_add_test(ClockJumpTest SOURCES ClockJumpTest.cpp LIBS orv_frame_test_support QT)
 
 # Days of simulated ticks: left out of the sanitizer run by their label.
 add_executable(LongRunTest LongRunTest.cpp)
-target_link_libraries(LongRunTest PRIVATE orv_shell Qt6::Test orv_test_support orv_qt_test_main
+target_link_libraries(LongRunTest PRIVATE orv_frame_test_support orv_qt_test_main
                                           GTest::gtest)
 add_test(NAME LongRun COMMAND LongRunTest)
 set_tests_properties(LongRun PROPERTIES LABELS long TIMEOUT 900

@@ -51,3 +51,23 @@ class TempDirTest : public ::testing::Test {
 // Whole file as bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+
+// The planner file's one line for the two moments.
+std::string PlannerLine(TimeValue start, TimeValue end);
+
+// Lets no file grow beyond `bytes` for its lifetime, the way a full disk stops a write: the
+// write fails instead of the process getting SIGXFSZ.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(std::uint64_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    std::uint64_t savedCurrent;
+    void (*savedHandler)(int);
+};
