@@ -25,13 +25,8 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A private server on a free display, which Xvfb picks and reports itself.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$(realpath "$0")")/private_x.sh"
+start_private_x
 unset TZ  # the program keeps its own time zones; the machine's must not matter
 
 # The title line the program shows at UTC second $1, worked out independently: city 0 is
