@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process cost of keeping the clock open, side by side on one private X server:
 #   process_bench.sh <path of the orv program> [seconds, default 60] [runs, default 3]
-# In each run four processes start one after another and then idle together for the same
-# interval: the clock in normal mode, the clock in real-time mode, `xclock -digital -update 1`
-# and a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone.
+# In each run five processes start one after another and then idle together for the same
+# interval: the clock in normal mode, the clock in real-time mode, `xclock -digital -update 1`,
+# a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone, and
+# a Qt Widgets window with one idle 100 ms timer (QtTickFloor.cpp), the same for a Qt program.
 # Per process it measures the CPU time over the interval (all threads, from schedstat), the
 # resident memory at its end and the time from the start to the window being mapped, and
 # prints the medians of the runs with the ratios to the floor and to xclock.
@@ -14,7 +15,7 @@ seconds=${2:-60}
 runs=${3:-3}
 settle=5
 here=$(dirname "$(realpath "$0")")
-for tool in Xvfb xclock xev cc stdbuf; do
+for tool in Xvfb xclock xev cc c++ pkg-config stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
@@ -27,6 +28,8 @@ cleanup() {
 trap cleanup EXIT
 
 cc -O2 -o "$work/tickfloor" "$here/TickFloor.c"
+# shellcheck disable=SC2046  # the flags are meant to split
+c++ -O2 -fPIC -o "$work/qttickfloor" "$here/QtTickFloor.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
@@ -42,14 +45,17 @@ settings() {  # mode word -> a settings file in directory $2, recording off
 settings NORMAL "$work/normal"
 settings REALTIME "$work/realtime"
 
-names=("orv normal" "orv real-time" "xclock -digital -update 1" "timerfd floor (100 ms)")
-windowed=(1 1 1 0)
+names=("orv normal" "orv real-time" "xclock -digital -update 1" "timerfd floor (100 ms)"
+       "Qt window, idle 100 ms timer")
+windowed=(1 1 1 0 1)
+all="0 1 2 3 4"
 launch() {  # index -> starts the process in the background
   case $1 in
     0) (cd "$work/normal" && exec "$orv") >/dev/null 2>&1 & ;;
     1) (cd "$work/realtime" && exec "$orv") >/dev/null 2>&1 & ;;
     2) xclock -digital -update 1 >/dev/null 2>&1 & ;;
     3) "$work/tickfloor" & ;;
+    4) "$work/qttickfloor" >/dev/null 2>&1 & ;;
   esac
   last_pid=$!
 }
@@ -88,7 +94,7 @@ rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 for run in $(seq "$runs"); do
   run_pids=()
-  for i in 0 1 2 3; do
+  for i in $all; do
     start_measured "$i"
     run_pids+=("$last_pid")
     pids+=("$last_pid")
@@ -96,9 +102,9 @@ for run in $(seq "$runs"); do
   done
   sleep "$settle"
   declare -a before=()
-  for i in 0 1 2 3; do before[i]=$(cpu_ns "${run_pids[i]}"); done
+  for i in $all; do before[i]=$(cpu_ns "${run_pids[i]}"); done
   sleep "$seconds"
-  for i in 0 1 2 3; do
+  for i in $all; do
     awk -v a="${before[i]}" -v b="$(cpu_ns "${run_pids[i]}")" -v s="$seconds" \
       'BEGIN { printf "%.4f\n", (b - a) / 1e9 * 60 / s }' >"$work/cpu.$i.$run"
     rss_kb "${run_pids[i]}" >"$work/rss.$i.$run"
@@ -114,18 +120,18 @@ median() {  # the files given -> median of their numbers, or "-" when empty
     print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-for i in 0 1 2 3; do
+for i in $all; do
   cpu[i]=$(median "$work"/cpu.$i.*)
   rss[i]=$(median "$work"/rss.$i.*)
   map[i]=$(median "$work"/map.$i.*)
 done
 
 echo
-echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all four side by side:"
+echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all five side by side:"
 echo
 echo "| process | CPU s per minute | x floor | x xclock | resident MiB | start to mapped window (ms) |"
 echo "|---|---:|---:|---:|---:|---:|"
-for i in 0 1 2 3; do
+for i in $all; do
   awk -v n="${names[i]}" -v c="${cpu[i]}" -v f="${cpu[3]}" -v x="${cpu[2]}" -v r="${rss[i]}" \
     -v m="${map[i]}" 'BEGIN {
       printf "| %s | %.3f | %.2f | %.2f | %.1f | %s |\n", n, c, (f > 0 ? c / f : 0),
