@@ -1,7 +1,6 @@
 // The planner band's repaint as the view does it once a minute: Recompute, then Paint.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cstring>
 
 #include "Clock.h"
@@ -53,12 +52,3 @@ void BM_Recompute(benchmark::State& state) {
 BENCHMARK(BM_Recompute);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

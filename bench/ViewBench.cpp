@@ -1,13 +1,10 @@
 // The view's clock tick: an idle normal-mode tick (nothing to repaint) and a real-time tick
 // (every band painted, the whole canvas copied, the title set). Runs on the offscreen
-// platform in a temporary directory, with the clock held at a fixed instant.
+// platform in a scratch directory, with the clock held at a fixed instant.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "CLUNView.h"
@@ -61,15 +58,3 @@ void BM_RealTimeTick(benchmark::State& state) {
 BENCHMARK(BM_RealTimeTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    char dir[] = "/tmp/orv-view-bench-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(dir);
-    return 0;
-}

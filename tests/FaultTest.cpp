@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTest>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -104,12 +102,7 @@ class FaultTest : public FrameTest {
     }
     // One click on the start minute: the planner moves and arms its deferred save.
     void Edit() {
-        const QPoint p = kStartMinute + view->ClientOrigin();
-        QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(view, &move);
-        QTest::mousePress(view, Qt::LeftButton, {}, p);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, p);
+        Click(kStartMinute);
         ASSERT_EQ(timeSimulation.saveCountdown, 10);
     }
     // Minute ticks: one band repaint each, so one step of the planner's save countdown.

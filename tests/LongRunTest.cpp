@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTest>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -109,12 +107,7 @@ class LongRunTest : public FrameTest {
     }
     // One click on the start minute through the view.
     void Edit() {
-        const QPoint p = kStartMinute + view->ClientOrigin();
-        QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(view, &move);
-        QTest::mousePress(view, Qt::LeftButton, {}, p);
-        QTest::mouseRelease(view, Qt::LeftButton, {}, p);
+        Click(kStartMinute);
         view->copies.clear();
     }
     std::string PlannerFile() const { return ReadFile("ORV122-time-sim.txt"); }

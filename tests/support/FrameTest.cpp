@@ -1,6 +1,7 @@
 #include "FrameTest.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "Globals.h"
@@ -22,4 +23,13 @@ void FrameTest::ShowActive() {
     QApplication::setActiveWindow(frame.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QApplication::processEvents();
+}
+
+void FrameTest::Click(QPoint canvas) {
+    const QPoint p = Widget(canvas);
+    QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mousePress(view, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, p);
 }

@@ -18,6 +18,9 @@ class FrameTest : public TempDirTest {
     void ShowActive();
     // Widget position of a canvas position.
     QPoint Widget(QPoint canvas) const { return canvas + view->ClientOrigin(); }
+    // A left click at a canvas position, the pointer moved there first. The move is sent
+    // straight to the view: the platform drops a move to the screen position it last saw.
+    void Click(QPoint canvas);
 
     std::unique_ptr<CMainFrame> frame;
     CLUNView* view = nullptr;
