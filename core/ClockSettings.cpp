@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FileReplace.h"
+#include "TextReading.h"
 
 bool showCounters = false;
 
@@ -28,13 +29,6 @@ constexpr double kVersion = 1.22;
 constexpr std::int64_t kMaxIntervalSeconds = std::numeric_limits<std::int32_t>::max() / 1000;
 constexpr std::int64_t kMaxLimitKilobytes = std::numeric_limits<std::int32_t>::max() / 1024;
 
-void SkipSpace(std::FILE* f) {
-    int c;
-    while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {
-    }
-    if (c != EOF) std::ungetc(c, f);
-}
-
 // A whitespace-delimited word of any length; only its first eight characters are kept.
 // False at the end of the file.
 bool ReadModeWord(std::FILE* f, char (&start)[9]) {
@@ -46,26 +40,6 @@ bool ReadModeWord(std::FILE* f, char (&start)[9]) {
     if (c != EOF) std::ungetc(c, f);
     start[n] = '\0';
     return n > 0;
-}
-
-// A decimal integer as "%d" reads it, saturated to the 64-bit range instead of overflowing.
-bool ReadInteger(std::FILE* f, std::int64_t& value) {
-    SkipSpace(f);
-    int c = std::fgetc(f);
-    const bool negative = c == '-';
-    if (c == '-' || c == '+') c = std::fgetc(f);
-    if (c == EOF || !std::isdigit(c)) {
-        if (c != EOF) std::ungetc(c, f);
-        return false;
-    }
-    std::int64_t v = 0;
-    constexpr std::int64_t kCap = std::numeric_limits<std::int64_t>::max() / 10 - 1;
-    for (; c != EOF && std::isdigit(c); c = std::fgetc(f)) {
-        v = v < kCap ? v * 10 + (c - '0') : kCap * 10;
-    }
-    if (c != EOF) std::ungetc(c, f);
-    value = negative ? -v : v;
-    return true;
 }
 
 // Reads characters until a double quote has been read, the file ends or `limit`

@@ -3,25 +3,9 @@
 #include <cstdio>
 
 #include "CityTime.h"
+#include "PanelText.h"
 #include "TimeSimulation.h"
 #include "Utf8.h"
-
-namespace {
-
-// A number below 10 gets the pad text in front, so it always takes two positions.
-void DrawPadded(DrawingSurface& surface, int x, int y, const char* pad, int value) {
-    char text[16];
-    const int n = std::snprintf(text, sizeof text, "%s%d", value < 10 ? pad : "", value);
-    surface.TextOut(x, y, text, n);
-}
-
-Rgb WeekdayColor(int weekday) {
-    if (weekday == 0) return kSundayRed;
-    if (weekday == 6) return kSaturdayBlue;
-    return kBlack;
-}
-
-}  // namespace
 
 void PaintClockPanel(DrawingSurface& surface, const ClockSettings& settings,
                      const ClockPanelFonts& fonts, std::int32_t& paintCount,
@@ -40,9 +24,7 @@ void PaintClockPanel(DrawingSurface& surface, const ClockSettings& settings,
     }
     if (showCounters) {
         surface.FillWhite(430, 10, 490, 30);
-        char text[16];
-        const int n = std::snprintf(text, sizeof text, "%6d", paintCount);
-        surface.TextOut(430, 10, text, n);
+        DrawFormatted(surface, 430, 10, "%6d", paintCount);
         ++paintCount;
     }
 }
@@ -50,14 +32,14 @@ void PaintClockPanel(DrawingSurface& surface, const ClockSettings& settings,
 void PaintCityClock(DrawingSurface& surface, const ClockPanelFonts& fonts, const DayNames& dayNames,
                     int x, int y, const BrokenDownTime& time) {
     surface.SelectObject(fonts.boldFont);
-    DrawPadded(surface, x, y, " ", time.hour);
+    DrawFormatted(surface, x, y, "%s%d", FillSpace(time.hour), time.hour);
     surface.TextOut(x + 20, y, ":");
-    DrawPadded(surface, x + 28, y, "0", time.minute);
+    DrawFormatted(surface, x + 28, y, "%s%d", FillZero(time.minute), time.minute);
 
     surface.SelectObject(fonts.normalFont);
-    DrawPadded(surface, x + 64, y, " ", time.month + 1);
+    DrawFormatted(surface, x + 64, y, "%s%d", FillSpace(time.month + 1), time.month + 1);
     surface.TextOut(x + 80, y, "/");
-    DrawPadded(surface, x + 88, y, " ", time.monthDay);
+    DrawFormatted(surface, x + 88, y, "%s%d", FillSpace(time.monthDay), time.monthDay);
 
     const Rgb weekdayColor = WeekdayColor(time.weekday);
     if (weekdayColor != kBlack) surface.SetTextColor(weekdayColor);
@@ -65,9 +47,7 @@ void PaintCityClock(DrawingSurface& surface, const ClockPanelFonts& fonts, const
     surface.SetTextColor(kBlack);
 
     surface.SelectObject(fonts.smallFont);
-    char year[16];
-    const int n = std::snprintf(year, sizeof year, "%d", time.year + 1900);
-    surface.TextOut(x + 149, y + 3, year, n);
+    DrawFormatted(surface, x + 149, y + 3, "%d", time.year + 1900);
     surface.SelectObject(fonts.normalFont);
 }
 
@@ -78,6 +58,6 @@ std::string TitleText(const ClockSettings& settings, TimeValue now) {
         CityLocalTime(now, zone.standardOffsetHours, zone.dstOffsetHours).fields;
     char text[64];  // a 15-byte short name gives at most 29 characters
     std::snprintf(text, sizeof text, "%s  %d:%s%d  %d/%d", zone.shortName, t.hour,
-                  t.minute < 10 ? "0" : "", t.minute, t.month + 1, t.monthDay);
+                  FillZero(t.minute), t.minute, t.month + 1, t.monthDay);
     return text;
 }

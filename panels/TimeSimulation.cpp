@@ -1,6 +1,5 @@
 #include "TimeSimulation.h"
 
-#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -8,6 +7,7 @@
 #include "CityTime.h"
 #include "Clock.h"
 #include "FileReplace.h"
+#include "TextReading.h"
 #include "Warning.h"
 
 namespace {
@@ -40,31 +40,18 @@ TimeValue WithLow32(TimeValue t, std::int32_t low) {
     return static_cast<TimeValue>(high | static_cast<std::uint32_t>(low));
 }
 
-void SkipSpace(std::FILE* f) {
-    int c;
-    while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {
-    }
-    if (c != EOF) std::ungetc(c, f);
-}
-
 enum class ReadResult { Value, TooLarge, NoNumber };
 
-// A signed decimal integer as "%d" reads it: leading white space skipped, an optional sign,
-// then digits. A number outside the signed 32-bit range is consumed but reported too large.
+// A number as "%d" reads it; one outside the signed 32-bit range is consumed but reported
+// too large.
 ReadResult ReadInt32(std::FILE* f, std::int32_t& value) {
-    SkipSpace(f);
-    int c = std::fgetc(f);
-    const bool negative = c == '-';
-    if (c == '-' || c == '+') c = std::fgetc(f);
-    if (c == EOF || !std::isdigit(c)) return ReadResult::NoNumber;
-    constexpr std::int64_t kLimit = std::int64_t{1} << 31;  // magnitude of INT32_MIN
-    std::int64_t magnitude = 0;
-    for (; c != EOF && std::isdigit(c); c = std::fgetc(f)) {
-        if (magnitude <= kLimit) magnitude = magnitude * 10 + (c - '0');
+    std::int64_t v = 0;
+    if (!ReadInteger(f, v)) return ReadResult::NoNumber;
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max()) {
+        return ReadResult::TooLarge;
     }
-    if (c != EOF) std::ungetc(c, f);
-    if (magnitude > (negative ? kLimit : kLimit - 1)) return ReadResult::TooLarge;
-    value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    value = static_cast<std::int32_t>(v);
     return ReadResult::Value;
 }
 

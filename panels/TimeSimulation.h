@@ -92,5 +92,4 @@ class TimeSimulation {
     bool StepMoments(std::int64_t startBy, std::int64_t endBy);
     bool StepMonths(int s);
     bool IsCityLandmark();
-    void PaintFigure(DrawingSurface& surface, int x, int y, const char* fill, int value);
 };

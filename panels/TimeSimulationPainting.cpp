@@ -1,34 +1,9 @@
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
+#include "PanelText.h"
 #include "TimeSimulation.h"
 #include "Utf8.h"
-
-namespace {
-
-// Fills that line figures up in their columns.
-const char* FillSpace(int value) {
-    return value < 10 ? " " : "";
-}
-const char* FillZero(int value) {
-    return value < 10 ? "0" : "";
-}
-
-Rgb WeekdayColour(int weekday) {
-    if (weekday == 0) return kSundayRed;
-    if (weekday == 6) return kSaturdayBlue;
-    return kBlack;
-}
-
-}  // namespace
-
-void TimeSimulation::PaintFigure(DrawingSurface& surface, int x, int y, const char* fill,
-                                 int value) {
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%s%d", fill, value);
-    surface.TextOut(x, y, text, length);
-}
 
 void TimeSimulation::Paint(DrawingSurface& surface) {
     surface.FillWhite(0, 170, 400, 250);
@@ -53,33 +28,30 @@ void TimeSimulation::PaintCityRow(DrawingSurface& surface, int x0, int y, int ci
     const int year = s.year + 1900;
     surface.SelectObject(smallFont);
     surface.SetTextColor(year == currentYear[city] ? kGrey : kBlack);
-    PaintFigure(surface, x0, y + 2, "", year);
+    DrawFormatted(surface, x0, y + 2, "%d", year);
 
     surface.SelectObject(largeFont);
     surface.SetTextColor(kBlack);
-    PaintFigure(surface, x0 + 26, y, FillSpace(s.month + 1), s.month + 1);
+    DrawFormatted(surface, x0 + 26, y, "%s%d", FillSpace(s.month + 1), s.month + 1);
     surface.TextOut(x0 + 42, y, "/");
-    PaintFigure(surface, x0 + 50, y, FillSpace(s.monthDay), s.monthDay);
-    surface.SetTextColor(WeekdayColour(s.weekday));
+    DrawFormatted(surface, x0 + 50, y, "%s%d", FillSpace(s.monthDay), s.monthDay);
+    surface.SetTextColor(WeekdayColor(s.weekday));
     surface.TextOut(x0 + 70, y, (*dayNames)[s.weekday]);
     surface.SetTextColor(kBlack);
-    PaintFigure(surface, x0 + 110, y, FillSpace(s.hour), s.hour);
+    DrawFormatted(surface, x0 + 110, y, "%s%d", FillSpace(s.hour), s.hour);
     surface.TextOut(x0 + 126, y, ":");
-    PaintFigure(surface, x0 + 134, y, FillZero(s.minute), s.minute);
+    DrawFormatted(surface, x0 + 134, y, "%s%d", FillZero(s.minute), s.minute);
     surface.TextOut(x0 + 152, y, "-");
 
     surface.SelectObject(smallFont);
     surface.SetTextColor(e.monthDay == s.monthDay ? kGrey : kBlack);
-    char endDay[16];
-    const int length =
-        std::snprintf(endDay, sizeof endDay, "(%s%d)", FillSpace(e.monthDay), e.monthDay);
-    surface.TextOut(x0 + 162, y + 2, endDay, length);
+    DrawFormatted(surface, x0 + 162, y + 2, "(%s%d)", FillSpace(e.monthDay), e.monthDay);
 
     surface.SelectObject(largeFont);
     surface.SetTextColor(kBlack);
-    PaintFigure(surface, x0 + 180, y, FillSpace(e.hour), e.hour);
+    DrawFormatted(surface, x0 + 180, y, "%s%d", FillSpace(e.hour), e.hour);
     surface.TextOut(x0 + 196, y, ":");
-    PaintFigure(surface, x0 + 204, y, FillZero(e.minute), e.minute);
+    DrawFormatted(surface, x0 + 204, y, "%s%d", FillZero(e.minute), e.minute);
 }
 
 void TimeSimulation::PaintSpanRow(DrawingSurface& surface, int x0, int y, const SpanParts& parts) {
@@ -90,16 +62,14 @@ void TimeSimulation::PaintSpanRow(DrawingSurface& surface, int x0, int y, const 
     const char* daysFill = parts.days < 10 ? "  " : parts.days < 100 ? " " : "";
     const char* sign = parts.days == 0 || parts.sign == 1 ? " " : "-";
     surface.SetTextColor(parts.days == 0 ? kGrey : kBlack);
-    char days[32];
-    const int length = std::snprintf(days, sizeof days, "%s%s%d", daysFill, sign, parts.days);
-    surface.TextOut(x0 + 40, y, days, length);
+    DrawFormatted(surface, x0 + 40, y, "%s%s%d", daysFill, sign, parts.days);
     surface.TextOut(x0 + 80, y, "d");
 
     // Without days the sign stands in front of the hours.
     surface.SetTextColor(kBlack);
     const char* middle = parts.days != 0 ? "" : parts.sign == 1 ? " " : "-";
     surface.TextOut(x0 + 102, y, middle);
-    PaintFigure(surface, x0 + 110, y, FillSpace(parts.hours), parts.hours);
+    DrawFormatted(surface, x0 + 110, y, "%s%d", FillSpace(parts.hours), parts.hours);
     surface.TextOut(x0 + 126, y, ":");
-    PaintFigure(surface, x0 + 134, y, FillZero(parts.minutes), parts.minutes);
+    DrawFormatted(surface, x0 + 134, y, "%s%d", FillZero(parts.minutes), parts.minutes);
 }

@@ -1,26 +1,13 @@
-#include <cstdio>
-
 #include "WeekCalendar.h"
+
+#include "PanelText.h"
 
 namespace {
 
 constexpr TimeValue kDay = 86400;
 
-// Text colour of a weekday column: Sunday red, Saturday blue, the rest black.
-Rgb ColumnColor(int col) {
-    if (col == 0) return kSundayRed;
-    if (col == 6) return kSaturdayBlue;
-    return kBlack;
-}
-
 bool IsTextColor(Rgb c) {
     return c == kBlack || c == kSundayRed || c == kSaturdayBlue;
-}
-
-void DrawNumber(DrawingSurface& surface, int x, int y, const char* format, int value) {
-    char text[16];
-    const int length = std::snprintf(text, sizeof text, format, value);
-    surface.TextOut(x, y, text, length);
 }
 
 }  // namespace
@@ -39,7 +26,7 @@ void WeekCalendar::Paint(DrawingSurface& surface) {
     surface.SelectObject(largeFont);
     surface.SetTextColor(kBlack);
     for (int col = 0; col < 7; ++col) {
-        surface.SetTextColor(ColumnColor(col));
+        surface.SetTextColor(WeekdayColor(col));
         surface.TextOut(77 + 40 * col, 80, (*dayNames)[col]);
     }
     for (int row = 0; row < 2; ++row) {
@@ -47,9 +34,9 @@ void WeekCalendar::Paint(DrawingSurface& surface) {
     }
     surface.SetTextColor(kBlack);
     surface.SelectObject(smallFont);
-    DrawNumber(surface, 42, 100, "%4d", firstYear);
+    DrawFormatted(surface, 42, 100, "%4d", firstYear);
     if (lastYear != firstYear) {
-        DrawNumber(surface, 357, 125, "%4d", lastYear);
+        DrawFormatted(surface, 357, 125, "%4d", lastYear);
         PaintYearLine(surface);
     }
     surface.SetTextColor(kBlack);
@@ -61,14 +48,14 @@ void WeekCalendar::Paint(DrawingSurface& surface) {
 void WeekCalendar::PaintDay(DrawingSurface& surface, int row, int col) {
     const BrokenDownTime day = BreakDownUtc(firstDay + (7 * row + col) * kDay);
     const int y = 100 + 20 * row;
-    surface.SetTextColor(ColumnColor(col));
+    surface.SetTextColor(WeekdayColor(col));
     if ((row == 0 && col == 0) || day.monthDay == 1) {
         surface.SelectObject(smallFont);
-        DrawNumber(surface, 72 + 40 * col, y, "%2d/", day.month + 1);
+        DrawFormatted(surface, 72 + 40 * col, y, "%2d/", day.month + 1);
         surface.SelectObject(largeFont);
-        DrawNumber(surface, 92 + 40 * col, y, "%2d", day.monthDay);
+        DrawFormatted(surface, 92 + 40 * col, y, "%2d", day.monthDay);
     } else {
-        DrawNumber(surface, 82 + 40 * col, y, "%2d", day.monthDay);
+        DrawFormatted(surface, 82 + 40 * col, y, "%2d", day.monthDay);
     }
 }
 
@@ -125,6 +112,6 @@ void WeekCalendar::TintCell(DrawingSurface& surface, int city, int cell) {
 
 void WeekCalendar::PaintCounters(DrawingSurface& surface, int x, int y) {
     surface.FillWhite(x, y, x + 60, y + 40);
-    DrawNumber(surface, x, y, "%d", paintCount);
-    DrawNumber(surface, x, y + 20, "%d", paintCount);
+    DrawFormatted(surface, x, y, "%d", paintCount);
+    DrawFormatted(surface, x, y + 20, "%d", paintCount);
 }

@@ -10,7 +10,6 @@
 #include "Clock.h"
 #include "Globals.h"
 #include "Resources.h"
-#include "Utf8.h"
 #include "Warning.h"
 
 namespace {
@@ -26,11 +25,6 @@ constexpr int kTickMs = 100;
 constexpr int kFirstRepeatMs = 500;
 constexpr int kRepeatMs = 100;
 constexpr int kLandmarkPauseMs = 1000;
-
-QString DecodeBytes(const std::string& bytes) {
-    return IsValidUtf8(bytes) ? QString::fromUtf8(bytes.data(), bytes.size())
-                              : QString::fromLatin1(bytes.data(), bytes.size());
-}
 
 }  // namespace
 
@@ -96,7 +90,9 @@ void CLUNView::OnTimer(int id) {
 
 void CLUNView::ClockTick() {
     if (!canvas) return;
-    const BrokenDownTime t = BreakDownUtc(ReadClock().seconds);
+    const TimeValue now = ReadClock().seconds;
+    const BrokenDownTime t = BreakDownUtc(now);
+    const std::int64_t utcDay = now / 86400 - (now % 86400 < 0);  // floor
     if (settings.realTimeMode) {
         RealTimeRepaint();
     } else {
@@ -105,15 +101,13 @@ void CLUNView::ClockTick() {
             weekCalendar.Refresh(*canvas, false);
             Copy(kCalendarToBottomCopy);
         }
-        const bool newDate = t.year != lastYear || t.yearDay != lastYearDay;
-        if (t.hour != lastHour || t.minute != lastMinute || newDate) RepaintBands();
+        if (t.hour != lastHour || t.minute != lastMinute || utcDay != lastUtcDay) RepaintBands();
         if (t.second / 5 != lastSecond / 5) UpdateTitle();
     }
     lastHour = t.hour;
     lastMinute = t.minute;
     lastSecond = t.second;
-    lastYear = t.year;
-    lastYearDay = t.yearDay;
+    lastUtcDay = utcDay;
     lastZoneMinutes = 0;
 }
 
@@ -187,7 +181,7 @@ void CLUNView::CalendarCopy() {
 }
 
 void CLUNView::UpdateTitle() {
-    window()->setWindowTitle(DecodeBytes(TitleText(settings, ReadClock().seconds)));
+    window()->setWindowTitle(ShownText(TitleText(settings, ReadClock().seconds)));
 }
 
 void CLUNView::OnDestroy() {

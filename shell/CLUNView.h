@@ -53,10 +53,9 @@ class CLUNView : public QFrame {
     std::int32_t lastHour = -100;  // UTC fields seen at the previous tick
     std::int32_t lastMinute = -100;
     std::int32_t lastSecond = -100;
-    // The UTC date seen at the previous tick (years since 1900, day of the year). A clock set
-    // by whole days keeps hour and minute, yet the bands must show the new date.
-    std::int32_t lastYear = -100;
-    std::int32_t lastYearDay = -100;
+    // The UTC date as days since 1970 at the previous tick: a clock set by whole days keeps
+    // hour and minute but must still repaint the dates.
+    std::int64_t lastUtcDay = -100;
     // The host's time-zone offset in minutes beside hour and minute. The clock reading has
     // no zone and the program shows no host local time, so every tick stores 0 here and a
     // zone change never repaints by itself.

@@ -11,6 +11,11 @@
 
 #include "Utf8.h"
 
+QString ShownText(std::string_view bytes) {
+    return IsValidUtf8(bytes) ? QString::fromUtf8(bytes.data(), bytes.size())
+                              : QString::fromLatin1(bytes.data(), bytes.size());
+}
+
 namespace {
 
 QRgb ToQRgb(Rgb c) {
@@ -31,11 +36,6 @@ QFont MakeFont(const Font& description) {
     return font;
 }
 
-QString Decode(std::string_view bytes) {
-    return IsValidUtf8(bytes) ? QString::fromUtf8(bytes.data(), bytes.size())
-                              : QString::fromLatin1(bytes.data(), bytes.size());
-}
-
 }  // namespace
 
 struct DrawingSurface::ResolvedFont {
@@ -54,7 +54,7 @@ struct DrawingSurface::ResolvedFont {
         auto it = texts.find(key);
         if (it != texts.end()) return it->second;
         if (texts.size() >= 4096) texts.clear();  // bounded, whatever the names are
-        const QString shown = Decode(key);
+        const QString shown = ShownText(key);
         QStaticText layout(shown);
         layout.setTextFormat(Qt::PlainText);
         layout.prepare(QTransform(), font);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -21,6 +22,10 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kSundayRed{224, 0, 0};
 inline constexpr Rgb kSaturdayBlue{0, 0, 255};
 inline constexpr Rgb kGrey{192, 192, 192};
+
+// How text bytes (city names, titles, warnings) are shown: as UTF-8 where they are valid
+// UTF-8, else as Latin-1, so that any byte sequence shows as something.
+QString ShownText(std::string_view bytes);
 
 // A font description: face Arial, the character cell height in pixels and the weight
 // (400 normal, 700 bold). Plain data, so global objects can hold one before the

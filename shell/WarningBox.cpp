@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <set>
 
+#include "DrawingSurface.h"
 #include "Resources.h"
-#include "Utf8.h"
 #include "Warning.h"
 
 namespace {
@@ -33,8 +33,7 @@ void InstallWarningBox(QWidget* parent) {
 
 void ShowWarningBox(const std::string& text) {
     if (!OpenTexts().insert(text).second) return;
-    const QString shown = IsValidUtf8(text) ? QString::fromUtf8(text.data(), text.size())
-                                            : QString::fromLatin1(text.data(), text.size());
-    QMessageBox::warning(BoxParent(), QString::fromLatin1(LoadString(kIdsAppTitle)), shown);
+    QMessageBox::warning(BoxParent(), QString::fromLatin1(LoadString(kIdsAppTitle)),
+                         ShownText(text));
     OpenTexts().erase(text);
 }

@@ -41,6 +41,16 @@ std::string SettingsFile(const char* mode, int record, int intervalSeconds,
     return s.str();
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
 class CLUNViewTest : public FrameTest {
   protected:
     // Initial update, then the first tick, which paints everything once.
@@ -341,8 +351,12 @@ TEST_F(CLUNViewTest, WindowPaintCopiesAndTitlesButACopysRepaintDoesNot) {
 
     view->copies.clear();
     frame->setWindowTitle("x");
+    PaintCounter paints;
+    view->installEventFilter(&paints);
     view->OnCommand(kIdWeekBack);
     QApplication::processEvents();  // the repaint the copy asked for, of what it changed
+    view->removeEventFilter(&paints);
+    EXPECT_GE(paints.count, 1) << "the copy must have repainted the window";
     EXPECT_EQ(view->copies, std::vector<QRect>({kCalendar}));
     EXPECT_EQ(frame->windowTitle(), "x");
     for (int y : {85, 120, 160}) {
