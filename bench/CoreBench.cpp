@@ -1,8 +1,8 @@
 // Cost of one break-down and one city local time, the calls every painter makes.
 #include <benchmark/benchmark.h>
 
-#include "CityTime.h"
-#include "TimeValue.h"
+#include "core/CityTime.h"
+#include "core/TimeValue.h"
 
 namespace {
 

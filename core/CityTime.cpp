@@ -1,4 +1,4 @@
-#include "CityTime.h"
+#include "core/CityTime.h"
 
 #include <cmath>
 #include <limits>

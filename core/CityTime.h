@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "TimeValue.h"
+#include "core/TimeValue.h"
 
 struct LocalTime {
     TimeValue local = 0;  // the city's wall-clock reading on the UTC scale

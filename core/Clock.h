@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "TimeValue.h"
+#include "core/TimeValue.h"
 
 struct ClockReading {
     TimeValue seconds = 0;  // UTC

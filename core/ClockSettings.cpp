@@ -1,4 +1,4 @@
-#include "ClockSettings.h"
+#include "core/ClockSettings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,10 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "FileReplace.h"
-#include "TextReading.h"
-
-bool showCounters = false;
+#include "core/FileReplace.h"
+#include "core/TextReading.h"
 
 ClockSettings::ClockSettings() {
     std::strcpy(city[0].name, "Veldor");
@@ -25,7 +23,6 @@ ClockSettings::ClockSettings() {
 
 namespace {
 
-constexpr double kVersion = 1.22;
 constexpr std::int64_t kMaxIntervalSeconds = std::numeric_limits<std::int32_t>::max() / 1000;
 constexpr std::int64_t kMaxLimitKilobytes = std::numeric_limits<std::int32_t>::max() / 1024;
 
@@ -76,11 +73,11 @@ void ReadCity(std::FILE* f, CityZone& city) {
 // Reads the four numbers of line 2 after the mode word. An unreadable number keeps the
 // record's value; it and a value raised to its minimum or clamped to the 32-bit field make
 // the load unclean, so the file is written again.
-bool ReadOptions(std::FILE* f, ClockSettings& s, const SizeLimitReceiver& sizeLimit) {
+bool ReadOptions(std::FILE* f, ClockSettings& s) {
     bool clean = true;
     std::int64_t v;
     if (ReadInteger(f, v)) {
-        showCounters = v == 1;
+        s.showCounters = v == 1;
     } else {
         clean = false;
     }
@@ -100,7 +97,6 @@ bool ReadOptions(std::FILE* f, ClockSettings& s, const SizeLimitReceiver& sizeLi
         const std::int64_t kilobytes = std::clamp<std::int64_t>(v, 4, kMaxLimitKilobytes);
         clean = clean && kilobytes == v;
         s.recordSizeLimit = static_cast<std::int32_t>(kilobytes * 1024);
-        if (sizeLimit) sizeLimit(s.recordSizeLimit);
     } else {
         clean = false;
     }
@@ -119,7 +115,7 @@ std::string CityLine(const CityZone& city) {
 
 }  // namespace
 
-bool LoadSettings(ClockSettings& s, const SizeLimitReceiver& sizeLimit) {
+bool LoadSettings(ClockSettings& s) {
     std::FILE* f = std::fopen(kSettingsFileName, "r");
     if (!f) return false;
     double version;
@@ -128,7 +124,7 @@ bool LoadSettings(ClockSettings& s, const SizeLimitReceiver& sizeLimit) {
         return false;
     }
     s.version = version;
-    if (version != kVersion) {
+    if (version != kFileFormatVersion) {
         std::fclose(f);
         return false;
     }
@@ -140,7 +136,7 @@ bool LoadSettings(ClockSettings& s, const SizeLimitReceiver& sizeLimit) {
     } else {
         clean = false;
     }
-    clean = ReadOptions(f, s, sizeLimit) && clean;
+    clean = ReadOptions(f, s) && clean;
     ReadCity(f, s.city[0]);
     ReadCity(f, s.city[1]);
     std::fclose(f);
@@ -149,18 +145,15 @@ bool LoadSettings(ClockSettings& s, const SizeLimitReceiver& sizeLimit) {
 
 void SaveSettings(const ClockSettings& s) {
     char head[128];
-    std::snprintf(head, sizeof head, "%6.2lf\n%s  %s  %s  %d  %d  \n", kVersion,
-                  s.realTimeMode ? "REALTIME" : "NORMAL", showCounters ? "1" : "0",
+    std::snprintf(head, sizeof head, "%6.2lf\n%s  %s  %s  %d  %d  \n", kFileFormatVersion,
+                  s.realTimeMode ? "REALTIME" : "NORMAL", s.showCounters ? "1" : "0",
                   s.recordEnabled ? "1" : "0", s.recordIntervalMs / 1000, s.recordSizeLimit / 1024);
     // Replaced in one step, so a failed write (a full disk) keeps the file as it was; a
     // failure is not reported.
     ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]));
 }
 
-void InitDayNames(ClockSettings& s, const std::vector<DayNamesReceiver>& receivers) {
+void InitDayNames(ClockSettings& s) {
     static constexpr const char* kNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     for (int i = 0; i < 7; ++i) std::memcpy(s.dayNames.text[i], kNames[i], 4);
-    for (const auto& receive : receivers) {
-        if (receive) receive(s.dayNames);
-    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <vector>
+
+#include "core/Version.h"
 
 // The seven weekday abbreviations, indexed by weekday (0 = Sunday). Empty until InitDayNames.
 struct DayNames {
@@ -27,25 +27,19 @@ struct ClockSettings {
     bool recordEnabled = false;
     std::int32_t recordIntervalMs = 600000;
     std::int32_t recordSizeLimit = 131072;  // bytes
+    bool showCounters = false;  // diagnostic paint counters in the clock and calendar bands
     DayNames dayNames;
 };
 
-// Diagnostic paint counters in the clock and calendar bands; set by LoadSettings.
-extern bool showCounters;
+inline constexpr const char* kSettingsFileName = "ORV" ORV_FILE_VERSION_DIGITS "-setting.ini";
 
-inline constexpr const char* kSettingsFileName = "ORV122-setting.ini";
-
-using SizeLimitReceiver = std::function<void(std::int32_t bytes)>;
-using DayNamesReceiver = std::function<void(const DayNames&)>;
-
-// Reads the settings file of the working directory into the record and showCounters and
-// hands the size limit to sizeLimit. True when the file was read with the right version and
-// nothing had to be raised to its minimum.
-bool LoadSettings(ClockSettings& settings, const SizeLimitReceiver& sizeLimit);
+// Reads the settings file of the working directory into the record; what cannot be read
+// keeps its value. True when the file was read with the right version and nothing had to be
+// raised to its minimum.
+bool LoadSettings(ClockSettings& settings);
 
 // Writes the record to the settings file, replacing it; silent when it cannot be written.
 void SaveSettings(const ClockSettings& settings);
 
-// Fills the weekday names and hands the table to each receiver in order (calendar, record
-// log, time simulation).
-void InitDayNames(ClockSettings& settings, const std::vector<DayNamesReceiver>& receivers);
+// Fills the weekday names of the record.
+void InitDayNames(ClockSettings& settings);

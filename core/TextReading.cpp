@@ -1,4 +1,4 @@
-#include "TextReading.h"
+#include "core/TextReading.h"
 
 #include <cctype>
 #include <limits>

@@ -1,10 +1,8 @@
-#include "TimeValue.h"
+#include "core/TimeValue.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86400;
 
 // Days since 1970-01-01 of a proleptic Gregorian date, month [1, 12] (H. Hinnant's
 // days_from_civil).
@@ -15,16 +13,6 @@ constexpr std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
     const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
     const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
     return era * 146097 + doe - 719468;
-}
-
-constexpr bool IsLeap(std::int64_t y) {
-    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
-}
-
-// Day of the year [0, 365] of a date, month [1, 12].
-constexpr int YearDay(std::int64_t y, int m, int d) {
-    constexpr int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    return before[m - 1] + d - 1 + (m > 2 && IsLeap(y) ? 1 : 0);
 }
 
 }  // namespace
@@ -56,7 +44,6 @@ BrokenDownTime BreakDownUtc(TimeValue t) {
     b.monthDay = d;
     b.month = m - 1;
     b.year = static_cast<int>(y - 1900);
-    b.yearDay = YearDay(y, m, d);
     return b;
 }
 

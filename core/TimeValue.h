@@ -6,6 +6,13 @@
 // wall-clock reading as if it were UTC (see CityLocalTime).
 using TimeValue = std::int64_t;
 
+inline constexpr TimeValue kSecondsPerDay = 86400;
+
+// Days since 1970-01-01 of a moment, rounded toward the past (negative before 1970).
+constexpr std::int64_t DayNumber(TimeValue t) {
+    return t / kSecondsPerDay - (t % kSecondsPerDay < 0);
+}
+
 // Calendar fields of a TimeValue broken down as UTC (proleptic Gregorian, no leap seconds).
 struct BrokenDownTime {
     int second = 0;    // [0, 59]
@@ -15,7 +22,6 @@ struct BrokenDownTime {
     int month = 0;     // [0, 11]
     int year = 70;     // years since 1900
     int weekday = 4;   // [0, 6], Sunday = 0
-    int yearDay = 0;   // [0, 365]
 
     bool operator==(const BrokenDownTime&) const = default;
 };
@@ -25,10 +31,6 @@ struct BrokenDownTime {
 // result is always a valid date (never undefined, never a crash).
 inline constexpr TimeValue kBreakDownMin = -62167219200;  // 0000-01-01 00:00:00
 inline constexpr TimeValue kBreakDownMax = 253402300799;  // 9999-12-31 23:59:59
-
-constexpr bool InBreakDownSpan(TimeValue t) {
-    return t >= kBreakDownMin && t <= kBreakDownMax;
-}
 
 BrokenDownTime BreakDownUtc(TimeValue t);
 

@@ -1,4 +1,4 @@
-#include "Warning.h"
+#include "core/Warning.h"
 
 #include <utility>
 

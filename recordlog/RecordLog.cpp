@@ -1,4 +1,4 @@
-#include "RecordLog.h"
+#include "recordlog/RecordLog.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,13 +6,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "CityTime.h"
-#include "Clock.h"
-#include "Warning.h"
+#include "core/CityTime.h"
+#include "core/Warning.h"
 
 namespace {
 
-constexpr double kProgramVersion = 1.22;
 constexpr const char* kFileError = "Record Time File Error";
 constexpr long kCutOffset = 3072;  // bytes dropped at least by one trim
 constexpr int kTrimMargin = 512;   // bytes below sizeLimit at which trimming starts
@@ -64,10 +62,6 @@ std::string PidPrefix(long pid) {
     return ZeroFilled("%8ld", pid, 8) + "/";
 }
 
-void RecordLog::WritePidPrefix(std::FILE* log) {
-    std::fputs(PidPrefix(static_cast<long>(::getpid())).c_str(), log);
-}
-
 void RecordLog::WriteLabel(std::FILE* log, RecordKind kind) {
     switch (kind) {
         case RecordKind::Periodic:
@@ -75,7 +69,7 @@ void RecordLog::WriteLabel(std::FILE* log, RecordKind kind) {
             std::fprintf(log, "periodical record (%6d) ,   ", periodicCount % 1000000);
             break;
         case RecordKind::Started:
-            std::fprintf(log, "program started (ver%4.2lf)  ,   ", kProgramVersion);
+            std::fprintf(log, "program started (ver%4.2lf)  ,   ", kFileFormatVersion);
             break;
         case RecordKind::Terminated:
             std::fputs("program terminated normally,   ", log);
@@ -83,11 +77,7 @@ void RecordLog::WriteLabel(std::FILE* log, RecordKind kind) {
     }
 }
 
-void RecordLog::WriteEntry(RecordKind kind) {
-    if (!settings) {
-        ShowWarning("internal error");
-        return;
-    }
+void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeValue now) {
     std::FILE* log = std::fopen(kRecordFileName, "a");
     if (!log) {
         ShowWarning(kFileError);
@@ -96,10 +86,10 @@ void RecordLog::WriteEntry(RecordKind kind) {
     // Where this entry begins: a write that fails part way (a full disk) is cut back to here,
     // so that a torn entry cannot run into the next one.
     const long before = std::fseek(log, 0, SEEK_END) == 0 ? std::ftell(log) : -1;
-    WritePidPrefix(log);
+    std::fputs(PidPrefix(static_cast<long>(::getpid())).c_str(), log);
     WriteLabel(log, kind);
-    std::fprintf(log, "%s,   ", CityTimeText(0).c_str());
-    std::fputs(CityTimeText(1).c_str(), log);
+    std::fprintf(log, "%s,   ", CityTimeText(settings, 0, now).c_str());
+    std::fputs(CityTimeText(settings, 1, now).c_str(), log);
     std::fputs("\n", log);
     // Any failed write leaves the stream's error flag set; the seek flushes the buffer, so a
     // full disk shows up there or at the close at the latest.
@@ -113,25 +103,23 @@ void RecordLog::WriteEntry(RecordKind kind) {
         return;
     }
     if (size >= 0 &&
-        static_cast<std::int64_t>(size) >= static_cast<std::int64_t>(sizeLimit) - kTrimMargin) {
+        static_cast<std::int64_t>(size) >= static_cast<std::int64_t>(settings.recordSizeLimit) - kTrimMargin) {
         TrimLog();
     }
 }
 
-std::string RecordLog::CityTimeText(int city) const {
-    if (!settings || city < 0 || city > 1) return {};
-    const CityZone& zone = settings->city[city];
-    const LocalTime t =
-        CityLocalTime(ReadClock().seconds, zone.standardOffsetHours, zone.dstOffsetHours);
+std::string CityTimeText(const ClockSettings& settings, int city, TimeValue now) {
+    if (city < 0 || city > 1) return {};
+    const CityZone& zone = settings.city[city];
+    const LocalTime t = CityLocalTime(now, zone.standardOffsetHours, zone.dstOffsetHours);
     const BrokenDownTime& f = t.fields;
     // The short name field may fill its whole array without a terminator.
     const std::string shortName(zone.shortName, strnlen(zone.shortName, sizeof zone.shortName));
-    const char* weekday = dayNames ? (*dayNames)[f.weekday] : "";
+    const char* weekday = settings.dayNames[f.weekday];
     const int year = ((f.year % 100) + 100) % 100;  // last two digits, also before 1900
     char text[64];
-    std::snprintf(text, sizeof text, "%s %2d:%s%d:%s%d %2d/%2d%s.%s%d", shortName.c_str(), f.hour,
-                  f.minute < 10 ? "0" : "", f.minute, f.second < 10 ? "0" : "", f.second,
-                  f.month + 1, f.monthDay, weekday, year < 10 ? "0" : "", year);
+    std::snprintf(text, sizeof text, "%s %2d:%02d:%02d %2d/%2d%s.%02d", shortName.c_str(), f.hour,
+                  f.minute, f.second, f.month + 1, f.monthDay, weekday, year);
     return text;
 }
 

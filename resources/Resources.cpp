@@ -1,6 +1,8 @@
-#include "Resources.h"
+#include "resources/Resources.h"
 
 #include <QtCore/qglobal.h>
+
+#include "core/Version.h"
 
 namespace {
 
@@ -36,13 +38,13 @@ constexpr StringResource kStrings[] = {
 
 constexpr DialogItemResource kAboutItems[] = {
     {DialogItemKind::Icon, -1, "", 11, 17, 20, 20},
-    {DialogItemKind::StaticText, -1, "Veldor & Mar Tesa Clock 1.2.2.0", 40, 25, 136, 8},
+    {DialogItemKind::StaticText, -1, "Veldor & Mar Tesa Clock " ORV_VERSION, 40, 25, 136, 8},
     {DialogItemKind::DefaultButton, kIdOk, "OK", 70, 46, 50, 14},
 };
 
 constexpr DialogResource kAbout = {"About ORV", "MS Sans Serif", 8, 200, 73, kAboutItems};
 
-constexpr VersionResource kVersion = {"Veldor & Mar Tesa Clock", "1.2.2.0", "1.2.2.0", "ORV"};
+constexpr VersionResource kVersion = {"Veldor & Mar Tesa Clock", ORV_VERSION, ORV_VERSION, "ORV"};
 
 constexpr const char* kIconFiles[] = {":/icons/orv16.png", ":/icons/orv32.png"};
 

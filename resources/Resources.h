@@ -22,7 +22,6 @@ inline constexpr int kIdWeekForward = 32772;  // Down
 inline constexpr int kIdWeekCurrent = 32773;  // Space
 
 inline constexpr int kIdrMainFrame = 128;  // menu, accelerators, icon, document strings
-inline constexpr int kIddAboutBox = 100;
 inline constexpr int kIdsAppTitle = 57344;
 inline constexpr int kIdOk = 1;
 

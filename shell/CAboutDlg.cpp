@@ -1,10 +1,10 @@
-#include "CAboutDlg.h"
+#include "shell/CAboutDlg.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "CMainFrame.h"
-#include "Resources.h"
+#include "resources/Resources.h"
+#include "shell/MainIcon.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
         const QString text = QString::fromUtf8(item.text);
         if (item.kind == DialogItemKind::Icon) {
             auto* icon = new QLabel(this);
-            const QPixmap pixmap = CMainFrame::MainIcon().pixmap(32, 32);
+            const QPixmap pixmap = MainIcon().pixmap(32, 32);
             icon->setPixmap(pixmap);
             icon->setGeometry(QRect(r.topLeft(), pixmap.size()));  // sized to the icon
         } else if (item.kind == DialogItemKind::StaticText) {

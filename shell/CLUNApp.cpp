@@ -1,4 +1,4 @@
-#include "CLUNApp.h"
+#include "shell/CLUNApp.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,11 +6,12 @@
 #include <QStringList>
 #include <csignal>
 
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "Resources.h"
-#include "Warning.h"
-#include "WarningBox.h"
+#include "core/Version.h"
+#include "core/Warning.h"
+#include "resources/Resources.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "shell/WarningBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CLUNDoc.h"
+#include "shell/CLUNDoc.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "CLUNView.h"
+#include "shell/CLUNView.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -7,30 +7,25 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "Clock.h"
-#include "Globals.h"
-#include "Resources.h"
-#include "Warning.h"
+#include "core/Clock.h"
+#include "core/Warning.h"
+#include "resources/Resources.h"
 
 namespace {
-
-// Copy rectangles: x, y, width, height on the canvas and in the window.
-constexpr QRect kPaintCopy(0, 0, 440, 400);
-constexpr QRect kCalendarCopy(0, 80, 440, 170);
-constexpr QRect kCalendarToBottomCopy(0, 80, 440, 400);  // clipped at the canvas' bottom
-constexpr QRect kPlannerCopy(0, 170, 500, 170);
-constexpr QRect kFullCopy(0, 0, 500, 400);
 
 constexpr int kTickMs = 100;
 constexpr int kFirstRepeatMs = 500;
 constexpr int kRepeatMs = 100;
 constexpr int kLandmarkPauseMs = 1000;
 
+QRect ToQRect(const CanvasRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
 }  // namespace
 
 CLUNView::CLUNView(QWidget* parent)
     : QFrame(parent), shown(DrawingSurface::kWidth, DrawingSurface::kHeight, QImage::Format_RGB32) {
-    showCounters = false;
     setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the view's sunken client edge
     setLineWidth(2);
     setMouseTracking(true);  // every pointer move, not only while a button is held
@@ -43,44 +38,25 @@ CLUNView::~CLUNView() {
 
 void CLUNView::OnInitialUpdate() {
     update();  // the whole window is marked for repainting
-    if (!LoadSettings(settings, [](std::int32_t bytes) { recordLog.SetSizeLimit(bytes); })) {
-        SaveSettings(settings);
+    clock.ReloadSettings();
+    if (!clock.Started()) {
+        clock.Start();
+        OnDraw(QRegion(rect().translated(-ClientOrigin())));
     }
-    if (!initialised) FirstInitialUpdate();
-    StartTimer(1, kTickMs);
-    StartTimer(2, settings.recordIntervalMs);
-    if (settings.recordEnabled) recordLog.WriteEntry(RecordKind::Started);
-}
-
-void CLUNView::FirstInitialUpdate() {
-    InitDayNames(settings, {[](const DayNames& n) { weekCalendar.SetDayNames(n); },
-                            [](const DayNames& n) { recordLog.SetDayNames(n); },
-                            [](const DayNames& n) { timeSimulation.SetDayNames(n); }});
-    weekCalendar.SetSettings(settings);
-    recordLog.SetSettings(settings);
-    timeSimulation.SetSettings(settings);
-    weekCalendar.ForgetShown();
-    timeSimulation.ResetToNow();
-    timeSimulation.Load();
-    fonts = ClockPanelFonts{};  // descriptions; the canvas resolves them on first use
-    canvas = std::make_unique<DrawingSurface>();
-    canvas->FillWhite(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
-    PaintClockPanel(*canvas, settings, fonts, paintCount, timeSimulation);
-    weekCalendar.Refresh(*canvas, false);  // paints: nothing is remembered as shown
-    timeSimulation.Paint(*canvas);
-    OnDraw(QRegion(rect().translated(-ClientOrigin())));
-    initialised = true;
+    StartTimer(kClockTickTimer, kTickMs);
+    StartTimer(kRecordTimer, clock.Settings().recordIntervalMs);
+    clock.WriteRecord(RecordKind::Started);
 }
 
 void CLUNView::OnTimer(int id) {
     switch (id) {
-        case 1:
-            ClockTick();
+        case kClockTickTimer:
+            clock.Tick();
             break;
-        case 2:
-            if (settings.recordEnabled) recordLog.WriteEntry(RecordKind::Periodic);
+        case kRecordTimer:
+            clock.WriteRecord(RecordKind::Periodic);
             break;
-        case 3:
+        case kRepeatTimer:
             AutoRepeat();
             break;
         default:
@@ -88,129 +64,64 @@ void CLUNView::OnTimer(int id) {
     }
 }
 
-void CLUNView::ClockTick() {
-    if (!canvas) return;
-    const TimeValue now = ReadClock().seconds;
-    const BrokenDownTime t = BreakDownUtc(now);
-    const std::int64_t utcDay = now / 86400 - (now % 86400 < 0);  // floor
-    if (settings.realTimeMode) {
-        RealTimeRepaint();
-    } else {
-        // The calendar's midnight test only matters around a UTC minute's turn.
-        if ((t.second < 3 || t.second > 57) && weekCalendar.InMidnightWindow()) {
-            weekCalendar.Refresh(*canvas, false);
-            Copy(kCalendarToBottomCopy);
-        }
-        if (t.hour != lastHour || t.minute != lastMinute || utcDay != lastUtcDay) RepaintBands();
-        if (t.second / 5 != lastSecond / 5) UpdateTitle();
-    }
-    lastHour = t.hour;
-    lastMinute = t.minute;
-    lastSecond = t.second;
-    lastUtcDay = utcDay;
-    lastZoneMinutes = 0;
-}
-
-void CLUNView::RepaintBands() {
-    canvas->FillWhite(0, 0, 440, 80);
-    PaintClockPanel(*canvas, settings, fonts, paintCount, timeSimulation);
-    const int state = weekCalendar.Refresh(*canvas, false);
-    timeSimulation.Recompute();
-    timeSimulation.Paint(*canvas);
-    if (state >= 1) {
-        Copy(kFullCopy);
-    } else {
-        Copy(QRect(0, 0, 500, 80));
-        Copy(QRect(0, 170, 500, 80));
-    }
-    timeSimulation.SaveCountdownTick();
-}
-
-void CLUNView::RealTimeRepaint() {
-    canvas->FillWhite(0, 0, 440, 400);
-    PaintClockPanel(*canvas, settings, fonts, paintCount, timeSimulation);
-    weekCalendar.Refresh(*canvas, true);
-    timeSimulation.Recompute();
-    timeSimulation.Paint(*canvas);
-    Copy(kFullCopy);
-    UpdateTitle();
-}
-
-void CLUNView::FullRefresh() {
-    canvas->FillWhite(0, 0, 400, 80);
-    PaintClockPanel(*canvas, settings, fonts, paintCount, timeSimulation);
-    weekCalendar.ForgetShown();
-    weekCalendar.Refresh(*canvas, false);
-    timeSimulation.Recompute();
-    timeSimulation.Paint(*canvas);
-    Copy(kFullCopy);
-    UpdateTitle();
-}
-
 void CLUNView::AutoRepeat() {
-    StopTimer(3);  // one-shot: started again only when the repeat stepped
-    if (!canvas || !timeSimulation.RepeatTick(lastPointerX, lastPointerY, *canvas)) return;
-    Copy(kPlannerCopy);
-    StartTimer(3, timeSimulation.IsLandmarkValue() ? kLandmarkPauseMs : kRepeatMs);
+    StopTimer(kRepeatTimer);  // one-shot: started again only when the repeat stepped
+    if (!clock.RepeatPlanner(lastPointer.x(), lastPointer.y())) return;
+    const bool landmark = clock.EventPlanner().IsLandmarkValue();
+    StartTimer(kRepeatTimer, landmark ? kLandmarkPauseMs : kRepeatMs);
 }
 
-void CLUNView::PlannerPress(int x, int y, int step) {
-    if (!timeSimulation.Press(x, y, step, *canvas)) return;
-    Copy(kPlannerCopy);
-    StartTimer(3, timeSimulation.IsLandmarkValue() ? kLandmarkPauseMs : kFirstRepeatMs);
+void CLUNView::PlannerPress(QPoint p, int stepSign) {
+    if (!clock.PressPlanner(p.x(), p.y(), stepSign)) return;
+    const bool landmark = clock.EventPlanner().IsLandmarkValue();
+    StartTimer(kRepeatTimer, landmark ? kLandmarkPauseMs : kFirstRepeatMs);
 }
 
 bool CLUNView::OnCommand(int id) {
     if (id == kIdWeekBack) {
-        weekCalendar.PreviousWeek();
+        clock.ScrollCalendar(DeskClock::Scroll::WeekBack);
     } else if (id == kIdWeekForward) {
-        weekCalendar.NextWeek();
+        clock.ScrollCalendar(DeskClock::Scroll::WeekForward);
     } else if (id == kIdWeekCurrent) {
-        weekCalendar.CurrentWeek();
+        clock.ScrollCalendar(DeskClock::Scroll::CurrentWeek);
     } else {
         return false;
     }
-    CalendarCopy();
     return true;
 }
 
-void CLUNView::CalendarCopy() {
-    if (!canvas) return;
-    weekCalendar.Refresh(*canvas, false);
-    Copy(kCalendarCopy);
-}
-
-void CLUNView::UpdateTitle() {
-    window()->setWindowTitle(ShownText(TitleText(settings, ReadClock().seconds)));
+void CLUNView::SetTitle(const std::string& text) {
+    window()->setWindowTitle(ShownText(text));
 }
 
 void CLUNView::OnDestroy() {
     if (destroyed) return;
     destroyed = true;
-    // The fonts are descriptions; what the canvas resolved goes with the canvas. A view that
-    // never had its initial update has loaded, wired and started nothing.
-    if (initialised) timeSimulation.SaveIfPending();
-    StopTimer(1);
-    StopTimer(2);
-    StopTimer(3);
-    if (initialised && settings.recordEnabled) recordLog.WriteEntry(RecordKind::Terminated);
+    // A view that never had its initial update has loaded, started and written nothing.
+    const bool started = clock.Started();
+    if (started) clock.SavePlannerIfPending();
+    StopTimer(kClockTickTimer);
+    StopTimer(kRecordTimer);
+    StopTimer(kRepeatTimer);
+    if (started) clock.WriteRecord(RecordKind::Terminated);
 }
 
 bool CLUNView::TimerActive(int id) const {
-    return id >= 1 && id <= 3 && timers[id - 1].isActive();
+    return id >= kClockTickTimer && id <= kRepeatTimer && timers[id - 1].isActive();
 }
 
 int CLUNView::TimerInterval(int id) const {
     return TimerActive(id) ? intervals[id - 1] : 0;
 }
 
-void CLUNView::StartTimer(int id, int ms) {
+void CLUNView::StartTimer(TimerId id, int ms) {
     // A running timer started again is replaced.
-    timers[id - 1].start(ms, id == 3 ? Qt::PreciseTimer : Qt::CoarseTimer, this);
+    const Qt::TimerType type = id == kRepeatTimer ? Qt::PreciseTimer : Qt::CoarseTimer;
+    timers[id - 1].start(ms, type, this);
     intervals[id - 1] = ms;
 }
 
-void CLUNView::StopTimer(int id) {
+void CLUNView::StopTimer(TimerId id) {
     timers[id - 1].stop();
 }
 
@@ -223,14 +134,13 @@ void CLUNView::timerEvent(QTimerEvent* event) {
 
 // Moves a canvas rectangle, clipped to canvas and client area, into the window's image and
 // repaints just that part of the window.
-void CLUNView::Copy(const QRect& area) {
-    copies.push_back(area);
-    if (!canvas) return;
-    const QRect r = area & QRect(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight) &
+void CLUNView::Copy(const CanvasRect& area) {
+    copies.push_back(ToQRect(area));
+    const QRect r = ToQRect(area) & QRect(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight) &
                     QRect(QPoint(0, 0), contentsRect().size());
     if (r.isEmpty()) return;
     // Only what changed is repainted: the window already shows the rest of the rectangle.
-    const QRect changed = canvas->CopyTo(shown, r.x(), r.y(), r.width(), r.height());
+    const QRect changed = clock.Canvas().CopyTo(shown, r.x(), r.y(), r.width(), r.height());
     if (changed.isEmpty()) return;
     copiedRegion += changed;
     update(changed.translated(ClientOrigin()));
@@ -239,13 +149,14 @@ void CLUNView::Copy(const QRect& area) {
 // The paint handler: the paint copy into the part of the window being painted, then the
 // title line. invalid is in canvas coordinates.
 void CLUNView::OnDraw(const QRegion& invalid) {
-    copies.push_back(kPaintCopy);
-    if (canvas) {
-        const QRegion area = invalid & kPaintCopy & QRect(QPoint(0, 0), contentsRect().size());
-        for (const QRect& r : area) canvas->CopyTo(shown, r.x(), r.y(), r.width(), r.height());
+    const QRect paintCopy = ToQRect(layout::kPaintCopy);
+    copies.push_back(paintCopy);
+    if (clock.Started()) {
+        const QRegion area = invalid & paintCopy & QRect(QPoint(0, 0), contentsRect().size());
+        for (const QRect& r : area) clock.Canvas().CopyTo(shown, r.x(), r.y(), r.width(), r.height());
         if (!inPaint) update(area.translated(ClientOrigin()));
     }
-    UpdateTitle();
+    clock.UpdateTitle(ReadClock().seconds);
 }
 
 void CLUNView::paintEvent(QPaintEvent* event) {
@@ -287,22 +198,20 @@ QPoint CLUNView::ToCanvas(QPointF widgetPosition) const {
 }
 
 void CLUNView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = ToCanvas(event->position());
-    lastPointerX = p.x();
-    lastPointerY = p.y();
+    lastPointer = ToCanvas(event->position());
     QFrame::mouseMoveEvent(event);
 }
 
 void CLUNView::mousePressEvent(QMouseEvent* event) {
     const QPoint p = ToCanvas(event->position());
-    if (canvas && event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton) {
         if (InPlannerRows(p.y())) {
-            PlannerPress(p.x(), p.y(), +1);
+            PlannerPress(p, +1);
         } else {
-            FullRefresh();
+            clock.RefreshAll();
         }
-    } else if (canvas && event->button() == Qt::RightButton && InPlannerRows(p.y())) {
-        PlannerPress(p.x(), p.y(), -1);
+    } else if (event->button() == Qt::RightButton && InPlannerRows(p.y())) {
+        PlannerPress(p, -1);
     }
     QFrame::mousePressEvent(event);
 }
@@ -313,14 +222,14 @@ void CLUNView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint p = ToCanvas(event->position());
     const Qt::MouseButton b = event->button();
     const int step = b == Qt::LeftButton ? +1 : b == Qt::RightButton ? -1 : 0;
-    if (canvas && step != 0 && InPlannerRows(p.y())) PlannerPress(p.x(), p.y(), step);
+    if (step != 0 && InPlannerRows(p.y())) PlannerPress(p, step);
     event->accept();
 }
 
 void CLUNView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        StopTimer(3);
-        timeSimulation.Release();
+        StopTimer(kRepeatTimer);
+        clock.ReleasePlanner();
     }
     QFrame::mouseReleaseEvent(event);
 }
@@ -331,13 +240,11 @@ void CLUNView::wheelEvent(QWheelEvent* event) {
     const int y = static_cast<int>(std::floor(event->globalPosition().y()));
     const QPoint delta = event->angleDelta();
     const bool vertical = delta.y() != 0 || delta.x() == 0;  // a sideways wheel is not ours
-    if (canvas && vertical && y >= top + 80 && y < top + 140) {
-        if (delta.y() >= 1) {
-            weekCalendar.PreviousWeek();
-        } else if (delta.y() <= -1) {
-            weekCalendar.NextWeek();
-        }
-        CalendarCopy();
+    if (clock.Started() && vertical && y >= top + layout::kWheelZoneTop &&
+        y < top + layout::kWheelZoneBottom) {
+        clock.ScrollCalendar(delta.y() >= 1    ? DeskClock::Scroll::WeekBack
+                             : delta.y() <= -1 ? DeskClock::Scroll::WeekForward
+                                               : DeskClock::Scroll::Stay);
     }
     QFrame::wheelEvent(event);
 }

@@ -6,29 +6,33 @@
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <vector>
 
-#include "ClockPanel.h"
-#include "ClockSettings.h"
-#include "DrawingSurface.h"
+#include "bands/DeskClock.h"
 
-// The clock's one view: owns the settings and the 500 x 400 canvas, runs the timers
-// (1: 100 ms clock tick, 2: periodic record, 3: planner auto-repeat), paints the bands into
-// the canvas and copies the changed rows to its window, routes keys and the wheel to the
-// calendar and presses in rows 170 to 259 to the planner.
+// The clock's one view: owns the desk clock (settings, canvas, bands, record log), runs the
+// timers, keeps the image of what its window shows and copies the canvas rectangles the desk
+// clock asks for into it, sets the title and routes keys, the wheel and presses.
 //
 // For tests:
 //  - OnTimer(id) is the timer handler by number; tests drive ticks with a fake clock.
 //  - copies records every canvas rectangle copied to the window, in canvas coordinates and
-//    as the algorithm asked for it (before clipping); tests may clear it at will. The paint
-//    handler records its rectangle (0, 0, 440, 400).
-//  - TimerActive(id) and TimerInterval(id) tell which of timers 1 to 3 run and how often.
+//    as asked for (before clipping); tests may clear it at will. The paint handler records
+//    its rectangle, the layout's paint copy.
+//  - TimerActive(id) and TimerInterval(id) tell which timers run and how often.
 //  - Shown() is what the window shows; canvas (x, y) is widget position ClientOrigin() + (x, y).
-class CLUNView : public QFrame {
+class CLUNView : public QFrame, private ClockWindow {
     Q_OBJECT
 
   public:
+    // The view's timers by number.
+    enum TimerId : int {
+        kClockTickTimer = 1,  // 100 ms
+        kRecordTimer = 2,     // the record interval
+        kRepeatTimer = 3,     // the planner's auto-repeat, one-shot
+    };
+
     explicit CLUNView(QWidget* parent = nullptr);
     ~CLUNView() override;
 
@@ -42,29 +46,12 @@ class CLUNView : public QFrame {
 
     bool TimerActive(int id) const;
     int TimerInterval(int id) const;  // ms; 0 when the timer is not running
-    DrawingSurface* Canvas() { return canvas.get(); }
+    const DeskClock& Clock() const { return clock; }
     const QImage& Shown() const { return shown; }
     QPoint ClientOrigin() const { return contentsRect().topLeft(); }
+    // The pointer's canvas position at its latest move; (-1, -1) before the first.
+    QPoint LastPointer() const { return lastPointer; }
 
-    ClockSettings settings;
-    ClockPanelFonts fonts;
-    std::unique_ptr<DrawingSurface> canvas;  // made at the first initial update
-    bool initialised = false;
-    std::int32_t lastHour = -100;  // UTC fields seen at the previous tick
-    std::int32_t lastMinute = -100;
-    std::int32_t lastSecond = -100;
-    // The UTC date as days since 1970 at the previous tick: a clock set by whole days keeps
-    // hour and minute but must still repaint the dates.
-    std::int64_t lastUtcDay = -100;
-    // The host's time-zone offset in minutes beside hour and minute. The clock reading has
-    // no zone and the program shows no host local time, so every tick stores 0 here and a
-    // zone change never repaints by itself.
-    std::int32_t lastZoneMinutes = -100;
-    std::int32_t paintCount = 0;
-    // Before the first move the pointer is taken to be outside the canvas, where no planner
-    // field lies, so a repeat without a known position ends at once.
-    std::int32_t lastPointerX = -1;
-    std::int32_t lastPointerY = -1;
     std::vector<QRect> copies;
 
   protected:
@@ -78,26 +65,26 @@ class CLUNView : public QFrame {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    void FirstInitialUpdate();
-    void ClockTick();
-    void RepaintBands();
-    void RealTimeRepaint();
-    void FullRefresh();
+    void Copy(const CanvasRect& area) override;
+    void SetTitle(const std::string& text) override;
     void AutoRepeat();
-    void PlannerPress(int x, int y, int step);
-    void CalendarCopy();
-    void UpdateTitle();
+    void PlannerPress(QPoint p, int stepSign);
     void OnDraw(const QRegion& invalid);
-    void Copy(const QRect& area);
-    void StartTimer(int id, int ms);
-    void StopTimer(int id);
+    void StartTimer(TimerId id, int ms);
+    void StopTimer(TimerId id);
     QPoint ToCanvas(QPointF widgetPosition) const;
-    static bool InPlannerRows(int y) { return y >= 170 && y <= 259; }
+    static bool InPlannerRows(int y) {
+        return y >= layout::kPlannerInputTop && y < layout::kPlannerInputBottom;
+    }
 
+    DeskClock clock{*this};
     QBasicTimer timers[3];
     int intervals[3] = {};
     QImage shown;          // what the window shows, canvas-sized
     QRegion copiedRegion;  // repaints asked for by copies, served from shown alone
+    // Before the first move the pointer is taken to be outside the canvas, where no planner
+    // field lies, so a repeat without a known position ends at once.
+    QPoint lastPointer{-1, -1};
     bool destroyed = false;
     bool inPaint = false;
 };

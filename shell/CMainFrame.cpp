@@ -1,4 +1,4 @@
-#include "CMainFrame.h"
+#include "shell/CMainFrame.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -7,11 +7,12 @@
 #include <QShowEvent>
 #include <QStringList>
 
-#include "CAboutDlg.h"
-#include "CLUNDoc.h"
-#include "CLUNView.h"
-#include "Resources.h"
-#include "Warning.h"
+#include "core/Warning.h"
+#include "resources/Resources.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CLUNDoc.h"
+#include "shell/CLUNView.h"
+#include "shell/MainIcon.h"
 
 namespace {
 
@@ -44,21 +45,12 @@ CMainFrame::~CMainFrame() {
     view->OnDestroy();
 }
 
-bool CMainFrame::PreCreateWindow() {
+void CMainFrame::PreCreateWindow() {
     // Exactly these decorations: the window manager offers no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(kOuterSize);  // outer size once the border is known, see FitOuterSize
-    return true;
-}
-
-QIcon CMainFrame::MainIcon() {
-    static const bool registered = (InitIconResources(), true);
-    (void)registered;
-    QIcon icon;
-    for (const char* file : MainIconFiles()) icon.addFile(QString::fromLatin1(file));
-    return icon;
 }
 
 void CMainFrame::BuildMenu() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -21,7 +20,6 @@ class CMainFrame : public QMainWindow {
     // Runs the view's shutdown while the frame and the view still stand.
     ~CMainFrame() override;
 
-    bool PreCreateWindow();
     void OnCommand(int id);
     // The framework's new and open: the document is reset, the caption set to
     // "LUN - <document title>" and the view's initial update runs.
@@ -29,8 +27,6 @@ class CMainFrame : public QMainWindow {
     bool OpenDocumentFile(const QString& path);
 
     CLUNView* View() const { return view; }
-    CLUNDoc* Document() const { return document; }
-    static QIcon MainIcon();
 
     // The file dialogs; an empty result is a cancelled dialog. Tests replace them.
     std::function<QString()> chooseOpenFile;
@@ -42,6 +38,8 @@ class CMainFrame : public QMainWindow {
     void moveEvent(QMoveEvent* event) override;
 
   private:
+    // Exactly the decorations and the size the frame is created with.
+    void PreCreateWindow();
     void BuildMenu();
     void BuildAccelerators();
     void OnFileOpen();

@@ -1,13 +1,13 @@
-#include "WarningBox.h"
+#include "shell/WarningBox.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <set>
 
-#include "DrawingSurface.h"
-#include "Resources.h"
-#include "Warning.h"
+#include "canvas/DrawingSurface.h"
+#include "core/Warning.h"
+#include "resources/Resources.h"
 
 namespace {
 

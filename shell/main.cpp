@@ -1,4 +1,4 @@
-#include "CLUNApp.h"
+#include "shell/CLUNApp.h"
 
 int main(int argc, char** argv) {
     CLUNApp::SetUpScreenScaling();

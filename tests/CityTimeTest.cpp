@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "CityTime.h"
-#include "TimeValue.h"
+#include "core/CityTime.h"
+#include "core/TimeValue.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ void ExpectMatchesGmtime(TimeValue t) {
     ASSERT_NE(gmtime_r(&tt, &tm), nullptr);
     const BrokenDownTime b = BreakDownUtc(t);
     const BrokenDownTime expected{tm.tm_sec, tm.tm_min,  tm.tm_hour, tm.tm_mday,
-                                  tm.tm_mon, tm.tm_year, tm.tm_wday, tm.tm_yday};
+                                  tm.tm_mon, tm.tm_year, tm.tm_wday};
     ASSERT_EQ(b, expected) << "t = " << t;
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ClockSettings.h"
-#include "TestSupport.h"
+#include "core/ClockSettings.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -18,24 +18,15 @@ const std::string kDefaultFile =
 
 class SettingsFile : public TempDirTest {
   protected:
-    void SetUp() override {
-        TempDirTest::SetUp();
-        showCounters = false;
-    }
-    void TearDown() override {
-        showCounters = false;
-        TempDirTest::TearDown();
-    }
     // Load as the view does: a load that is not clean writes the file again.
     bool LoadAndRewrite() {
-        const bool clean = LoadSettings(settings, [this](std::int32_t b) { sizeLimit = b; });
+        const bool clean = LoadSettings(settings);
         if (!clean) SaveSettings(settings);
         return clean;
     }
     std::string File() const { return ReadFile(kSettingsFileName); }
 
     ClockSettings settings;
-    std::int32_t sizeLimit = -1;
 };
 
 TEST_F(SettingsFile, MissingFileLeavesDefaultsByteForByte) {
@@ -47,14 +38,14 @@ TEST_F(SettingsFile, MissingFileLeavesDefaultsByteForByte) {
     EXPECT_STREQ(settings.city[1].name, "Mar Tesa");
     EXPECT_EQ(settings.recordIntervalMs, 600000);
     EXPECT_EQ(settings.recordSizeLimit, 131072);
-    EXPECT_EQ(sizeLimit, -1) << "a missing file reaches no limit";
+    EXPECT_FALSE(settings.showCounters);
 }
 
 TEST_F(SettingsFile, DefaultFileLoadsCleanAndUnchanged) {
     WriteFile(kSettingsFileName, kDefaultFile);
     EXPECT_TRUE(LoadAndRewrite());
     EXPECT_EQ(settings.version, 1.22);
-    EXPECT_EQ(sizeLimit, 131072);
+    EXPECT_EQ(settings.recordSizeLimit, 131072);
     EXPECT_EQ(File(), kDefaultFile);
 }
 
@@ -101,7 +92,6 @@ TEST_P(RaisedValues, AreRaisedAndRewrittenWithEverythingElse) {
     EXPECT_FALSE(LoadAndRewrite());
     EXPECT_EQ(settings.recordIntervalMs, c.intervalMs);
     EXPECT_EQ(settings.recordSizeLimit, c.limit);
-    EXPECT_EQ(sizeLimit, c.limit);
     const auto lines = Lines(File());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], c.rewrittenLine2);
@@ -148,14 +138,14 @@ TEST_F(SettingsFile, ModeWordLongerThanTheBufferCountsByItsStart) {
                                      " 1 1 30 64\n\"A\" \"B\" 0 0\n\"C\" \"D\" 0 0\n");
     EXPECT_TRUE(LoadAndRewrite());
     EXPECT_TRUE(settings.realTimeMode);
-    EXPECT_TRUE(showCounters);
+    EXPECT_TRUE(settings.showCounters);
     EXPECT_EQ(settings.recordIntervalMs, 30000);
 }
 
 TEST_F(SettingsFile, FlagsOtherThanOneAreOffAndRewrittenAsZero) {
     WriteFile(kSettingsFileName, "1.22\nNORMAL 2 -1 0 64\n\"A\" \"B\" 0 0\n\"C\" \"D\" 0 0\n");
     EXPECT_FALSE(LoadAndRewrite());
-    EXPECT_FALSE(showCounters);
+    EXPECT_FALSE(settings.showCounters);
     EXPECT_FALSE(settings.recordEnabled);
     EXPECT_EQ(Lines(File())[1], "NORMAL  0  0  1  64  ");
 }
@@ -170,7 +160,7 @@ TEST_F(SettingsFile, LongNamesHaveNoPaddingAndReadBack) {
     EXPECT_EQ(lines[2], "\"Twenty Characters Ab\"  \"ABCD\"    9.0    0.0");
     EXPECT_EQ(lines[3], "\"A Name Of Twenty-Five Chr\"  \"ABCDEFGHIJKLMNO\"   -8.0    1.0");
     ClockSettings read;
-    EXPECT_TRUE(LoadSettings(read, {}));
+    EXPECT_TRUE(LoadSettings(read));
     EXPECT_STREQ(read.city[0].name, "Twenty Characters Ab");
     EXPECT_STREQ(read.city[1].name, "A Name Of Twenty-Five Chr");
     EXPECT_STREQ(read.city[1].shortName, "ABCDEFGHIJKLMNO");
@@ -179,14 +169,14 @@ TEST_F(SettingsFile, LongNamesHaveNoPaddingAndReadBack) {
 TEST_F(SettingsFile, OverlongNamesKeepTheirFirst255And15Characters) {
     WriteFile(kSettingsFileName,
               "1.22\nNORMAL 0 0 600 128\n\"" + std::string(300, 'n') + "\" \"SN\" 1 2\n");
-    LoadSettings(settings, {});
+    LoadSettings(settings);
     EXPECT_EQ(std::string(settings.city[0].name), std::string(255, 'n'));
     // The skip to the short name's quote ends at the long name's closing quote.
     EXPECT_STREQ(settings.city[0].shortName, " ");
 
     WriteFile(kSettingsFileName,
               "1.22\nNORMAL 0 0 600 128\n\"C\" \"" + std::string(20, 's') + "\" 3 4\n");
-    LoadSettings(settings, {});
+    LoadSettings(settings);
     EXPECT_EQ(std::string(settings.city[0].shortName), std::string(15, 's'));
 }
 
@@ -221,7 +211,7 @@ TEST_F(SettingsFile, UnreadableOptionKeepsTheRecordValueAndRewrites) {
     settings.recordSizeLimit = 8192;
     WriteFile(kSettingsFileName, "1.22\nNORMAL 1 1 abc\n");
     EXPECT_FALSE(LoadAndRewrite());
-    EXPECT_TRUE(showCounters);
+    EXPECT_TRUE(settings.showCounters);
     EXPECT_TRUE(settings.recordEnabled);
     EXPECT_EQ(settings.recordIntervalMs, 120000) << "never multiplied again";
     EXPECT_EQ(settings.recordSizeLimit, 8192);
@@ -261,14 +251,10 @@ TEST_F(SettingsFile, FailedRewriteKeepsTheFileWhole) {
     EXPECT_FALSE(std::filesystem::exists(std::string(kSettingsFileName) + ".tmp"));
 }
 
-TEST(InitDayNames, FillsTheTableAndHandsItOnInOrder) {
+TEST(InitDayNames, FillsTheTable) {
     ClockSettings settings;
-    std::vector<std::string> calls;
-    InitDayNames(settings,
-                 {[&](const DayNames& d) { calls.push_back(std::string("cal ") + d[0]); },
-                  [&](const DayNames& d) { calls.push_back(std::string("log ") + d[3]); },
-                  [&](const DayNames& d) { calls.push_back(std::string("sim ") + d[6]); }});
-    EXPECT_EQ(calls, (std::vector<std::string>{"cal Sun", "log Wed", "sim Sat"}));
+    EXPECT_STREQ(settings.dayNames[0], "") << "empty until filled";
+    InitDayNames(settings);
     const char* expected[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     for (int i = 0; i < 7; ++i) EXPECT_STREQ(settings.dayNames[i], expected[i]);
 }

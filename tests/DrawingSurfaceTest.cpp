@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "DrawingSurface.h"
+#include "canvas/DrawingSurface.h"
 
 namespace {
 

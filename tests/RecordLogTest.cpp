@@ -1,4 +1,4 @@
-#include "RecordLog.h"
+#include "recordlog/RecordLog.h"
 
 #include <unistd.h>
 
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "TestSupport.h"
-#include "TimeValue.h"
+#include "core/TimeValue.h"
+#include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -43,15 +43,16 @@ class RecordLogTest : public TempDirTest {
   protected:
     void SetUp() override {
         TempDirTest::SetUp();
-        InitDayNames(settings, {});
-        log.SetSettings(settings);
-        log.SetDayNames(settings.dayNames);
+        InitDayNames(settings);
     }
+
+    // An entry at the fake clock's time.
+    void Write(RecordKind kind) { log.WriteEntry(kind, settings, clock.Now().seconds); }
 
     // The line one entry adds, measured on a scratch log.
     std::size_t EntryLength() {
         RecordLog scratch = log;
-        scratch.WriteEntry(RecordKind::Started);
+        scratch.WriteEntry(RecordKind::Started, settings, clock.Now().seconds);
         const std::size_t n = LogText().size();
         fs::remove(kRecordFileName);
         return n;
@@ -79,20 +80,20 @@ TEST_F(RecordLogTest, StartLineMatchesTheReferenceLine) {
         "P0001234/program started (ver1.22)  ,   Ve  9:05:07  3/14Wed.07,   MT 17:05:07  "
         "3/13Tue.07";
     ASSERT_EQ(PidPrefix(1234), reference.substr(0, 9));
-    log.WriteEntry(RecordKind::Started);
+    Write(RecordKind::Started);
     EXPECT_EQ(LogText(), PidPrefix(::getpid()) + reference.substr(9) + "\n");
     EXPECT_TRUE(warnings.texts.empty());
 }
 
 TEST_F(RecordLogTest, LabelsAndPeriodicCount) {
-    log.WriteEntry(RecordKind::Started);
-    log.WriteEntry(RecordKind::Periodic);
-    log.WriteEntry(RecordKind::Periodic);
-    log.WriteEntry(RecordKind::Terminated);
-    log.periodicCount = 999998;
-    log.WriteEntry(RecordKind::Periodic);
-    log.WriteEntry(RecordKind::Periodic);
-    log.WriteEntry(RecordKind::Periodic);
+    Write(RecordKind::Started);
+    Write(RecordKind::Periodic);
+    Write(RecordKind::Periodic);
+    Write(RecordKind::Terminated);
+    log = RecordLog(999998);
+    Write(RecordKind::Periodic);
+    Write(RecordKind::Periodic);
+    Write(RecordKind::Periodic);
     const char* labels[] = {
         "program started (ver1.22)  ,   ", "periodical record (     1) ,   ",
         "periodical record (     2) ,   ", "program terminated normally,   ",
@@ -111,7 +112,7 @@ TEST_F(RecordLogTest, LabelsAndPeriodicCount) {
         start = end + 1;
     }
     EXPECT_EQ(start, text.size());
-    EXPECT_EQ(log.periodicCount, 1000001);  // the printed count wraps, the counter does not
+    EXPECT_EQ(log.PeriodicCount(), 1000001);  // the printed count wraps, the counter does not
 }
 
 TEST_F(RecordLogTest, CityTimeText) {
@@ -135,7 +136,7 @@ TEST_F(RecordLogTest, CityTimeText) {
         settings.city[1].standardOffsetHours = c.standard;
         settings.city[1].dstOffsetHours = c.dst;
         clock.Set(c.utc);
-        EXPECT_EQ(log.CityTimeText(1), c.text) << c.text;
+        EXPECT_EQ(CityTimeText(settings, 1, clock.Now().seconds), c.text) << c.text;
     }
 }
 
@@ -143,25 +144,15 @@ TEST_F(RecordLogTest, ShortNameShiftsTheLine) {
     std::snprintf(settings.city[0].shortName, sizeof settings.city[0].shortName, "V");
     std::snprintf(settings.city[1].shortName, sizeof settings.city[1].shortName, "%s",
                   "MarTesaCapital1");
-    log.WriteEntry(RecordKind::Terminated);
+    Write(RecordKind::Terminated);
     EXPECT_EQ(LogText(), PidPrefix(::getpid()) +
                              "program terminated normally,   V  9:05:07  3/14Wed.07,   "
                              "MarTesaCapital1 17:05:07  3/13Tue.07\n");
 }
 
-TEST_F(RecordLogTest, ConfiguringCreatesNoFile) {
-    RecordLog fresh;
-    fresh.SetSettings(settings);
-    fresh.SetDayNames(settings.dayNames);
-    fresh.SetSizeLimit(4096);
-    EXPECT_EQ(fresh.sizeLimit, 4096);
-    EXPECT_TRUE(fs::is_empty(dir));
-}
-
-TEST_F(RecordLogTest, EntryWithoutSettingsIsAnInternalError) {
-    RecordLog fresh;
-    fresh.WriteEntry(RecordKind::Started);
-    EXPECT_EQ(warnings.texts, std::vector<std::string>{"internal error"});
+TEST_F(RecordLogTest, ConstructingCreatesNoFile) {
+    RecordLog fresh(5);
+    EXPECT_EQ(fresh.PeriodicCount(), 5);
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
@@ -173,8 +164,8 @@ TEST_F(RecordLogTest, TrimThreshold) {
             SCOPED_TRACE("limit " + std::to_string(limit) + ", below " + std::to_string(below));
             const std::string before = FillerOfSize(limit - 512 - entry - below);
             WriteFile(kRecordFileName, before);
-            log.SetSizeLimit(limit);
-            log.WriteEntry(RecordKind::Started);
+            settings.recordSizeLimit = limit;
+            Write(RecordKind::Started);
             const std::string after = LogText();
             ASSERT_EQ(before.size() + entry, limit - 512 - below);
             if (below == 0) {
@@ -208,7 +199,7 @@ TEST_F(RecordLogTest, TrimCutsAfterTheLineHoldingByte3072) {
     };
     for (const Case& c : cases) {
         WriteFile(kRecordFileName, c.log);
-        log.TrimLog();
+        RecordLog::TrimLog();
         EXPECT_EQ(LogText(), c.log.substr(c.kept)) << c.name;
     }
     EXPECT_TRUE(warnings.texts.empty());
@@ -218,10 +209,10 @@ TEST_F(RecordLogTest, TrimCutsAfterTheLineHoldingByte3072) {
 TEST_F(RecordLogTest, OversizedLogShrinksOneStepPerEntry) {
     const std::size_t entry = EntryLength();
     WriteFile(kRecordFileName, Filler(300, 100));  // 30000 bytes
-    log.SetSizeLimit(4096);
+    settings.recordSizeLimit = 4096;
     for (int step = 1; step <= 5; ++step) {
         const std::size_t before = LogText().size();
-        log.WriteEntry(RecordKind::Periodic);
+        Write(RecordKind::Periodic);
         const std::string after = LogText();
         EXPECT_EQ(after.size(), before + entry - 3100) << "step " << step;
         EXPECT_EQ(after.substr(0, 10), FillerLine(31 * step, 100).substr(0, 10));
@@ -229,30 +220,30 @@ TEST_F(RecordLogTest, OversizedLogShrinksOneStepPerEntry) {
     int entries = 5;
     while (LogText().size() + entry >= 4096 - 512 && entries < 20) {
         const std::size_t before = LogText().size();
-        log.WriteEntry(RecordKind::Periodic);
+        Write(RecordKind::Periodic);
         ASSERT_LT(LogText().size(), before);
         ++entries;
     }
     ASSERT_LT(entries, 20);
     const std::size_t settled = LogText().size();
-    log.WriteEntry(RecordKind::Periodic);
+    Write(RecordKind::Periodic);
     EXPECT_EQ(LogText().size(), settled + entry);
     EXPECT_TRUE(warnings.texts.empty());
 }
 
 TEST_F(RecordLogTest, UnopenableLogWarnsAndKeepsTheCount) {
     fs::create_directory(kRecordFileName);
-    log.WriteEntry(RecordKind::Periodic);
-    log.WriteEntry(RecordKind::Periodic);
+    Write(RecordKind::Periodic);
+    Write(RecordKind::Periodic);
     EXPECT_EQ(warnings.texts, (std::vector<std::string>(2, "Record Time File Error")));
-    EXPECT_EQ(log.periodicCount, 0);
+    EXPECT_EQ(log.PeriodicCount(), 0);
     EXPECT_FALSE(fs::exists(kRecordTempFileName));
 }
 
 TEST_F(RecordLogTest, FailedWriteWarnsAndDoesNotTrim) {
     fs::create_symlink("/dev/full", kRecordFileName);
-    log.SetSizeLimit(0);  // every entry that got through would trim
-    log.WriteEntry(RecordKind::Started);
+    settings.recordSizeLimit = 0;  // every entry that got through would trim
+    Write(RecordKind::Started);
     EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
     EXPECT_FALSE(fs::exists(kRecordTempFileName));
     EXPECT_TRUE(fs::is_symlink(kRecordFileName));
@@ -274,7 +265,7 @@ TEST_F(RecordLogTest, UnopenableTempFileLeavesEverythingAlone) {
         if (kind == "dangling link") fs::create_symlink(dir / "absent.txt", kRecordTempFileName);
         WriteFile(kRecordFileName, content);
         warnings.texts.clear();
-        log.TrimLog();
+        RecordLog::TrimLog();
         EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
         EXPECT_EQ(LogText(), content);
         EXPECT_EQ(ReadFile("target.txt"), "someone else's file\n");
@@ -283,7 +274,7 @@ TEST_F(RecordLogTest, UnopenableTempFileLeavesEverythingAlone) {
 }
 
 TEST_F(RecordLogTest, UnreadableLogWhileTrimming) {
-    log.TrimLog();  // no log at all
+    RecordLog::TrimLog();  // no log at all
     EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
     EXPECT_FALSE(fs::exists(kRecordFileName));
 
@@ -291,14 +282,14 @@ TEST_F(RecordLogTest, UnreadableLogWhileTrimming) {
     warnings.texts.clear();
     fs::remove(kRecordTempFileName);
     fs::create_directory(kRecordTempFileName);
-    log.TrimLog();
+    RecordLog::TrimLog();
     EXPECT_EQ(warnings.texts, (std::vector<std::string>(2, "Record Time File Error")));
 
     // A directory at the log's name opens but cannot be read: nothing may replace it.
     warnings.texts.clear();
     fs::remove(kRecordTempFileName);
     fs::create_directory(kRecordFileName);
-    log.TrimLog();
+    RecordLog::TrimLog();
     EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
     EXPECT_TRUE(fs::is_directory(kRecordFileName));
     EXPECT_FALSE(fs::exists(kRecordTempFileName));
@@ -310,7 +301,7 @@ TEST_F(RecordLogTest, FailedCopyKeepsTheLog) {
     WriteFile(kRecordFileName, content);
     {
         FileSizeLimit full(8192);
-        log.TrimLog();
+        RecordLog::TrimLog();
     }
     EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
     EXPECT_EQ(LogText(), content);

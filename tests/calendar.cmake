@@ -1,3 +1,3 @@
 # tests of calendar
-orv_add_test(WeekCalendarTest SOURCES WeekCalendarTest.cpp LIBS orv_panels)
-orv_add_test(WeekCalendarPaintingTest SOURCES WeekCalendarPaintingTest.cpp LIBS orv_panels QT)
+orv_add_test(WeekCalendarTest SOURCES WeekCalendarTest.cpp LIBS orv_bands)
+orv_add_test(WeekCalendarPainterTest SOURCES WeekCalendarPainterTest.cpp LIBS orv_bands QT)

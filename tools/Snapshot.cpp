@@ -14,12 +14,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "Clock.h"
-#include "ClockSettings.h"
-#include "TimeSimulation.h"
-#include "Warning.h"
+#include "bands/Planner.h"
+#include "core/Clock.h"
+#include "core/ClockSettings.h"
+#include "core/Warning.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", argv[2]);
         return 1;
     }
-    if (argc == 5 && !CopyInto(argv[4], scratch.path(), kTimeSimFileName)) {
+    if (argc == 5 && !CopyInto(argv[4], scratch.path(), kPlannerFileName)) {
         std::fprintf(stderr, "cannot read %s\n", argv[4]);
         return 1;
     }
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         if (!frame.OnFileNew()) return 1;
         frame.show();
         QApplication::processEvents();
-        frame.View()->OnTimer(1);  // the first tick, which paints every band
+        frame.View()->OnTimer(CLUNView::kClockTickTimer);  // the first tick, which paints every band
         QApplication::processEvents();
         saved = frame.grab().save(out, "PNG");
     }

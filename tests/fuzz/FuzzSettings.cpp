@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ClockSettings.h"
+#include "core/ClockSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool inTempDir = [] {
@@ -19,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, f);
     std::fclose(f);
     ClockSettings settings;
-    std::int32_t limit = 0;
-    if (!LoadSettings(settings, [&](std::int32_t bytes) { limit = bytes; })) SaveSettings(settings);
-    if (limit != 0 && limit < 4096) std::abort();
+    if (!LoadSettings(settings)) SaveSettings(settings);
+    if (settings.recordSizeLimit < 4096) std::abort();
     if (settings.recordIntervalMs < 1000) std::abort();
     for (const CityZone& c : settings.city) {
         if (c.name[255] != '\0' || c.shortName[15] != '\0') std::abort();

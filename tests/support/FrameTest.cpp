@@ -1,14 +1,12 @@
-#include "FrameTest.h"
+#include "tests/support/FrameTest.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 
-#include "Globals.h"
 
 void FrameTest::SetUp() {
     TempDirTest::SetUp();
-    timeSimulation.saveCountdown = -1;
     frame = std::make_unique<CMainFrame>();
     view = frame->View();
 }

@@ -3,12 +3,11 @@
 #include <QPoint>
 #include <memory>
 
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "TestSupport.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/TestSupport.h"
 
-// A real main frame and its view in a fresh working directory. The global panel objects
-// outlive every frame, so a planner save armed by an earlier test is forgotten first.
+// A real main frame and its view in a fresh working directory.
 class FrameTest : public TempDirTest {
   protected:
     void SetUp() override;

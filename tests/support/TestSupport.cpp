@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <sys/resource.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "Warning.h"
+#include "core/Warning.h"
 
 FakeClock::FakeClock(TimeValue seconds, int milliseconds) {
     Set(seconds, milliseconds);

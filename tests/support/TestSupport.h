@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Clock.h"
-#include "TimeValue.h"
+#include "core/Clock.h"
+#include "core/TimeValue.h"
 
 // Replaces the system clock for its lifetime; the time only moves when the test moves it.
 class FakeClock {

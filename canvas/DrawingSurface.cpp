@@ -1,4 +1,4 @@
-#include "DrawingSurface.h"
+#include "canvas/DrawingSurface.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Utf8.h"
+#include "core/Utf8.h"
 
 QString ShownText(std::string_view bytes) {
     return IsValidUtf8(bytes) ? QString::fromUtf8(bytes.data(), bytes.size())

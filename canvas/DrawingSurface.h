@@ -28,8 +28,8 @@ inline constexpr Rgb kGrey{192, 192, 192};
 QString ShownText(std::string_view bytes);
 
 // A font description: face Arial, the character cell height in pixels and the weight
-// (400 normal, 700 bold). Plain data, so global objects can hold one before the
-// application object exists; the surface resolves it to a real font on first use.
+// (400 normal, 700 bold). Plain data, so painters can name their fonts as constants; the
+// surface resolves each to a real font on first use.
 struct Font {
     int cellHeight = 16;
     int weight = 400;

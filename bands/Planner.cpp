@@ -1,14 +1,15 @@
-#include "TimeSimulation.h"
+#include "bands/Planner.h"
 
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <limits>
 
-#include "CityTime.h"
-#include "Clock.h"
-#include "FileReplace.h"
-#include "TextReading.h"
-#include "Warning.h"
+#include "bands/BandLayout.h"
+#include "bands/ClockBand.h"
+#include "core/FileReplace.h"
+#include "core/TextReading.h"
+#include "core/Warning.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr TimeValue kMomentMax = 32535215999;  // 3000-12-31 23:59:59
 
 constexpr const char* kSaveFailed = "time simulation data can't be saved";
 
-TimeValue NowMinute() {
-    const TimeValue now = ReadClock().seconds;
+// The minute the moment lies in, truncated toward zero as the file's moments always were.
+TimeValue MinuteOf(TimeValue now) {
     return now / 60 * 60;
 }
 
@@ -76,7 +77,7 @@ bool StepMonth(TimeValue t, int s, TimeValue& result) {
     const std::time_t moved = std::mktime(&parts);
     if (moved == static_cast<std::time_t>(-1)) return false;  // never in the moments' span
     result = static_cast<TimeValue>(moved);
-    if (parts.tm_mday != monthDay) result -= static_cast<TimeValue>(parts.tm_mday) * 86400;
+    if (parts.tm_mday != monthDay) result -= static_cast<TimeValue>(parts.tm_mday) * kSecondsPerDay;
     return true;
 }
 
@@ -87,66 +88,66 @@ SpanParts SplitSpan(std::int64_t seconds) {
     parts.sign = seconds < 0 ? -1 : 1;
     const std::uint64_t m =
         seconds < 0 ? 0 - static_cast<std::uint64_t>(seconds) : static_cast<std::uint64_t>(seconds);
-    const std::uint64_t days = m / 86400;
+    constexpr auto kDay = static_cast<std::uint64_t>(kSecondsPerDay);
+    const std::uint64_t days = m / kDay;
     constexpr auto kMaxDays = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
     parts.days = static_cast<std::int32_t>(days < kMaxDays ? days : kMaxDays);
-    parts.hours = static_cast<std::int32_t>(m % 86400 / 3600);
+    parts.hours = static_cast<std::int32_t>(m % kDay / 3600);
     parts.minutes = static_cast<std::int32_t>(m % 3600 / 60);
     return parts;
 }
 
-void TimeSimulation::ResetToNow() {
-    start = end = NowMinute();
-    Recompute();
+void Planner::ResetToNow(TimeValue now) {
+    start = end = MinuteOf(now);
+    Recompute(now);
 }
 
-LocalTime TimeSimulation::CityTime(TimeValue moment, int city) const {
-    const CityZone& zone = settings->city[city];
-    return CityLocalTime(moment, zone.standardOffsetHours, zone.dstOffsetHours);
+void Planner::SetEvent(TimeValue newStart, TimeValue newEnd) {
+    start = newStart;
+    end = newEnd;
 }
 
-void TimeSimulation::Recompute() {
+LocalTime Planner::CityTime(TimeValue moment, int city) const {
+    return CityTimeOf(settings.city[city], moment);
+}
+
+void Planner::Recompute(TimeValue now) {
     local[0] = CityTime(start, 0).local;
     local[1] = CityTime(end, 0).local;
     local[2] = CityTime(start, 1).local;
     local[3] = CityTime(end, 1).local;
     duration = end - start;
-    rest = start - NowMinute();
+    rest = start - MinuteOf(now);
     durationParts = SplitSpan(duration);
     restParts = SplitSpan(rest);
 }
 
-void TimeSimulation::HitTest(int x, int y) {
+void Planner::HitTest(int x, int y) {
+    using namespace layout;
     field = NoField;
-    row = (y - 170) / 20;
-    if (y < 170 || row > 3 || (y - 170) - 20 * row >= 15 || x < 165 || x > 384) return;
-    struct Range {
-        int from, to;  // inclusive x
-        SimField field[2];
-    };
-    // Rows 0 and 1 share the first table; the second gives row 2's and row 3's fields.
-    static constexpr Range kCityRow[] = {
-        {191, 214, {StartMonth}}, {215, 230, {StartDay}},    {235, 258, {StartWeekday}},
-        {275, 290, {StartHour}},  {299, 314, {StartMinute}}, {327, 342, {EndDay}},
-        {345, 360, {EndHour}},    {369, 384, {EndMinute}},
-    };
-    static constexpr Range kSpanRow[] = {
-        {211, 236, {DurationDays, RestDays}},
-        {275, 290, {DurationHours, RestHours}},
-        {299, 314, {DurationMinutes, RestMinutes}},
-    };
-    if (row < 2) {
-        for (const Range& r : kCityRow) {
-            if (x >= r.from && x <= r.to) field = r.field[0];
-        }
-    } else {
-        for (const Range& r : kSpanRow) {
-            if (x >= r.from && x <= r.to) field = r.field[row - 2];
-        }
+    const int dy = y - kPlannerRowTop;
+    row = dy / kPlannerRowPitch;  // truncating: rows above the band give row 0
+    if (dy < 0 || row >= kPlannerRowCount || dy - kPlannerRowPitch * row >= kPlannerFigureHeight ||
+        x < kPlannerFiguresLeft || x > kPlannerFiguresRight) {
+        return;
     }
+    // The fields of the columns in the layout's order; rows 0 and 1 share the city fields.
+    static constexpr PlannerField kCityFields[] = {StartMonth, StartDay,  StartWeekday, StartHour,
+                                                   StartMinute, EndDay, EndHour,      EndMinute};
+    static constexpr PlannerField kSpanFields[2][3] = {
+        {DurationDays, DurationHours, DurationMinutes}, {RestDays, RestHours, RestMinutes}};
+    const auto find = [x](const auto& columns, const auto& fields) {
+        std::int32_t found = NoField;
+        for (std::size_t i = 0; i < std::size(columns); ++i) {
+            if (x >= columns[i].from && x <= columns[i].to) found = fields[i];
+        }
+        return found;
+    };
+    field = row < 2 ? find(kCityRowFigures, kCityFields)
+                    : find(kSpanRowFigures, kSpanFields[row - 2]);
 }
 
-bool TimeSimulation::MayMoveTo(TimeValue from, TimeValue to) const {
+bool Planner::MayMoveTo(TimeValue from, TimeValue to) const {
     // A value already outside the span may still come back toward it.
     const auto allowed = [](TimeValue before, TimeValue after) {
         return Outside(after) == 0 || Outside(after) <= Outside(before);
@@ -158,7 +159,7 @@ bool TimeSimulation::MayMoveTo(TimeValue from, TimeValue to) const {
     return true;
 }
 
-bool TimeSimulation::StepMoments(std::int64_t startBy, std::int64_t endBy) {
+bool Planner::StepMoments(std::int64_t startBy, std::int64_t endBy) {
     const TimeValue newStart = start + startBy;
     const TimeValue newEnd = end + endBy;
     if (!MayMoveTo(start, newStart) || !MayMoveTo(end, newEnd)) return false;
@@ -167,13 +168,15 @@ bool TimeSimulation::StepMoments(std::int64_t startBy, std::int64_t endBy) {
     return true;
 }
 
-bool TimeSimulation::StepMonths(int s) {
+bool Planner::StepMonths(int s) {
     TimeValue newStart = 0, newEnd = 0;
     if (!StepMonth(start, s, newStart) || !StepMonth(end, s, newEnd)) return false;
     return StepMoments(newStart - start, newEnd - end);
 }
 
-void TimeSimulation::ApplyStep() {
+void Planner::ApplyStep(std::int32_t stepField, std::int32_t stepSign) {
+    field = stepField;
+    step = stepSign;
     const std::int64_t s = step;
     switch (field) {
         case StartMonth:
@@ -182,7 +185,7 @@ void TimeSimulation::ApplyStep() {
         case StartDay:
         case StartWeekday:
         case RestDays:
-            StepMoments(s * 86400, s * 86400);
+            StepMoments(s * kSecondsPerDay, s * kSecondsPerDay);
             break;
         case RestHours:
             StepMoments(s * 3600, s * 3600);
@@ -198,7 +201,7 @@ void TimeSimulation::ApplyStep() {
             break;
         case EndDay:
         case DurationDays:
-            StepMoments(0, s * 86400);
+            StepMoments(0, s * kSecondsPerDay);
             break;
         case EndHour:
         case DurationHours:
@@ -213,10 +216,10 @@ void TimeSimulation::ApplyStep() {
             break;
     }
     // Armed also for a refused step, so a run of clicks always ends in a save.
-    saveCountdown = 10;
+    saveCountdown = kSaveTicks;
 }
 
-bool TimeSimulation::IsLandmarkValue() {
+bool Planner::IsLandmarkValue() const {
     const SpanParts& d = durationParts;
     const SpanParts& r = restParts;
     switch (field) {
@@ -237,7 +240,7 @@ bool TimeSimulation::IsLandmarkValue() {
     }
 }
 
-bool TimeSimulation::IsCityLandmark() {
+bool Planner::IsCityLandmark() const {
     if (row != 0 && row != 1) {
         ShowWarning("internal error");
         return false;
@@ -268,30 +271,27 @@ bool TimeSimulation::IsCityLandmark() {
     }
 }
 
-bool TimeSimulation::Press(int x, int y, int stepSign, DrawingSurface& surface) {
+bool Planner::Press(int x, int y, int stepSign, TimeValue now) {
     HitTest(x, y);
     pressedField = field;
     if (field == NoField) return false;
-    step = stepSign;
-    ApplyStep();
-    Recompute();
-    Paint(surface);
+    ApplyStep(field, stepSign);
+    Recompute(now);
     return true;
 }
 
-bool TimeSimulation::RepeatTick(int x, int y, DrawingSurface& surface) {
+bool Planner::RepeatTick(int x, int y, TimeValue now) {
     HitTest(x, y);
     if (field == NoField || field != pressedField) return false;
-    ApplyStep();
-    Recompute();
-    Paint(surface);
+    ApplyStep(field, step);
+    Recompute(now);
     return true;
 }
 
-void TimeSimulation::Load() {
-    std::FILE* f = std::fopen(kTimeSimFileName, "r");
+void Planner::Load() {
+    std::FILE* f = std::fopen(kPlannerFileName, "r");
     if (!f) {
-        saveCountdown = 10;  // so that a later save creates the file
+        saveCountdown = kSaveTicks;  // so that a later save creates the file
         return;
     }
     // Like "%d %d": reading stops at the first item that is not a number at all.
@@ -305,20 +305,20 @@ void TimeSimulation::Load() {
     std::fclose(f);
 }
 
-void TimeSimulation::Save() {
+void Planner::Save() const {
     char line[64];
     std::snprintf(line, sizeof line, "%12d  %12d  \n", Low32(start), Low32(end));
     // Replaced in one step: a save that fails (a full disk) leaves the saved moments as they
     // were instead of an emptied file.
-    if (!ReplaceFileContents(kTimeSimFileName, line)) ShowWarning(kSaveFailed);
+    if (!ReplaceFileContents(kPlannerFileName, line)) ShowWarning(kSaveFailed);
 }
 
-void TimeSimulation::SaveCountdownTick() {
+void Planner::SaveCountdownTick() {
     if (saveCountdown < 0) return;
     if (saveCountdown == 0) Save();
     --saveCountdown;
 }
 
-void TimeSimulation::SaveIfPending() {
+void Planner::SaveIfPending() const {
     if (saveCountdown >= 0) Save();
 }

@@ -1,14 +1,13 @@
-#include "WeekCalendar.h"
+#include "bands/WeekCalendar.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "CityTime.h"
-#include "Clock.h"
+#include "bands/ClockBand.h"
 
 namespace {
 
-constexpr TimeValue kDay = 86400;
+constexpr TimeValue kDay = kSecondsPerDay;
 constexpr TimeValue kWeek = 7 * kDay;
 constexpr TimeValue kLastShownDay = 13 * kDay;  // start of the fourteenth shown day
 
@@ -48,14 +47,10 @@ TimeValue KeepInSpan(TimeValue first) {
 
 }  // namespace
 
-WeekCalendar::Now WeekCalendar::ReadNow() const {
+WeekCalendar::Now WeekCalendar::CityTimes(ClockReading clock) const {
     Now now;
-    now.clock = ReadClock();
-    for (int c = 0; c < 2; ++c) {
-        const CityZone& zone = settings->city[c];
-        now.city[c] =
-            CityLocalTime(now.clock.seconds, zone.standardOffsetHours, zone.dstOffsetHours);
-    }
+    now.clock = clock;
+    for (int c = 0; c < 2; ++c) now.city[c] = CityTimeOf(settings.city[c], clock.seconds);
     return now;
 }
 
@@ -68,18 +63,17 @@ TimeValue WeekCalendar::CurrentSunday(const Now& now) {
     return a - b.weekday * kDay - b.hour * 3600 - b.minute * 60 - b.second;
 }
 
-void WeekCalendar::Update() {
-    const Now now = ReadNow();
+void WeekCalendar::Recompute(ClockReading clock) {
+    const Now now = CityTimes(clock);
     for (int c = 0; c < 2; ++c) SetTransition(c, now.city[c].fields, now.clock.milliseconds);
     firstDay = KeepInSpan(CurrentSunday(now) + weekOffset * kWeek);
     for (int c = 0; c < 2; ++c) {
         const TimeValue d = SaturatedDifference(now.city[c].local, firstDay);
-        cellRow[c][0] = WeekRow(d);
-        cellColumn[c][0] = WeekColumn(d);
+        cells[c][0] = {WeekRow(d), WeekColumn(d)};
     }
     for (int c = 0; c < 2; ++c) PlaceNeighbour(c);
     SetYears();
-    SetChangeState();
+    SetChange();
 }
 
 void WeekCalendar::SetTransition(int city, const BrokenDownTime& local, int ms) {
@@ -100,8 +94,8 @@ void WeekCalendar::SetTransition(int city, const BrokenDownTime& local, int ms) 
 
 void WeekCalendar::PlaceNeighbour(int city) {
     if (transition[city] == 0) return;  // the neighbour keeps its stale cell, unread
-    std::int32_t row = cellRow[city][0];
-    std::int32_t column = cellColumn[city][0] + transition[city];  // previous or next day
+    std::int32_t row = cells[city][0].row;
+    std::int32_t column = cells[city][0].column + transition[city];  // previous or next day
     if (column < 0) {
         column = 6;
         --row;
@@ -109,65 +103,55 @@ void WeekCalendar::PlaceNeighbour(int city) {
         column = 0;
         ++row;
     }
-    cellRow[city][1] = row;
-    cellColumn[city][1] = column;
+    cells[city][1] = {row, column};
 }
 
 void WeekCalendar::SetYears() {
     firstYear = 1900 + BreakDownUtc(firstDay).year;
     const BrokenDownTime last = BreakDownUtc(firstDay + kLastShownDay);
     lastYear = 1900 + last.year;
-    newYearRow = (14 - last.monthDay) / 7;  // truncating; only used when the years differ
-    newYearColumn = (14 - last.monthDay) % 7;
+    // Truncating; only used when the years differ.
+    newYearCell = {(14 - last.monthDay) / 7, (14 - last.monthDay) % 7};
 }
 
-void WeekCalendar::SetChangeState() {
+void WeekCalendar::SetChange() {
     if (transition[0] != 0 || transition[1] != 0) {
-        changeState = 1;
+        change = Change::Transition;
     } else {
-        const bool moved = cellRow[0][0] != seenRow[0] || cellColumn[0][0] != seenColumn[0] ||
-                           firstYear != seenFirstYear || cellRow[1][0] != seenRow[1] ||
-                           cellColumn[1][0] != seenColumn[1] || lastYear != seenLastYear;
-        changeState = moved ? 2 : 0;
+        const bool moved = cells[0][0] != seenToday[0] || cells[1][0] != seenToday[1] ||
+                           firstYear != seenFirstYear || lastYear != seenLastYear;
+        change = moved ? Change::Moved : Change::None;
     }
-    for (int c = 0; c < 2; ++c) {
-        seenRow[c] = cellRow[c][0];
-        seenColumn[c] = cellColumn[c][0];
-    }
+    for (int c = 0; c < 2; ++c) seenToday[c] = cells[c][0];
     seenFirstYear = firstYear;
     seenLastYear = lastYear;
 }
 
-void WeekCalendar::NextWeek() {
+void WeekCalendar::NextWeek(TimeValue now) {
     // Refused when the last shown day would leave the dates the calendar can show.
     const TimeValue next = static_cast<TimeValue>(weekOffset) + 1;
-    const TimeValue first = CurrentSunday(ReadNow()) + next * kWeek;
+    const TimeValue first = CurrentSunday(CityTimes({now, 0})) + next * kWeek;
     if (next > std::numeric_limits<std::int32_t>::max()) return;
     if (first + kLastShownDay > kBreakDownMax) return;
     weekOffset = static_cast<std::int32_t>(next);
 }
 
-void WeekCalendar::PreviousWeek() {
+void WeekCalendar::PreviousWeek(TimeValue now) {
     // Refused when the first shown day would leave the dates the calendar can show.
     const TimeValue previous = static_cast<TimeValue>(weekOffset) - 1;
-    const TimeValue first = CurrentSunday(ReadNow()) + previous * kWeek;
+    const TimeValue first = CurrentSunday(CityTimes({now, 0})) + previous * kWeek;
     if (previous < std::numeric_limits<std::int32_t>::min()) return;
     if (first < kBreakDownMin) return;
     weekOffset = static_cast<std::int32_t>(previous);
 }
 
-void WeekCalendar::CurrentWeek() {
-    weekOffset = 0;
-}
-
 void WeekCalendar::ForgetShown() {
-    seenRow[0] = seenRow[1] = -100;
-    seenColumn[0] = seenColumn[1] = -100;
+    seenToday[0] = seenToday[1] = {-100, -100};
     seenFirstYear = seenLastYear = -100;
 }
 
-bool WeekCalendar::InMidnightWindow() const {
-    const Now now = ReadNow();
+bool WeekCalendar::InMidnightWindow(ClockReading clock) const {
+    const Now now = CityTimes(clock);
     for (const LocalTime& city : now.city) {
         const BrokenDownTime& t = city.fields;
         if (t.hour == 0 && t.minute == 0 &&

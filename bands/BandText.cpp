@@ -1,4 +1,4 @@
-#include "PanelText.h"
+#include "bands/BandText.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -17,4 +17,8 @@ void DrawFormatted(DrawingSurface& surface, int x, int y, const char* format, ..
     va_end(args);
     if (n < 0) return;
     surface.TextOut(x, y, text, n < static_cast<int>(sizeof text) ? n : sizeof text - 1);
+}
+
+void FillWhite(DrawingSurface& surface, const CanvasRect& area) {
+    surface.FillWhite(area.left, area.top, area.Right(), area.Bottom());
 }

@@ -5,15 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "TimeSimulation.h"
+#include "bands/Planner.h"
+#include "core/ClockSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool inTempDir = [] {
-        char pattern[] = "/tmp/orv-fuzz-timesim-XXXXXX";
+        char pattern[] = "/tmp/orv-fuzz-planner-XXXXXX";
         return mkdtemp(pattern) && chdir(pattern) == 0;
     }();
     if (!inTempDir) std::abort();
-    std::FILE* f = std::fopen(kTimeSimFileName, "wb");
+    std::FILE* f = std::fopen(kPlannerFileName, "wb");
     if (!f) std::abort();
     std::fwrite(data, 1, size, f);
     std::fclose(f);
@@ -21,11 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Moments whose high halves differ, so a reader that touches them is caught.
     constexpr TimeValue kStart = (TimeValue{5} << 32) + 123;
     constexpr TimeValue kEnd = (TimeValue{7} << 32) + 456;
-    TimeSimulation sim;
-    sim.start = kStart;
-    sim.end = kEnd;
-    sim.Load();
-    if (sim.start >> 32 != kStart >> 32 || sim.end >> 32 != kEnd >> 32) std::abort();
-    if (sim.saveCountdown != -1) std::abort();  // an opened file arms no save
+    const ClockSettings settings;
+    Planner planner(settings);
+    planner.SetEvent(kStart, kEnd);
+    planner.Load();
+    if (planner.Start() >> 32 != kStart >> 32 || planner.End() >> 32 != kEnd >> 32) std::abort();
+    if (planner.SaveCountdown() != -1) std::abort();  // an opened file arms no save
     return 0;
 }

@@ -1,0 +1,115 @@
+#include "bands/DeskClock.h"
+
+#include "bands/BandText.h"
+
+void DeskClock::ReloadSettings() {
+    if (!LoadSettings(settings)) SaveSettings(settings);
+}
+
+void DeskClock::Start() {
+    const ClockReading now = ReadClock();
+    InitDayNames(settings);
+    calendar.ForgetShown();
+    planner.ResetToNow(now.seconds);
+    planner.Load();
+    canvas.FillWhite(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
+    PaintClockBand(now.seconds);
+    RefreshCalendar(now, false);  // paints: nothing is remembered as shown
+    PaintPlanner();  // not recomputed: the loaded moments show from the next minute on
+    started = true;
+}
+
+void DeskClock::Tick() {
+    if (!started) return;
+    const ClockReading now = ReadClock();
+    const BrokenDownTime t = BreakDownUtc(now.seconds);
+    const std::int64_t utcDay = DayNumber(now.seconds);
+    if (settings.realTimeMode) {
+        RepaintBands(Scope::RealTime, now);
+    } else {
+        // The calendar's midnight test only matters around a UTC minute's turn.
+        if ((t.second < 3 || t.second > 57) && calendar.InMidnightWindow(now)) {
+            RefreshCalendar(now, false);
+            window.Copy(layout::kCalendarToBottomCopy);
+        }
+        if (t.hour != seen.hour || t.minute != seen.minute || utcDay != seen.utcDay) {
+            RepaintBands(Scope::Minute, now);
+        }
+        if (t.second / 5 != seen.second / 5) UpdateTitle(now.seconds);
+    }
+    seen = {t.hour, t.minute, t.second, utcDay};
+}
+
+void DeskClock::RefreshAll() {
+    if (started) RepaintBands(Scope::Press, ReadClock());
+}
+
+void DeskClock::RepaintBands(Scope scope, ClockReading now) {
+    FillWhite(canvas, scope == Scope::Minute   ? layout::kClockClear
+                      : scope == Scope::Press ? layout::kClockClearOnPress
+                                              : layout::kRealTimeClear);
+    PaintClockBand(now.seconds);
+    if (scope == Scope::Press) calendar.ForgetShown();
+    const WeekCalendar::Change change = RefreshCalendar(now, scope == Scope::RealTime);
+    planner.Recompute(now.seconds);
+    PaintPlanner();
+    if (scope == Scope::Minute && change == WeekCalendar::Change::None) {
+        window.Copy(layout::kClockRowsCopy);
+        window.Copy(layout::kPlannerRowsCopy);
+    } else {
+        window.Copy(layout::kFullCopy);
+    }
+    if (scope == Scope::Minute) {
+        planner.SaveCountdownTick();
+    } else {
+        UpdateTitle(now.seconds);
+    }
+}
+
+WeekCalendar::Change DeskClock::RefreshCalendar(ClockReading now, bool force) {
+    calendar.Recompute(now);
+    const WeekCalendar::Change change = calendar.LastChange();
+    if (change != WeekCalendar::Change::None || force) {
+        calendarPainter.Paint(canvas, calendar, settings);
+    }
+    return change;
+}
+
+void DeskClock::PaintClockBand(TimeValue now) {
+    clockBand.Recompute(settings, now);
+    clockPainter.Paint(canvas, clockBand, settings);
+    // The planner greys the year the clock band shows.
+    for (int city = 0; city < 2; ++city) plannerPainter.SetCurrentYear(city, clockBand.Year(city));
+}
+
+void DeskClock::ScrollCalendar(Scroll scroll) {
+    const ClockReading now = ReadClock();
+    if (scroll == Scroll::WeekBack) {
+        calendar.PreviousWeek(now.seconds);
+    } else if (scroll == Scroll::WeekForward) {
+        calendar.NextWeek(now.seconds);
+    } else if (scroll == Scroll::CurrentWeek) {
+        calendar.CurrentWeek();
+    }
+    if (!started) return;
+    RefreshCalendar(now, false);
+    window.Copy(layout::kCalendarCopy);
+}
+
+bool DeskClock::PressPlanner(int x, int y, int stepSign) {
+    if (!started || !planner.Press(x, y, stepSign, ReadClock().seconds)) return false;
+    PaintPlanner();
+    window.Copy(layout::kPlannerCopy);
+    return true;
+}
+
+bool DeskClock::RepeatPlanner(int x, int y) {
+    if (!started || !planner.RepeatTick(x, y, ReadClock().seconds)) return false;
+    PaintPlanner();
+    window.Copy(layout::kPlannerCopy);
+    return true;
+}
+
+void DeskClock::WriteRecord(RecordKind kind) {
+    if (settings.recordEnabled) log.WriteEntry(kind, settings, ReadClock().seconds);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "bands/BandLayout.h"
+#include "bands/ClockBand.h"
+#include "bands/ClockBandPainter.h"
+#include "bands/Planner.h"
+#include "bands/PlannerPainter.h"
+#include "bands/WeekCalendar.h"
+#include "bands/WeekCalendarPainter.h"
+#include "canvas/DrawingSurface.h"
+#include "core/Clock.h"
+#include "core/ClockSettings.h"
+#include "recordlog/RecordLog.h"
+
+// What a desk clock needs of the window that shows it.
+class ClockWindow {
+  public:
+    // Copies a canvas rectangle to the same place in the window.
+    virtual void Copy(const CanvasRect& area) = 0;
+    // Sets the window title; the text is bytes, shown as ShownText decodes them.
+    virtual void SetTitle(const std::string& text) = 0;
+
+  protected:
+    ~ClockWindow() = default;
+};
+
+// The clock without its window: the settings, the canvas, the three bands with their
+// painters and the record log. Each operation reads the clock once, paints what changed into
+// the canvas and tells the window which rectangles to copy. Needs a QGuiApplication.
+class DeskClock {
+  public:
+    explicit DeskClock(ClockWindow& window) : window(window) {}
+    DeskClock(const DeskClock&) = delete;
+    DeskClock& operator=(const DeskClock&) = delete;
+
+    // Reads the settings file again; one that was not read cleanly is written anew from the
+    // settings as they now stand.
+    void ReloadSettings();
+    // Once, after the first ReloadSettings: the day names, the calendar's memory and the
+    // planner's event from its file; every band painted into the canvas.
+    void Start();
+    bool Started() const { return started; }
+
+    // The clock tick. Normal mode: the bands are repainted when the UTC minute, hour or day
+    // changed, the calendar around either city's midnight, the title at each five-second
+    // slot of the UTC minute. Real-time mode: everything, every tick.
+    void Tick();
+    // A left press outside the planner: every band repainted and copied, the title too.
+    void RefreshAll();
+    // The calendar keys (Up, Down, Space) and the wheel (Stay for a zero delta): the shown
+    // fortnight moves, then the calendar band is refreshed and copied.
+    enum class Scroll { WeekBack, WeekForward, CurrentWeek, Stay };
+    void ScrollCalendar(Scroll scroll);
+    // A press (stepSign +1 left, -1 right) or an auto-repeat on the planner; false when no
+    // field stepped, and then nothing was painted.
+    bool PressPlanner(int x, int y, int stepSign);
+    bool RepeatPlanner(int x, int y);
+    void ReleasePlanner() { planner.Release(); }
+    // A pending planner edit written now (at shutdown).
+    void SavePlannerIfPending() const { planner.SaveIfPending(); }
+    // A record of the given kind, when recording is on.
+    void WriteRecord(RecordKind kind);
+    void UpdateTitle(TimeValue now) { window.SetTitle(TitleText(settings, now)); }
+
+    const ClockSettings& Settings() const { return settings; }
+    const DrawingSurface& Canvas() const { return canvas; }
+    const ClockBand& Band() const { return clockBand; }
+    const ClockBandPainter& ClockPainter() const { return clockPainter; }
+    const WeekCalendar& Calendar() const { return calendar; }
+    const WeekCalendarPainter& CalendarPainter() const { return calendarPainter; }
+    const Planner& EventPlanner() const { return planner; }
+    const RecordLog& Log() const { return log; }
+
+  private:
+    // The three repaints of all bands: a minute's turn in normal mode (only the changed rows
+    // copied, the planner's save countdown advanced), a real-time tick (the calendar forced)
+    // and a left press (the calendar's memory forgotten).
+    enum class Scope { Minute, RealTime, Press };
+    void RepaintBands(Scope scope, ClockReading now);
+    WeekCalendar::Change RefreshCalendar(ClockReading now, bool force);
+    void PaintClockBand(TimeValue now);
+    void PaintPlanner() { plannerPainter.Paint(canvas, planner, settings); }
+
+    // The UTC fields at the previous tick; -100 before the first.
+    struct Seen {
+        int hour = -100;
+        int minute = -100;
+        int second = -100;
+        // Days since 1970: a clock set by whole days keeps hour and minute but must still
+        // repaint the dates.
+        std::int64_t utcDay = -100;
+    };
+
+    ClockWindow& window;
+    ClockSettings settings;
+    DrawingSurface canvas;
+    ClockBand clockBand;
+    ClockBandPainter clockPainter;
+    WeekCalendar calendar{settings};
+    WeekCalendarPainter calendarPainter;
+    Planner planner{settings};
+    PlannerPainter plannerPainter;
+    RecordLog log;
+    Seen seen;
+    bool started = false;
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/CityTime.h"
+#include "core/ClockSettings.h"
+#include "core/TimeValue.h"
+
+inline constexpr const char* kPlannerFileName = "ORV" ORV_FILE_VERSION_DIGITS "-time-sim.txt";
+
+// The editable figures of the planner band; -1 is NoField.
+enum PlannerField : std::int32_t {
+    NoField = -1,
+    StartMonth = 102,
+    StartDay = 103,
+    StartWeekday = 104,
+    StartHour = 105,
+    StartMinute = 106,
+    EndDay = 113,
+    EndHour = 115,
+    EndMinute = 116,
+    DurationDays = 123,
+    DurationHours = 124,
+    DurationMinutes = 125,
+    RestDays = 133,
+    RestHours = 134,
+    RestMinutes = 135,
+};
+
+// A signed span split for display; leftover seconds are dropped.
+struct SpanParts {
+    std::int32_t sign = 1;  // +1 for zero or positive, -1 for negative
+    std::int32_t days = 0;
+    std::int32_t hours = 0;    // [0, 23]
+    std::int32_t minutes = 0;  // [0, 59]
+
+    bool operator==(const SpanParts&) const = default;
+};
+
+SpanParts SplitSpan(std::int64_t seconds);
+
+// The event planner's model: an event's start and end, both cities' local readings of them,
+// its duration and the rest time until it starts; edited figure by figure, and kept in its
+// file. Knows no canvas.
+class Planner {
+  public:
+    // The save runs at the eleventh countdown tick after an edit.
+    static constexpr std::int32_t kSaveTicks = 10;
+
+    // Reads the cities' offsets from settings, which must outlive the planner.
+    explicit Planner(const ClockSettings& settings) : settings(settings) {}
+
+    // Both moments at the current minute.
+    void ResetToNow(TimeValue now);
+    // Sets the moments; the derived values follow at the next Recompute.
+    void SetEvent(TimeValue start, TimeValue end);
+    void Recompute(TimeValue now);
+
+    // Finds the field and row under a canvas position (NoField when none).
+    void HitTest(int x, int y);
+    // Steps a field by stepSign (+1 forward, -1 back) and arms the save, also when the step
+    // was refused; an unknown field is an internal error.
+    void ApplyStep(std::int32_t field, std::int32_t stepSign);
+    // A press: the field under (x, y) steps; false when no field is there.
+    bool Press(int x, int y, int stepSign, TimeValue now);
+    // An auto-repeat: steps again while the pointer is still on the pressed field.
+    bool RepeatTick(int x, int y, TimeValue now);
+    void Release() { step = 0; }
+    // True when the field's value is a landmark (a zero, a half hour, January, the first of a
+    // month), where auto-repeat pauses.
+    bool IsLandmarkValue() const;
+
+    // The file: Load keeps what cannot be read; a failed save warns.
+    void Load();
+    void Save() const;
+    // One countdown tick of the deferred save; the save runs when it reaches zero.
+    void SaveCountdownTick();
+    void SaveIfPending() const;
+    // Ticks left before the save; -1 cancels it.
+    void SetSaveCountdown(std::int32_t ticks) { saveCountdown = ticks; }
+
+    TimeValue Start() const { return start; }
+    TimeValue End() const { return end; }
+    // City 0 start, city 0 end, city 1 start, city 1 end, as local TimeValues.
+    TimeValue Local(int index) const { return local[index]; }
+    std::int64_t Duration() const { return duration; }  // seconds, end - start
+    std::int64_t Rest() const { return rest; }          // seconds, start - now's minute
+    const SpanParts& DurationParts() const { return durationParts; }
+    const SpanParts& RestParts() const { return restParts; }
+    std::int32_t Field() const { return field; }
+    std::int32_t Row() const { return row; }  // 0 city 0, 1 city 1, 2 duration, 3 rest time
+    std::int32_t Step() const { return step; }
+    std::int32_t PressedField() const { return pressedField; }
+    std::int32_t SaveCountdown() const { return saveCountdown; }  // -1 when idle
+
+  private:
+    LocalTime CityTime(TimeValue moment, int city) const;
+    // Steps refused when they would take a moment, or a city's reading of it, out of
+    // 1970-01-01 00:00:00 to 3000-12-31 23:59:59 UTC; false when refused.
+    bool MayMoveTo(TimeValue from, TimeValue to) const;
+    bool StepMoments(std::int64_t startBy, std::int64_t endBy);
+    bool StepMonths(int s);
+    bool IsCityLandmark() const;
+
+    const ClockSettings& settings;
+    TimeValue start = 0;
+    TimeValue end = 0;
+    TimeValue local[4] = {};
+    std::int64_t duration = 0;
+    std::int64_t rest = 0;
+    SpanParts durationParts;
+    SpanParts restParts;
+    std::int32_t field = NoField;
+    std::int32_t row = -1;
+    std::int32_t step = -1;
+    std::int32_t pressedField = NoField;
+    std::int32_t saveCountdown = -1;
+};

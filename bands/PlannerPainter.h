@@ -1,0 +1,25 @@
+#pragma once
+
+#include "bands/Planner.h"
+#include "canvas/DrawingSurface.h"
+#include "core/ClockSettings.h"
+
+// Paints the planner band (y 170 to 249) of a given planner: a row per city with the event's
+// start and end in its local time, then the duration and the rest time.
+class PlannerPainter {
+  public:
+    // Clears the band and paints all four rows.
+    void Paint(DrawingSurface& surface, const Planner& planner, const ClockSettings& settings);
+    // The year the clock band shows for a city: the planner shows that year in grey.
+    void SetCurrentYear(int city, int fullYear) { currentYear[city] = fullYear; }
+
+    static constexpr Font kLargeFont{15, 400};
+    static constexpr Font kSmallFont{10, 400};
+
+  private:
+    void PaintCityRow(DrawingSurface& surface, const Planner& planner, const DayNames& dayNames,
+                      int y, int city) const;
+    void PaintSpanRow(DrawingSurface& surface, int y, const SpanParts& parts) const;
+
+    int currentYear[2] = {};
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "bands/WeekCalendar.h"
+#include "canvas/DrawingSurface.h"
+#include "core/ClockSettings.h"
+
+// Paints the calendar band of a given calendar: weekday names, the fortnight's day numbers,
+// the years and the line between them, and each city's tinted today.
+class WeekCalendarPainter {
+  public:
+    // Clears the band and paints everything, the tints included.
+    void Paint(DrawingSurface& surface, const WeekCalendar& calendar,
+               const ClockSettings& settings);
+    // Darkens one cell's pixels toward a city's colour by share [0, 1]: city 0 red and blue
+    // from the cell's top-right corner (green), city 1 only red from its bottom-left corner
+    // (cyan). Text pixels keep their colour.
+    static void TintCell(DrawingSurface& surface, int city, CalendarCell cell, double share);
+
+    std::int32_t PaintCount() const { return paintCount; }
+
+    static constexpr Font kLargeFont{15, 400};
+    static constexpr Font kSmallFont{10, 400};
+
+  private:
+    void PaintDays(DrawingSurface& surface, const WeekCalendar& calendar,
+                   const DayNames& dayNames);
+    void PaintDay(DrawingSurface& surface, TimeValue firstDay, int row, int col) const;
+    void PaintYearLine(DrawingSurface& surface, CalendarCell newYear) const;
+    void PaintTints(DrawingSurface& surface, const WeekCalendar& calendar) const;
+    void PaintCounters(DrawingSurface& surface) const;
+
+    std::int32_t paintCount = 0;  // paints so far, shown by the counters
+};
