@@ -46,16 +46,27 @@ say() { echo "setup: $*"; }
 complain() { echo "setup: $*" >&2; }
 
 # What apt would install, from the package lists it has: the count of new packages and the
-# download and disk sizes. --assume-no stops before anything changes, so no lock is needed.
+# download and disk sizes, in one line. --print-uris only prints (--assume-no would still
+# install when apt has nothing to ask), so it needs neither root nor the lock.
 estimate() {
-  local out
-  out="$(LC_ALL=C apt-get install --assume-no --no-install-recommends -o Debug::NoLocking=1 \
-    "${missing[@]}" 2>&1 || true)"
-  if grep -q 'newly installed' <<<"$out"; then
-    grep -E 'newly installed|^Need to get|^After this operation' <<<"$out" | sed 's/^/setup: /'
-  else
-    complain "apt-get cannot work out the size yet:"
+  local out new upgraded download disk
+  out="$(LC_ALL=C apt-get install --print-uris --no-install-recommends "${missing[@]}" 2>&1 || true)"
+  new="$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' <<<"$out")"
+  if [ -z "$new" ]; then
+    complain "apt-get cannot work out the size:"
     grep -E '^E:' <<<"$out" | sed 's/^/  /' >&2 || true
+    return 0
+  fi
+  upgraded="$(sed -n 's/^\([0-9]*\) upgraded,.*/\1/p' <<<"$out")"
+  [ "$upgraded" != 0 ] || upgraded=""
+  download="$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$out")"
+  disk="$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' <<<"$out")"
+  if [ -n "$download" ] && [ -n "$disk" ]; then
+    [ "$new" = 1 ] && new="1 new package" || new="$new new packages"
+    say "with what they need, $new${upgraded:+ (and $upgraded upgraded)}:" \
+      "$download to download, $disk of disk space"
+  else
+    grep -E '^Need to get|^After this operation' <<<"$out" | sed 's/^/setup: /' || true
   fi
 }
 
@@ -87,7 +98,8 @@ as_root+=(env DEBIAN_FRONTEND=noninteractive)
 
 say "installing for the $profile profile: ${missing[*]}"
 status=0
-"${as_root[@]}" apt-get update -q || status=$?
+# A source that cannot be fetched is only a warning to apt-get update unless asked otherwise.
+"${as_root[@]}" apt-get update -q --error-on=any || status=$?
 if [ "$status" -ne 0 ]; then
   complain "apt-get update failed (status $status); trying the install with the package lists as they are."
 fi
@@ -96,6 +108,5 @@ status=0
 "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
   complain "apt-get install failed (status $status); still missing: ${missing[*]}"
-  complain "As root, this installs them: $root_command"
   exit 1
 fi
