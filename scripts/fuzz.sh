@@ -21,7 +21,7 @@ cleanup() {
   local dir busy
   busy="$(for cwd in /proc/[0-9]*/cwd; do readlink "$cwd"; done 2>/dev/null || true)"
   while read -r dir; do
-    [ -n "$dir" ] && [ -z "${earlier[$dir]:-}" ] || continue
+    if [ -z "$dir" ] || [ -n "${earlier[$dir]:-}" ]; then continue; fi
     grep -qxF "$dir" <<<"$busy" || rm -rf "$dir"
   done < <(ours)
 }
@@ -38,12 +38,13 @@ for target in "$build"/tests/fuzz/fuzz_*; do
   corpus="$build/corpus-$name"
   artefacts="$build/artefacts-$name"
   mkdir -p "$corpus" "$artefacts"
-  seeds="$top/tests/fuzz/seeds/$name"
+  seeds=()
+  [ -d "$top/tests/fuzz/seeds/$name" ] && seeds=("$top/tests/fuzz/seeds/$name")
   echo "== $name for ${seconds}s"
   status=0
   (cd "$build" && ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$seconds" \
     -max_len=4096 -print_final_stats=0 -artifact_prefix="$artefacts/" "$corpus" \
-    $( [ -d "$seeds" ] && echo "$seeds" )) || status=$?
+    "${seeds[@]}") || status=$?
   if [ "$status" -ne 0 ]; then
     echo "$name failed (status $status); the inputs that show it are in $artefacts:" >&2
     ls -l "$artefacts" >&2
