@@ -8,10 +8,11 @@ cd "$top"
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
 
-bash scripts/setup.sh
+bash scripts/setup.sh test
 bash scripts/check-format.sh
+[ -f scripts/check-includes.sh ] && bash scripts/check-includes.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DORV_TESTS=ON -DORV_BENCH=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 bash scripts/package-check.sh

@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Idempotent: asks dpkg first and runs apt-get only for what is missing.
+# Installs the Debian packages a profile needs:
+#   setup.sh run    building and running the program
+#   setup.sh test   that and the test tools (the default)
+# ORV_EXTRA_PACKAGES adds packages (space-separated) to either profile.
+# Idempotent and silent when nothing is missing: asks dpkg first and runs apt-get only for
+# what is missing. Not root: uses sudo when it can work without a password or can ask for
+# one on a terminal; otherwise prints the command to run as root and fails.
 set -euo pipefail
 
-packages=(
+profile="${1:-test}"
+run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  fonts-liberation2 fontconfig tzdata gzip
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fontconfig
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps
-  tzdata clang-format valgrind
-  dpkg-dev file gzip desktop-file-utils lintian man-db groff-base
+  clang-format valgrind
+  dpkg-dev file desktop-file-utils lintian man-db groff-base
 )
+case "$profile" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: setup.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 if [ "${ORV_EXTRA_PACKAGES:-}" != "" ]; then
   read -r -a extra <<<"$ORV_EXTRA_PACKAGES"
   packages+=("${extra[@]}")
@@ -26,9 +42,71 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq || true
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+say() { echo "setup: $*"; }
+complain() { echo "setup: $*" >&2; }
+
+# What apt would install, from the package lists it has: the count of new packages and the
+# download and disk sizes, in one line. --print-uris only prints (--assume-no would still
+# install when apt has nothing to ask), so it needs neither root nor the lock.
+estimate() {
+  local out new upgraded download disk
+  out="$(LC_ALL=C apt-get install --print-uris --no-install-recommends "${missing[@]}" 2>&1 || true)"
+  new="$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' <<<"$out")"
+  if [ -z "$new" ]; then
+    complain "apt-get cannot work out the size:"
+    grep -E '^E:' <<<"$out" | sed 's/^/  /' >&2 || true
+    return 0
+  fi
+  upgraded="$(sed -n 's/^\([0-9]*\) upgraded,.*/\1/p' <<<"$out")"
+  [ "$upgraded" != 0 ] || upgraded=""
+  download="$(sed -n 's/^Need to get \(.*\) of archives\.$/\1/p' <<<"$out")"
+  disk="$(sed -n 's/^After this operation, \(.*\) of additional disk space will be used\.$/\1/p' <<<"$out")"
+  if [ -n "$download" ] && [ -n "$disk" ]; then
+    [ "$new" = 1 ] && new="1 new package" || new="$new new packages"
+    say "with what they need, $new${upgraded:+ (and $upgraded upgraded)}:" \
+      "$download to download, $disk of disk space"
+  else
+    grep -E '^Need to get|^After this operation' <<<"$out" | sed 's/^/setup: /' || true
+  fi
+}
+
+root_command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  # sudo asks for a password on the terminal; without one it must work without a password.
+  reason=""
+  if ! command -v sudo >/dev/null; then
+    reason="sudo is not installed"
+  elif sudo -n true 2>/dev/null; then
+    as_root=(sudo)
+  elif ! (exec </dev/tty) 2>/dev/null; then
+    reason="sudo needs a password and there is no terminal to ask for it"
+  elif sudo -v; then
+    as_root=(sudo)
+  else
+    reason="sudo did not grant root"
+  fi
+  if [ -n "$reason" ]; then
+    say "the $profile profile needs these packages: ${missing[*]}"
+    estimate
+    complain "installing them needs root, and $reason. Run this as root, then start again:"
+    complain "  $root_command"
+    exit 1
+  fi
+fi
+as_root+=(env DEBIAN_FRONTEND=noninteractive)
+
+say "installing for the $profile profile: ${missing[*]}"
+status=0
+# A source that cannot be fetched is only a warning to apt-get update unless asked otherwise.
+"${as_root[@]}" apt-get update -q --error-on=any || status=$?
+if [ "$status" -ne 0 ]; then
+  complain "apt-get update failed (status $status); trying the install with the package lists as they are."
+fi
+estimate
+status=0
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || status=$?
+if [ "$status" -ne 0 ]; then
+  complain "apt-get install failed (status $status); still missing: ${missing[*]}"
+  exit 1
+fi

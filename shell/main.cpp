@@ -1,8 +1,76 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
 #include "shell/CLUNApp.h"
 
+namespace {
+
+// The platforms Qt is asked for: the command line's -platform, else QT_QPA_PLATFORM. Empty
+// for Qt's default, which on this system is X11 or Wayland.
+std::string_view PlatformRequest(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform") return argv[i + 1];
+    }
+    const char* request = std::getenv("QT_QPA_PLATFORM");
+    return request ? request : "";
+}
+
+// True when every platform in the request (names separated by ';', each with optional
+// ':options') draws through a display server, X11 or Wayland.
+bool NeedsDisplayServer(std::string_view request) {
+    if (request.empty()) return true;
+    while (!request.empty()) {
+        const std::size_t end = request.find(';');
+        std::string_view name = request.substr(0, end);
+        name = name.substr(0, name.find(':'));
+        if (name != "xcb" && !name.starts_with("wayland")) return false;
+        request = end == std::string_view::npos ? "" : request.substr(end + 1);
+    }
+    return true;
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// While the application object is made: when the X11 plugin cannot reach the server that
+// DISPLAY names, Qt's fatal message suggests reinstalling; say what is wrong and end
+// instead. Every other message is handed on as before.
+QtMessageHandler previousHandler = nullptr;
+bool xServerUnreachable = false;
+
+void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && context.category &&
+        std::string_view(context.category) == "qt.qpa.xcb" &&
+        text.startsWith(u"could not connect to display")) {
+        xServerUnreachable = true;
+    }
+    if (type == QtFatalMsg && xServerUnreachable) {
+        // DISPLAY is unset only when WAYLAND_DISPLAY led here and X11 was the fallback.
+        const char* display =
+            IsSet("DISPLAY") ? std::getenv("DISPLAY") : std::getenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr, "orv: cannot connect to display %s; start it from a desktop session\n",
+                     display ? display : "");
+        std::_Exit(1);  // nothing is open or written yet, and Qt is half made
+    }
+    previousHandler(type, context, text);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (NeedsDisplayServer(PlatformRequest(argc, argv)) && !IsSet("DISPLAY") &&
+        !IsSet("WAYLAND_DISPLAY")) {
+        std::fputs("orv: no display; start it from a desktop session\n", stderr);
+        return 1;
+    }
     CLUNApp::SetUpScreenScaling();
+    previousHandler = qInstallMessageHandler(StartUpMessageHandler);
     CLUNApp app(argc, argv);  // before any other Qt object
+    qInstallMessageHandler(previousHandler);
     if (!app.InitInstance()) return 1;
     return app.Run();
 }
