@@ -39,12 +39,12 @@ inline constexpr CanvasRect kCalendarCounters{430, 100, 60, 40};
 
 // Copies from the canvas to the window, at the same place. Copies are clipped to the canvas
 // and to the window's client area, so the calendar-to-bottom copy ends at row 399.
-inline constexpr CanvasRect kPaintCopy{0, 0, 440, 400};             // the paint handler
-inline constexpr CanvasRect kCalendarCopy{0, 80, 440, 170};         // calendar keys, wheel
+inline constexpr CanvasRect kPaintCopy{0, 0, 440, 400};              // the paint handler
+inline constexpr CanvasRect kCalendarCopy{0, 80, 440, 170};          // calendar keys, wheel
 inline constexpr CanvasRect kCalendarToBottomCopy{0, 80, 440, 400};  // midnight window
-inline constexpr CanvasRect kPlannerCopy{0, 170, 500, 170};         // planner presses
+inline constexpr CanvasRect kPlannerCopy{0, 170, 500, 170};          // planner presses
 inline constexpr CanvasRect kFullCopy{0, 0, 500, 400};
-inline constexpr CanvasRect kClockRowsCopy{0, 0, 500, 80};     // a minute's repaint, with
+inline constexpr CanvasRect kClockRowsCopy{0, 0, 500, 80};      // a minute's repaint, with
 inline constexpr CanvasRect kPlannerRowsCopy{0, 170, 500, 80};  // the calendar unchanged
 
 // Pointer zones. Presses in rows 170 to 259 (any x) go to the planner; the wheel acts in

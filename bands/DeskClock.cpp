@@ -15,7 +15,7 @@ void DeskClock::Start() {
     canvas.FillWhite(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
     PaintClockBand(now.seconds);
     RefreshCalendar(now, false);  // paints: nothing is remembered as shown
-    PaintPlanner();  // not recomputed: the loaded moments show from the next minute on
+    PaintPlanner();               // not recomputed: the loaded moments show from the next minute on
     started = true;
 }
 
@@ -45,7 +45,7 @@ void DeskClock::RefreshAll() {
 }
 
 void DeskClock::RepaintBands(Scope scope, ClockReading now) {
-    FillWhite(canvas, scope == Scope::Minute   ? layout::kClockClear
+    FillWhite(canvas, scope == Scope::Minute  ? layout::kClockClear
                       : scope == Scope::Press ? layout::kClockClearOnPress
                                               : layout::kRealTimeClear);
     PaintClockBand(now.seconds);
@@ -67,12 +67,7 @@ void DeskClock::RepaintBands(Scope scope, ClockReading now) {
 }
 
 WeekCalendar::Change DeskClock::RefreshCalendar(ClockReading now, bool force) {
-    calendar.Recompute(now);
-    const WeekCalendar::Change change = calendar.LastChange();
-    if (change != WeekCalendar::Change::None || force) {
-        calendarPainter.Paint(canvas, calendar, settings);
-    }
-    return change;
+    return calendarPainter.Refresh(canvas, calendar, settings, now, force);
 }
 
 void DeskClock::PaintClockBand(TimeValue now) {

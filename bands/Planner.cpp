@@ -132,8 +132,8 @@ void Planner::HitTest(int x, int y) {
         return;
     }
     // The fields of the columns in the layout's order; rows 0 and 1 share the city fields.
-    static constexpr PlannerField kCityFields[] = {StartMonth, StartDay,  StartWeekday, StartHour,
-                                                   StartMinute, EndDay, EndHour,      EndMinute};
+    static constexpr PlannerField kCityFields[] = {StartMonth,  StartDay, StartWeekday, StartHour,
+                                                   StartMinute, EndDay,   EndHour,      EndMinute};
     static constexpr PlannerField kSpanFields[2][3] = {
         {DurationDays, DurationHours, DurationMinutes}, {RestDays, RestHours, RestMinutes}};
     const auto find = [x](const auto& columns, const auto& fields) {
@@ -143,8 +143,8 @@ void Planner::HitTest(int x, int y) {
         }
         return found;
     };
-    field = row < 2 ? find(kCityRowFigures, kCityFields)
-                    : find(kSpanRowFigures, kSpanFields[row - 2]);
+    field =
+        row < 2 ? find(kCityRowFigures, kCityFields) : find(kSpanRowFigures, kSpanFields[row - 2]);
 }
 
 bool Planner::MayMoveTo(TimeValue from, TimeValue to) const {

@@ -41,7 +41,7 @@ class WeekCalendar {
     bool InMidnightWindow(ClockReading now) const;
 
     std::int32_t WeekOffset() const { return weekOffset; }  // weeks, negative = earlier
-    TimeValue FirstDay() const { return firstDay; }  // local 00:00 of the first shown Sunday
+    TimeValue FirstDay() const { return firstDay; }         // local 00:00 of the first shown Sunday
     CalendarCell Today(int city) const { return cells[city][0]; }
     // The day the cross-fade leaves or enters; stale while the city's transition is 0.
     CalendarCell Neighbour(int city) const { return cells[city][1]; }

@@ -27,6 +27,15 @@ void WeekCalendarPainter::Paint(DrawingSurface& surface, const WeekCalendar& cal
     if (settings.showCounters) PaintCounters(surface);
 }
 
+WeekCalendar::Change WeekCalendarPainter::Refresh(DrawingSurface& surface, WeekCalendar& calendar,
+                                                  const ClockSettings& settings, ClockReading now,
+                                                  bool force) {
+    calendar.Recompute(now);
+    const WeekCalendar::Change change = calendar.LastChange();
+    if (change != WeekCalendar::Change::None || force) Paint(surface, calendar, settings);
+    return change;
+}
+
 void WeekCalendarPainter::PaintDays(DrawingSurface& surface, const WeekCalendar& calendar,
                                     const DayNames& dayNames) {
     surface.SelectObject(kLargeFont);

@@ -13,6 +13,10 @@ class WeekCalendarPainter {
     // Clears the band and paints everything, the tints included.
     void Paint(DrawingSurface& surface, const WeekCalendar& calendar,
                const ClockSettings& settings);
+    // The calendar recomputed at now, then painted when it changed or when force is set;
+    // gives what the calendar found.
+    WeekCalendar::Change Refresh(DrawingSurface& surface, WeekCalendar& calendar,
+                                 const ClockSettings& settings, ClockReading now, bool force);
     // Darkens one cell's pixels toward a city's colour by share [0, 1]: city 0 red and blue
     // from the cell's top-right corner (green), city 1 only red from its bottom-left corner
     // (cyan). Text pixels keep their colour.
@@ -24,8 +28,7 @@ class WeekCalendarPainter {
     static constexpr Font kSmallFont{10, 400};
 
   private:
-    void PaintDays(DrawingSurface& surface, const WeekCalendar& calendar,
-                   const DayNames& dayNames);
+    void PaintDays(DrawingSurface& surface, const WeekCalendar& calendar, const DayNames& dayNames);
     void PaintDay(DrawingSurface& surface, TimeValue firstDay, int row, int col) const;
     void PaintYearLine(DrawingSurface& surface, CalendarCell newYear) const;
     void PaintTints(DrawingSurface& surface, const WeekCalendar& calendar) const;

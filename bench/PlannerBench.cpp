@@ -1,53 +1,46 @@
-// The planner band's repaint as the view does it once a minute: Recompute, then Paint.
+// The planner band's repaint as the desk clock does it once a minute: Recompute, then Paint.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
-#include "Clock.h"
-#include "DrawingSurface.h"
-#include "TimeSimulation.h"
-#include "TimeValue.h"
+#include "bands/Planner.h"
+#include "bands/PlannerPainter.h"
+#include "canvas/DrawingSurface.h"
+#include "core/ClockSettings.h"
+#include "core/TimeValue.h"
 
 namespace {
 
 void BM_RecomputeAndPaint(benchmark::State& state) {
     const TimeValue now = MakeUtc(2021, 5, 15, 8, 0, 30);
-    SetClockSource([now] { return ClockReading{now, 0}; });
     ClockSettings settings;  // two cities, one of them with summer time
-    InitDayNames(settings, {});
-    TimeSimulation sim;
-    sim.SetDayNames(settings.dayNames);
-    sim.SetSettings(settings);
-    sim.SetCurrentYear(0, 2021);
-    sim.SetCurrentYear(1, 2021);
-    sim.start = MakeUtc(2021, 5, 18, 9, 5);
-    sim.end = sim.start + 3 * 86400 + 5 * 3600 + 7 * 60;
+    InitDayNames(settings);
+    Planner planner{settings};
+    PlannerPainter painter;
+    painter.SetCurrentYear(0, 2021);
+    painter.SetCurrentYear(1, 2021);
+    const TimeValue start = MakeUtc(2021, 5, 18, 9, 5);
+    planner.SetEvent(start, start + 3 * kSecondsPerDay + 5 * 3600 + 7 * 60);
     DrawingSurface canvas;
-    sim.Recompute();
-    sim.Paint(canvas);  // resolves the fonts once, as the first paint of a run does
+    planner.Recompute(now);
+    painter.Paint(canvas, planner, settings);  // resolves the fonts once, as the first paint does
     for (auto _ : state) {
-        sim.Recompute();
-        sim.Paint(canvas);
+        planner.Recompute(now);
+        painter.Paint(canvas, planner, settings);
         benchmark::DoNotOptimize(canvas.GetPixel(300, 175));
     }
-    SetClockSource({});
 }
 BENCHMARK(BM_RecomputeAndPaint)->Unit(benchmark::kMicrosecond);
 
 // The model's part alone: four city local times and the two spans.
 void BM_Recompute(benchmark::State& state) {
     const TimeValue now = MakeUtc(2021, 5, 15, 8, 0, 30);
-    SetClockSource([now] { return ClockReading{now, 0}; });
     ClockSettings settings;
-    TimeSimulation sim;
-    sim.SetSettings(settings);
-    sim.start = MakeUtc(2021, 5, 18, 9, 5);
-    sim.end = sim.start + 3 * 86400;
+    Planner planner{settings};
+    const TimeValue start = MakeUtc(2021, 5, 18, 9, 5);
+    planner.SetEvent(start, start + 3 * kSecondsPerDay);
     for (auto _ : state) {
-        sim.Recompute();
-        benchmark::DoNotOptimize(sim.local);
+        planner.Recompute(now);
+        benchmark::DoNotOptimize(planner);  // the local times and spans are kept
     }
-    SetClockSource({});
 }
 BENCHMARK(BM_Recompute);
 

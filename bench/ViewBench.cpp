@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "core/Clock.h"
 #include "core/TimeValue.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
 
 namespace {
 

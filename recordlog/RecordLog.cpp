@@ -102,8 +102,8 @@ void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeV
         ShowWarning(kFileError);
         return;
     }
-    if (size >= 0 &&
-        static_cast<std::int64_t>(size) >= static_cast<std::int64_t>(settings.recordSizeLimit) - kTrimMargin) {
+    if (size >= 0 && static_cast<std::int64_t>(size) >=
+                         static_cast<std::int64_t>(settings.recordSizeLimit) - kTrimMargin) {
         TrimLog();
     }
 }

@@ -153,7 +153,8 @@ void CLUNView::OnDraw(const QRegion& invalid) {
     copies.push_back(paintCopy);
     if (clock.Started()) {
         const QRegion area = invalid & paintCopy & QRect(QPoint(0, 0), contentsRect().size());
-        for (const QRect& r : area) clock.Canvas().CopyTo(shown, r.x(), r.y(), r.width(), r.height());
+        for (const QRect& r : area)
+            clock.Canvas().CopyTo(shown, r.x(), r.y(), r.width(), r.height());
         if (!inPaint) update(area.translated(ClientOrigin()));
     }
     clock.UpdateTitle(ReadClock().seconds);

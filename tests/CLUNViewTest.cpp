@@ -10,24 +10,32 @@
 #include <string>
 #include <vector>
 
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "FrameTest.h"
-#include "Globals.h"
-#include "Resources.h"
-#include "TestSupport.h"
-#include "Warning.h"
-#include "WarningBox.h"
+#include "bands/BandLayout.h"
+#include "bands/ClockBand.h"
+#include "core/Warning.h"
+#include "resources/Resources.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "shell/WarningBox.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
 // 10:20:12 UTC: second 12 (title slot 2, city 0), far from any city's midnight.
 const TimeValue kStart = MakeUtc(2024, 2, 14, 10, 20, 12);
 
-const QRect kClockCopy(0, 0, 500, 80), kPlannerRowsCopy(0, 170, 500, 80);
-const QRect kFull(0, 0, 500, 400), kCalendar(0, 80, 440, 170);
-const QRect kCalendarToBottom(0, 80, 440, 400), kPlanner(0, 170, 500, 170);
-const QRect kPaint(0, 0, 440, 400);
+QRect ToQRect(const CanvasRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+const QRect kClockCopy = ToQRect(layout::kClockRowsCopy);
+const QRect kPlannerRowsCopy = ToQRect(layout::kPlannerRowsCopy);
+const QRect kFull = ToQRect(layout::kFullCopy);
+const QRect kCalendar = ToQRect(layout::kCalendarCopy);
+const QRect kCalendarToBottom = ToQRect(layout::kCalendarToBottomCopy);
+const QRect kPlanner = ToQRect(layout::kPlannerCopy);
+const QRect kPaint = ToQRect(layout::kPaintCopy);
 const QPoint kStartMonth(200, 175);  // a planner field in city 0's row
 const QPoint kNoField(100, 175);     // planner rows, left of every field
 
@@ -56,20 +64,19 @@ class CLUNViewTest : public FrameTest {
     // Initial update, then the first tick, which paints everything once.
     void Start(bool firstTick = true) {
         ASSERT_TRUE(frame->OnFileNew());
-        if (firstTick) view->OnTimer(1);
+        if (firstTick) view->OnTimer(CLUNView::kClockTickTimer);
         view->copies.clear();
-        weekCalendar.CurrentWeek();
     }
     void TickAt(TimeValue t, int ms = 0) {
         clock.Set(t, ms);
-        view->OnTimer(1);
+        view->OnTimer(CLUNView::kClockTickTimer);
     }
     void ShowActive() {
         FrameTest::ShowActive();
         view->copies.clear();
     }
     QString ExpectedTitle() const {
-        return QString::fromStdString(TitleText(view->settings, clock.Now().seconds));
+        return QString::fromStdString(TitleText(view->Clock().Settings(), clock.Now().seconds));
     }
     std::string Log() const { return ReadFile("ORV122-record.txt"); }
 
@@ -78,19 +85,18 @@ class CLUNViewTest : public FrameTest {
 };
 
 TEST_F(CLUNViewTest, FirstInitialUpdateBuildsPaintsAndStartsTimers) {
-    EXPECT_EQ(view->Canvas(), nullptr);
-    EXPECT_FALSE(view->TimerActive(1));
+    EXPECT_FALSE(view->Clock().Started());
+    EXPECT_FALSE(view->TimerActive(CLUNView::kClockTickTimer));
     Start(false);
-    ASSERT_NE(view->Canvas(), nullptr);
-    EXPECT_TRUE(view->initialised);
-    EXPECT_EQ(view->TimerInterval(1), 100);
-    EXPECT_EQ(view->TimerInterval(2), 600000);
-    EXPECT_FALSE(view->TimerActive(3));
+    ASSERT_TRUE(view->Clock().Started());
+    EXPECT_EQ(view->TimerInterval(CLUNView::kClockTickTimer), 100);
+    EXPECT_EQ(view->TimerInterval(CLUNView::kRecordTimer), 600000);
+    EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
     EXPECT_EQ(frame->windowTitle(), ExpectedTitle());
     EXPECT_GT(view->contentsRect().width(), 400);
     // The window shows what was painted: the clock band's name cell reached the window.
     for (int x = 72; x < 120; ++x) {
-        EXPECT_EQ(view->Shown().pixel(x, 15), view->Canvas()->Image().pixel(x, 15)) << x;
+        EXPECT_EQ(view->Shown().pixel(x, 15), view->Clock().Canvas().Image().pixel(x, 15)) << x;
     }
     std::vector<size_t> lengths;
     for (const auto& line : Lines(ReadFile("ORV122-setting.ini"))) lengths.push_back(line.size());
@@ -101,19 +107,19 @@ TEST_F(CLUNViewTest, FirstTickRepaintsThenAnIdleTickDoesNothing) {
     Start(false);
     view->copies.clear();
     frame->setWindowTitle("x");
-    view->OnTimer(1);
+    view->OnTimer(CLUNView::kClockTickTimer);
     ASSERT_FALSE(view->copies.empty());
     EXPECT_EQ(view->copies.front(), view->copies.size() == 1 ? kFull : kClockCopy);
     EXPECT_EQ(frame->windowTitle(), ExpectedTitle());
 
-    const QImage before = view->Canvas()->Image().copy();
+    const QImage before = view->Clock().Canvas().Image().copy();
     view->copies.clear();
     frame->setWindowTitle("x");
     TickAt(kStart, 100);
     TickAt(kStart + 2, 900);  // second 14: the same slot
     EXPECT_TRUE(view->copies.empty());
     EXPECT_EQ(frame->windowTitle(), "x");
-    EXPECT_EQ(view->Canvas()->Image(), before);
+    EXPECT_EQ(view->Clock().Canvas().Image(), before);
 }
 
 TEST_F(CLUNViewTest, MinuteOrHourChangeRepaintsBands) {
@@ -177,12 +183,12 @@ TEST_F(CLUNViewTest, ForeignTimerNumberIsAnInternalError) {
 TEST_F(CLUNViewTest, RecordEntriesForStartPeriodicNewDocumentAndShutdown) {
     WriteFile("ORV122-setting.ini", SettingsFile("NORMAL", 1, 600));
     Start();
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     // A second initial update reloads the settings: a new interval and name, another start.
     WriteFile("ORV122-setting.ini", SettingsFile("NORMAL", 1, 5, "Oslo"));
     frame->OnCommand(kIdFileNew);
-    EXPECT_EQ(view->TimerInterval(2), 5000);
-    EXPECT_STREQ(view->settings.city[0].name, "Oslo");
+    EXPECT_EQ(view->TimerInterval(CLUNView::kRecordTimer), 5000);
+    EXPECT_STREQ(view->Clock().Settings().city[0].name, "Oslo");
     EXPECT_TRUE(view->copies.empty()) << "a new document repaints nothing by itself";
     EXPECT_EQ(frame->windowTitle(), "LUN - Untitled");
     frame.reset();
@@ -196,7 +202,7 @@ TEST_F(CLUNViewTest, RecordEntriesForStartPeriodicNewDocumentAndShutdown) {
 
 TEST_F(CLUNViewTest, RecordingOffWritesNoLog) {
     Start();
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     frame.reset();
     EXPECT_FALSE(std::filesystem::exists("ORV122-record.txt"));
 }
@@ -212,7 +218,7 @@ TEST_F(CLUNViewTest, CalendarKeysScrollAndCopyTheCalendar) {
                           Case{Qt::Key_Space, 0}}) {
         view->copies.clear();
         QTest::keyClick(frame.get(), c.key);
-        EXPECT_EQ(weekCalendar.weekOffset, c.weekOffset) << c.key;
+        EXPECT_EQ(view->Clock().Calendar().WeekOffset(), c.weekOffset) << c.key;
         EXPECT_EQ(view->copies, std::vector<QRect>({kCalendar})) << c.key;
     }
 }
@@ -225,7 +231,7 @@ TEST_F(CLUNViewTest, KeysWithoutEffectDoNothing) {
                             "Ctrl+Ins", "Shift+Ins", "F6", "Shift+F6"}) {
         QTest::keySequence(frame.get(), QKeySequence(QString::fromLatin1(key)));
         EXPECT_TRUE(view->copies.empty()) << key;
-        EXPECT_EQ(weekCalendar.weekOffset, 0) << key;
+        EXPECT_EQ(view->Clock().Calendar().WeekOffset(), 0) << key;
         EXPECT_EQ(frame->windowTitle(), title) << key;
         EXPECT_TRUE(warnings.texts.empty()) << key;
     }
@@ -244,13 +250,14 @@ TEST_F(CLUNViewTest, WheelActsOnlyInItsZoneOneWeekPerEvent) {
     const Case cases[] = {{79, 120, 0, false},  {80, 120, -1, true}, {139, -360, 1, true},
                           {140, 120, 0, false}, {100, 0, 0, true},   {80, -1, 1, true}};
     for (const Case& c : cases) {
-        weekCalendar.CurrentWeek();
+        view->OnCommand(kIdWeekCurrent);
         view->copies.clear();
         const QPoint global = outerTop + QPoint(50, c.dy);
         QWheelEvent wheel(view->mapFromGlobal(global), global, QPoint(), QPoint(0, c.delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view, &wheel);
-        EXPECT_EQ(weekCalendar.weekOffset, c.weekOffset) << "dy " << c.dy << " delta " << c.delta;
+        EXPECT_EQ(view->Clock().Calendar().WeekOffset(), c.weekOffset)
+            << "dy " << c.dy << " delta " << c.delta;
         EXPECT_EQ(view->copies, c.copied ? std::vector<QRect>({kCalendar}) : std::vector<QRect>())
             << "dy " << c.dy;
     }
@@ -294,14 +301,16 @@ TEST_F(CLUNViewTest, PressesAndDoubleClicksAreRoutedByRow) {
             QApplication::sendEvent(view, &dbl);
         }
         EXPECT_EQ(view->copies, c.copies) << c.name;
-        EXPECT_EQ(view->TimerActive(3), c.repeat) << c.name;
+        EXPECT_EQ(view->TimerActive(CLUNView::kRepeatTimer), c.repeat) << c.name;
         if (c.repeat) {
-            EXPECT_EQ(view->TimerInterval(3), timeSimulation.IsLandmarkValue() ? 1000 : 500)
+            EXPECT_EQ(view->TimerInterval(CLUNView::kRepeatTimer),
+                      view->Clock().EventPlanner().IsLandmarkValue() ? 1000 : 500)
                 << c.name;
         }
         EXPECT_EQ(frame->windowTitle() != "x", c.copies == std::vector<QRect>({kFull})) << c.name;
         QTest::mouseRelease(view, c.button, {}, p);
-        EXPECT_FALSE(view->TimerActive(3)) << c.name << ": release keeps the repeat";
+        EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer))
+            << c.name << ": release keeps the repeat";
     }
 }
 
@@ -310,11 +319,11 @@ TEST_F(CLUNViewTest, AnyReleaseStopsTheRepeat) {
     ShowActive();
     for (Qt::MouseButton release : {Qt::LeftButton, Qt::RightButton}) {
         QTest::mousePress(view, Qt::LeftButton, {}, Widget(kStartMonth));
-        ASSERT_TRUE(view->TimerActive(3));
+        ASSERT_TRUE(view->TimerActive(CLUNView::kRepeatTimer));
         QMouseEvent up(QEvent::MouseButtonRelease, Widget({300, 50}),
                        view->mapToGlobal(Widget({300, 50})), release, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view, &up);
-        EXPECT_FALSE(view->TimerActive(3)) << release;
+        EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer)) << release;
     }
 }
 
@@ -322,20 +331,21 @@ TEST_F(CLUNViewTest, RepeatFollowsThePointerAndEndsWhenItLeavesTheField) {
     Start();
     ShowActive();
     QTest::mouseMove(view, Widget(kStartMonth));
-    EXPECT_EQ(QPoint(view->lastPointerX, view->lastPointerY), kStartMonth);
+    EXPECT_EQ(view->LastPointer(), kStartMonth);
     QTest::mousePress(view, Qt::LeftButton, {}, Widget(kStartMonth));
     view->copies.clear();
-    view->OnTimer(3);
+    view->OnTimer(CLUNView::kRepeatTimer);
     EXPECT_EQ(view->copies, std::vector<QRect>({kPlanner}));
-    EXPECT_EQ(view->TimerInterval(3), timeSimulation.IsLandmarkValue() ? 1000 : 100);
+    EXPECT_EQ(view->TimerInterval(CLUNView::kRepeatTimer),
+              view->Clock().EventPlanner().IsLandmarkValue() ? 1000 : 100);
 
     QTest::mouseMove(view, Widget({300, 50}));
     view->copies.clear();
-    view->OnTimer(3);
+    view->OnTimer(CLUNView::kRepeatTimer);
     EXPECT_TRUE(view->copies.empty());
-    EXPECT_FALSE(view->TimerActive(3));
+    EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
     QTest::mouseMove(view, Widget(kStartMonth));
-    EXPECT_FALSE(view->TimerActive(3)) << "coming back restarted the repeat";
+    EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer)) << "coming back restarted the repeat";
     QTest::mouseRelease(view, Qt::LeftButton, {}, Widget(kStartMonth));
 }
 
@@ -360,7 +370,7 @@ TEST_F(CLUNViewTest, WindowPaintCopiesAndTitlesButACopysRepaintDoesNot) {
     EXPECT_EQ(view->copies, std::vector<QRect>({kCalendar}));
     EXPECT_EQ(frame->windowTitle(), "x");
     for (int y : {85, 120, 160}) {
-        EXPECT_EQ(view->Shown().pixel(30, y), view->Canvas()->Image().pixel(30, y)) << y;
+        EXPECT_EQ(view->Shown().pixel(30, y), view->Clock().Canvas().Image().pixel(30, y)) << y;
     }
 }
 

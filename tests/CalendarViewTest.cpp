@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "FrameTest.h"
-#include "Globals.h"
-#include "Resources.h"
-#include "TestSupport.h"
+#include "bands/BandLayout.h"
+#include "resources/Resources.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TestSupport.h"
 
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
@@ -23,9 +23,17 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 
 namespace {
 
-const QRect kCalendar(0, 80, 440, 170), kCalendarToBottom(0, 80, 440, 400);
-const QRect kFull(0, 0, 500, 400), kClockRows(0, 0, 500, 80), kPlannerRows(0, 170, 500, 80);
-const QRect kBand(0, 80, 440, 90);  // the calendar band's pixels
+QRect ToQRect(const CanvasRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+const QRect kCalendar = ToQRect(layout::kCalendarCopy);
+const QRect kCalendarToBottom = ToQRect(layout::kCalendarToBottomCopy);
+const QRect kFull = ToQRect(layout::kFullCopy);
+const QRect kClockRows = ToQRect(layout::kClockRowsCopy);
+const QRect kPlannerRows = ToQRect(layout::kPlannerRowsCopy);
+const QRect kBand = ToQRect(layout::kCalendarClear);  // the calendar band left of its counters
+constexpr TimeValue kWeek = 7 * kSecondsPerDay;
 
 // Thursday 2024-03-14 12:00 UTC: city 0 (+9) on Thursday evening, city 1 (-7 in summer time)
 // on Thursday morning, both far from midnight. The fortnight opens on Sunday 10 March.
@@ -41,13 +49,11 @@ std::string SettingsFile(double city0OffsetHours) {
 
 class CalendarViewTest : public FrameTest {
   protected:
-    // The calendar object outlives the view: scroll it home before the first initial update
-    // paints the band, then run the first tick.
+    // The first initial update paints the band, then the first tick runs.
     void Start(double city0OffsetHours = 9.0) {
         WriteFile("ORV122-setting.ini", SettingsFile(city0OffsetHours));
-        weekCalendar.CurrentWeek();
         ASSERT_TRUE(frame->OnFileNew());
-        view->OnTimer(1);
+        view->OnTimer(CLUNView::kClockTickTimer);
         view->copies.clear();
     }
     void ShowActive() {
@@ -57,7 +63,8 @@ class CalendarViewTest : public FrameTest {
     // The band as far as the window's client area shows it.
     QRect VisibleBand() const { return kBand & QRect(QPoint(0, 0), view->contentsRect().size()); }
     QImage ShownBand() const { return view->Shown().copy(VisibleBand()); }
-    QImage CanvasBand() { return view->Canvas()->Image().copy(VisibleBand()); }
+    QImage CanvasBand() const { return view->Clock().Canvas().Image().copy(VisibleBand()); }
+    const WeekCalendar& Calendar() const { return view->Clock().Calendar(); }
 
     FakeClock clock{kNoon};
     WarningRecorder warnings;
@@ -131,7 +138,7 @@ TEST_P(MidnightWindowTest, RefreshesAndCopiesTheBandOnEveryTickOfTheWindowOnly) 
 
         view->copies.clear();
         clock.Set(ms / 1000, static_cast<int>(ms % 1000));
-        view->OnTimer(1);
+        view->OnTimer(CLUNView::kClockTickTimer);
         const std::string at = "local " + std::to_string(rel) + " ms from midnight";
         EXPECT_EQ(view->copies, expected) << at;
         EXPECT_EQ(view->Shown().pixel(c.oldCell), TintedWhite(c.city, oldShare)) << at;
@@ -172,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(CalendarView, MidnightWindowTest, ::testing::ValuesIn(k
 TEST_F(CalendarViewTest, KeysScrollRepaintAndCopyTheBand) {
     Start();
     ShowActive();
-    const TimeValue homeFirstDay = weekCalendar.firstDay;
+    const TimeValue homeFirstDay = Calendar().FirstDay();
     std::map<int, QImage> bandAt{{0, ShownBand()}};
     struct Case {
         Qt::Key key;
@@ -184,8 +191,8 @@ TEST_F(CalendarViewTest, KeysScrollRepaintAndCopyTheBand) {
             QKeySequence(c.key).toString().toStdString() + " to " + std::to_string(c.weekOffset);
         view->copies.clear();
         QTest::keyClick(frame.get(), c.key);
-        EXPECT_EQ(weekCalendar.weekOffset, c.weekOffset) << name;
-        EXPECT_EQ(weekCalendar.firstDay, homeFirstDay + c.weekOffset * 604800) << name;
+        EXPECT_EQ(Calendar().WeekOffset(), c.weekOffset) << name;
+        EXPECT_EQ(Calendar().FirstDay(), homeFirstDay + c.weekOffset * kWeek) << name;
         EXPECT_EQ(view->copies, std::vector<QRect>({kCalendar})) << name;
         const QImage band = ShownBand();
         EXPECT_EQ(band, CanvasBand()) << name << ": the window does not show the canvas";
@@ -221,14 +228,17 @@ TEST_F(CalendarViewTest, WheelScrollsInsideItsZoneOnly) {
     for (const Case& c : cases) {
         const std::string name = "dy " + std::to_string(c.dy) + " delta " + std::to_string(c.delta);
         view->OnCommand(kIdWeekCurrent);
-        view->Canvas()->SetPixel(mark.x(), mark.y(), Rgb{1, 2, 3});
+        // The view hands out its canvas for reading only; the mark stands for a canvas change
+        // that has not been copied yet.
+        const_cast<DrawingSurface&>(view->Clock().Canvas())
+            .SetPixel(mark.x(), mark.y(), Rgb{1, 2, 3});
         const QImage shownBefore = ShownBand(), canvasBefore = CanvasBand();
         view->copies.clear();
         const QPoint global = outerTop + QPoint(60, c.dy);
         QWheelEvent wheel(view->mapFromGlobal(global), global, QPoint(), QPoint(0, c.delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view, &wheel);
-        EXPECT_EQ(weekCalendar.weekOffset, c.weekOffset) << name;
+        EXPECT_EQ(Calendar().WeekOffset(), c.weekOffset) << name;
         EXPECT_EQ(view->copies, c.copied ? std::vector<QRect>({kCalendar}) : std::vector<QRect>())
             << name;
         EXPECT_EQ(ShownBand(), c.copied ? CanvasBand() : shownBefore) << name;

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "ClockPanel.h"
-#include "TestSupport.h"
-#include "TimeSimulation.h"
+#include "bands/ClockBand.h"
+#include "bands/ClockBandPainter.h"
+#include "canvas/DrawingSurface.h"
+#include "core/ClockSettings.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -16,17 +18,13 @@ struct Item {
     int x, y;
 };
 
-class ClockPanelTest : public ::testing::Test {
+class ClockBandTest : public ::testing::Test {
   protected:
-    ClockPanelTest() {
-        InitDayNames(settings, {});
-        showCounters = false;
-    }
-    ~ClockPanelTest() override { showCounters = false; }
+    ClockBandTest() { InitDayNames(settings); }
 
     void Paint(TimeValue utc) {
-        clock.Set(utc);
-        PaintClockPanel(canvas, settings, fonts, paintCount, planner);
+        band.Recompute(settings, utc);
+        painter.Paint(canvas, band, settings);
     }
 
     // The item must look exactly as if drawn alone at its place, in its font and colour: a
@@ -48,27 +46,29 @@ class ClockPanelTest : public ::testing::Test {
         EXPECT_GT(inked, 0) << "item \"" << item.text << "\" has no pixel of its colour";
     }
 
-    FakeClock clock;
     DrawingSurface canvas;
     ClockSettings settings;
-    ClockPanelFonts fonts;
-    TimeSimulation planner;
-    std::int32_t paintCount = 0;
+    ClockBand band;
+    ClockBandPainter painter;
 };
 
-TEST_F(ClockPanelTest, FontsHaveTheirCellHeights) {
-    EXPECT_EQ(canvas.CellHeight(fonts.normalFont), 16);
-    EXPECT_EQ(canvas.CellHeight(fonts.boldFont), 16);
-    EXPECT_EQ(canvas.CellHeight(fonts.smallFont), 10);
-    EXPECT_EQ(fonts.boldFont.weight, 700);
-    EXPECT_EQ(fonts.normalFont.weight, 400);
+constexpr Font kNormal = ClockBandPainter::kNormalFont;
+constexpr Font kBold = ClockBandPainter::kBoldFont;
+constexpr Font kSmall = ClockBandPainter::kSmallFont;
+
+TEST_F(ClockBandTest, FontsHaveTheirCellHeights) {
+    EXPECT_EQ(canvas.CellHeight(kNormal), 16);
+    EXPECT_EQ(canvas.CellHeight(kBold), 16);
+    EXPECT_EQ(canvas.CellHeight(kSmall), 10);
+    EXPECT_EQ(kBold.weight, 700);
+    EXPECT_EQ(kNormal.weight, 400);
 }
 
 // City 0 (+9) at 9:05 on Sunday 14 January 2024; city 1 (-8, no summer time in January) at
 // 16:05 on Saturday 13 January.
-TEST_F(ClockPanelTest, RowsShowEachItemAtItsPlaceFontAndColour) {
+TEST_F(ClockBandTest, RowsShowEachItemAtItsPlaceFontAndColour) {
     Paint(MakeUtc(2024, 0, 14, 0, 5, 0));
-    const Font normal = fonts.normalFont, bold = fonts.boldFont, small = fonts.smallFont;
+    const Font normal = kNormal, bold = kBold, small = kSmall;
     const Item items[] = {
         {"Veldor", normal, kBlack, 72, 10},
         {" 9", bold, kBlack, 200, 10},
@@ -88,14 +88,14 @@ TEST_F(ClockPanelTest, RowsShowEachItemAtItsPlaceFontAndColour) {
         {"2024", small, kBlack, 349, 38},
     };
     for (const Item& item : items) ExpectItem(item);
-    EXPECT_EQ(planner.currentYear[0], 2024);
-    EXPECT_EQ(planner.currentYear[1], 2024);
+    EXPECT_EQ(band.Year(0), 2024);
+    EXPECT_EQ(band.Year(1), 2024);
 }
 
-TEST_F(ClockPanelTest, PaddingAndWeekdayColours) {
+TEST_F(ClockBandTest, PaddingAndWeekdayColours) {
     // City 0 at 0:00 on Friday 31 December 2027: hour " 0", minute "00", no pad for 12 and 31.
     Paint(MakeUtc(2027, 11, 30, 15, 0, 0));
-    const Font normal = fonts.normalFont, bold = fonts.boldFont;
+    const Font normal = kNormal, bold = kBold;
     for (const Item& item :
          {Item{" 0", bold, kBlack, 200, 10}, Item{"00", bold, kBlack, 228, 10},
           Item{"12", normal, kBlack, 264, 10}, Item{"31", normal, kBlack, 288, 10},
@@ -104,42 +104,42 @@ TEST_F(ClockPanelTest, PaddingAndWeekdayColours) {
     }
 }
 
-TEST_F(ClockPanelTest, NameIsPlacedByTheCharactersShown) {
+TEST_F(ClockBandTest, NameIsPlacedByTheCharactersShown) {
     std::strcpy(settings.city[0].name, "Z\xc3\xbcrich");  // six characters, seven bytes
     std::strcpy(settings.city[1].name, "K\xf6ln");        // not UTF-8: four Latin-1 characters
     Paint(MakeUtc(2024, 0, 14, 0, 5, 0));
-    ExpectItem({"Z\xc3\xbcrich", fonts.normalFont, kBlack, 72, 10});
-    ExpectItem({"K\xf6ln", fonts.normalFont, kBlack, 78, 35});
+    ExpectItem({"Z\xc3\xbcrich", kNormal, kBlack, 72, 10});
+    ExpectItem({"K\xf6ln", kNormal, kBlack, 78, 35});
 }
 
-TEST_F(ClockPanelTest, EachCityReportsItsOwnYearAcrossNewYear) {
+TEST_F(ClockBandTest, EachCityReportsItsOwnYearAcrossNewYear) {
     // UTC 31 December 2023 20:00: city 0 (+9) is already in 2024, city 1 still in 2023.
     Paint(MakeUtc(2023, 11, 31, 20, 0, 0));
-    EXPECT_EQ(planner.currentYear[0], 2024);
-    EXPECT_EQ(planner.currentYear[1], 2023);
-    ExpectItem({"2024", fonts.smallFont, kBlack, 349, 13});
-    ExpectItem({"2023", fonts.smallFont, kBlack, 349, 38});
+    EXPECT_EQ(band.Year(0), 2024);
+    EXPECT_EQ(band.Year(1), 2023);
+    ExpectItem({"2024", kSmall, kBlack, 349, 13});
+    ExpectItem({"2023", kSmall, kBlack, 349, 38});
 }
 
-TEST_F(ClockPanelTest, CounterBoxOnlyWhileCountersAreShown) {
+TEST_F(ClockBandTest, CounterBoxOnlyWhileCountersAreShown) {
     canvas.SetPixel(488, 28, kSundayRed);  // inside the box, right of any digit
     Paint(MakeUtc(2024, 0, 14, 0, 5, 0));
-    EXPECT_EQ(paintCount, 0);
+    EXPECT_EQ(painter.PaintCount(), 0);
     EXPECT_EQ(canvas.GetPixel(488, 28), kSundayRed) << "box painted with counters off";
 
-    showCounters = true;
+    settings.showCounters = true;
     Paint(MakeUtc(2024, 0, 14, 0, 5, 0));
-    EXPECT_EQ(paintCount, 1);
+    EXPECT_EQ(painter.PaintCount(), 1);
     EXPECT_EQ(canvas.GetPixel(488, 28), kWhite) << "box not cleared";
-    ExpectItem({"     0", fonts.normalFont, kBlack, 430, 10});
+    ExpectItem({"     0", kNormal, kBlack, 430, 10});
     Paint(MakeUtc(2024, 0, 14, 0, 5, 0));
-    EXPECT_EQ(paintCount, 2);
-    ExpectItem({"     1", fonts.normalFont, kBlack, 430, 10});
+    EXPECT_EQ(painter.PaintCount(), 2);
+    ExpectItem({"     1", kNormal, kBlack, 430, 10});
 }
 
-TEST_F(ClockPanelTest, PanelLeavesNormalFontAndBlackCurrent) {
+TEST_F(ClockBandTest, BandLeavesNormalFontAndBlackCurrent) {
     Paint(MakeUtc(2024, 0, 14, 0, 5, 0));  // ends on city 1, a Saturday
-    EXPECT_EQ(canvas.SelectObject(fonts.smallFont), fonts.normalFont);
+    EXPECT_EQ(canvas.SelectObject(kSmall), kNormal);
     EXPECT_EQ(canvas.SetTextColor(kWhite), kBlack);
 }
 

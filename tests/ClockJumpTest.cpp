@@ -10,13 +10,17 @@
 #include <memory>
 #include <string>
 
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "ClockPanel.h"
-#include "DrawingSurface.h"
-#include "FrameTest.h"
-#include "Globals.h"
-#include "TestSupport.h"
+#include "bands/BandLayout.h"
+#include "bands/ClockBand.h"
+#include "bands/ClockBandPainter.h"
+#include "bands/Planner.h"
+#include "bands/PlannerPainter.h"
+#include "bands/WeekCalendar.h"
+#include "canvas/DrawingSurface.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -40,8 +44,14 @@ struct Jump {
     int years;
 };
 const Jump kJumps[] = {
-    {"+1 s", 1, 0},     {"-1 s", -1, 0},     {"+1 h", 3600, 0}, {"-1 h", -3600, 0},
-    {"+1 d", 86400, 0}, {"-1 d", -86400, 0}, {"+10 y", 0, 10},  {"-10 y", 0, -10},
+    {"+1 s", 1, 0},
+    {"-1 s", -1, 0},
+    {"+1 h", 3600, 0},
+    {"-1 h", -3600, 0},
+    {"+1 d", kSecondsPerDay, 0},
+    {"-1 d", -kSecondsPerDay, 0},
+    {"+10 y", 0, 10},
+    {"-10 y", 0, -10},
 };
 
 TimeValue Jumped(TimeValue from, const Jump& jump) {
@@ -50,20 +60,20 @@ TimeValue Jumped(TimeValue from, const Jump& jump) {
     return MakeUtc(t.year + 1900 + jump.years, t.month, t.monthDay, t.hour, t.minute, t.second);
 }
 
+QRect ToQRect(const CanvasRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
 // Where the calendar puts the fortnight and each city's today.
 struct CalendarModel {
     TimeValue firstDay;
-    std::int32_t row[2], column[2], firstYear, lastYear;
+    CalendarCell today[2];
+    std::int32_t firstYear, lastYear;
     bool operator==(const CalendarModel&) const = default;
 };
 
-CalendarModel Model() {
-    const WeekCalendar& c = weekCalendar;
-    return {c.firstDay,
-            {c.cellRow[0][0], c.cellRow[1][0]},
-            {c.cellColumn[0][0], c.cellColumn[1][0]},
-            c.firstYear,
-            c.lastYear};
+CalendarModel Model(const WeekCalendar& c) {
+    return {c.FirstDay(), {c.Today(0), c.Today(1)}, c.FirstYear(), c.LastYear()};
 }
 
 class ClockJumpTest : public FrameTest {
@@ -72,18 +82,19 @@ class ClockJumpTest : public FrameTest {
     void StartAt(TimeValue t) {
         clock.Set(t);
         ASSERT_TRUE(frame->OnFileNew());
-        weekCalendar.CurrentWeek();
+        // A fresh clock band painter counts from 0: the comparison needs the counters off.
+        ASSERT_FALSE(view->Clock().Settings().showCounters);
         for (int ms : {0, 100, 200}) TickAt(t, ms);
     }
     void TickAt(TimeValue t, int ms) {
         clock.Set(t, ms);
-        view->OnTimer(1);
+        view->OnTimer(CLUNView::kClockTickTimer);
     }
     // The next 100 ms ticks for the given span from the clock's reading on.
     void RunFor(int ms) {
         for (int i = 0; i < ms / 100; ++i) {
             clock.Advance(100);
-            view->OnTimer(1);
+            view->OnTimer(CLUNView::kClockTickTimer);
         }
     }
     // The clock and planner bands in the window against both painted afresh at the clock's
@@ -91,27 +102,38 @@ class ClockJumpTest : public FrameTest {
     // next change, so there the model must be the fresh one and the window must show the
     // canvas.
     void ExpectShowsTheTime(const std::string& at) {
+        const DeskClock& desk = view->Clock();
+        const ClockSettings& settings = desk.Settings();
+        // The part of each band the paint handler copies, within the client area.
         const QRect client(QPoint(0, 0), view->contentsRect().size());
-        const QRect calendar = QRect(0, 80, 440, 90) & client;
-        EXPECT_EQ(view->Shown().copy(calendar), view->Canvas()->Image().copy(calendar)) << at;
-        const CalendarModel shownModel = Model();
+        const QRect paint = ToQRect(layout::kPaintCopy) & client;
+        const QRect calendar = ToQRect(layout::kCalendarBand) & paint;
+        EXPECT_EQ(view->Shown().copy(calendar), desk.Canvas().Image().copy(calendar)) << at;
 
+        // Fresh models at the clock's instant, painted into a canvas of their own; the view's
+        // own bands are left as they are.
+        const ClockReading now = clock.Now();
         DrawingSurface fresh;
         fresh.FillWhite(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
-        std::int32_t count = view->paintCount;
-        PaintClockPanel(fresh, view->settings, view->fonts, count, timeSimulation);
-        weekCalendar.ForgetShown();
-        weekCalendar.Refresh(fresh, false);
-        timeSimulation.Recompute();
-        timeSimulation.Paint(fresh);
-        EXPECT_TRUE(shownModel == Model()) << at << ": the calendar did not follow";
-        for (const QRect band : {QRect(0, 0, 440, 80), QRect(0, 170, 440, 80)}) {
-            const QRect area = band & client;
+        ClockBand band;
+        band.Recompute(settings, now.seconds);
+        ClockBandPainter().Paint(fresh, band, settings);
+        WeekCalendar freshCalendar{settings};
+        freshCalendar.Recompute(now);
+        Planner planner = desk.EventPlanner();
+        planner.Recompute(now.seconds);
+        PlannerPainter plannerPainter;
+        for (int city = 0; city < 2; ++city) plannerPainter.SetCurrentYear(city, band.Year(city));
+        plannerPainter.Paint(fresh, planner, settings);
+        EXPECT_TRUE(Model(desk.Calendar()) == Model(freshCalendar))
+            << at << ": the calendar did not follow";
+        for (const CanvasRect& rows : {layout::kClockBand, layout::kPlannerBand}) {
+            const QRect area = ToQRect(rows) & paint;
             EXPECT_EQ(view->Shown().copy(area), fresh.Image().copy(area))
-                << at << ", rows from " << band.y();
+                << at << ", rows from " << rows.top;
         }
-        EXPECT_EQ(view->TimerInterval(1), 100) << at;
-        EXPECT_EQ(view->TimerInterval(2), 600000) << at;
+        EXPECT_EQ(view->TimerInterval(CLUNView::kClockTickTimer), 100) << at;
+        EXPECT_EQ(view->TimerInterval(CLUNView::kRecordTimer), 600000) << at;
     }
 
     FakeClock clock;
@@ -144,17 +166,17 @@ TEST_F(ClockJumpTest, HeldPlannerFigureKeepsRepeating) {
     QApplication::sendEvent(view, &move);
     QTest::mousePress(view, Qt::LeftButton, {}, p);
     for (const Jump& jump : kJumps) {
-        const TimeValue start = timeSimulation.start;
+        const TimeValue start = view->Clock().EventPlanner().Start();
         TickAt(Jumped(clock.Now().seconds, jump), 300);
         ExpectShowsTheTime(jump.name);
-        ASSERT_TRUE(view->TimerActive(3)) << jump.name;
-        view->OnTimer(3);
-        EXPECT_EQ(timeSimulation.start, start + 60) << jump.name;
-        EXPECT_TRUE(view->TimerActive(3)) << jump.name;
+        ASSERT_TRUE(view->TimerActive(CLUNView::kRepeatTimer)) << jump.name;
+        view->OnTimer(CLUNView::kRepeatTimer);
+        EXPECT_EQ(view->Clock().EventPlanner().Start(), start + 60) << jump.name;
+        EXPECT_TRUE(view->TimerActive(CLUNView::kRepeatTimer)) << jump.name;
         ExpectShowsTheTime(std::string(jump.name) + ", after a repeat");
     }
     QTest::mouseRelease(view, Qt::LeftButton, {}, p);
-    EXPECT_FALSE(view->TimerActive(3));
+    EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
     EXPECT_TRUE(warnings.texts.empty());
 }
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "FrameTest.h"
-#include "Globals.h"
-#include "TestSupport.h"
+#include "bands/Planner.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -97,19 +97,19 @@ class FaultTest : public FrameTest {
     void Start(const std::string& settings = kRecordingSettings) {
         WriteFile(kSettingsFile, settings);
         ASSERT_TRUE(frame->OnFileNew());
-        view->OnTimer(1);
+        view->OnTimer(CLUNView::kClockTickTimer);
         ShowActive();
     }
     // One click on the start minute: the planner moves and arms its deferred save.
     void Edit() {
         Click(kStartMinute);
-        ASSERT_EQ(timeSimulation.saveCountdown, 10);
+        ASSERT_EQ(view->Clock().EventPlanner().SaveCountdown(), 10);
     }
     // Minute ticks: one band repaint each, so one step of the planner's save countdown.
     void Minutes(int n) {
         for (int i = 0; i < n; ++i) {
             clock.Advance(60000);
-            view->OnTimer(1);
+            view->OnTimer(CLUNView::kClockTickTimer);
         }
     }
     // An edit and the eleven repaints after which it is written.
@@ -118,14 +118,17 @@ class FaultTest : public FrameTest {
         Minutes(11);
     }
     std::string SavedMoments() const {
-        return PlannerLine(timeSimulation.start, timeSimulation.end);
+        const Planner& planner = view->Clock().EventPlanner();
+        return PlannerLine(planner.Start(), planner.End());
     }
     // The warnings so far must be those expected before plus added, in order.
     void ExpectWarnings(const std::string& step, const std::vector<std::string>& added) {
         expected.insert(expected.end(), added.begin(), added.end());
         EXPECT_EQ(warnings.texts, expected) << step;
-        EXPECT_EQ(view->TimerInterval(1), 100) << step << ": the clock tick stopped";
-        EXPECT_EQ(view->TimerInterval(2), 1000) << step << ": the record timer stopped";
+        EXPECT_EQ(view->TimerInterval(CLUNView::kClockTickTimer), 100)
+            << step << ": the clock tick stopped";
+        EXPECT_EQ(view->TimerInterval(CLUNView::kRecordTimer), 1000)
+            << step << ": the record timer stopped";
     }
     void ExpectLastEntry(const std::string& step, const char* label) {
         const std::vector<std::string> lines = Lines(ReadFile(kLog));
@@ -155,7 +158,7 @@ TEST_F(FaultTest, FullDiskIsReportedAndRecoversWhenSpaceReturns) {
     // The log's last page still has room for a few entries; one of the next must fail.
     int entries = 0;
     while (warnings.texts.empty() && entries < 100) {
-        view->OnTimer(2);
+        view->OnTimer(CLUNView::kRecordTimer);
         ++entries;
     }
     ExpectWarnings("periodic records on a full disk", {kLogError});
@@ -163,7 +166,7 @@ TEST_F(FaultTest, FullDiskIsReportedAndRecoversWhenSpaceReturns) {
     ExpectWarnings("planner save on a full disk", {kSaveError});
 
     fs::remove("filler");
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("periodic record after space returned", {});
     ExpectLastEntry("periodic record after space returned", "periodical record");
     EditAndSave();
@@ -204,10 +207,10 @@ TEST_F(FaultTest, WriteToDevFullIsReportedThenWorksWhenTheLinkIsGone) {
     Start();
     fs::remove(kLog);
     fs::create_symlink("/dev/full", kLog);
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("log on /dev/full", {kLogError});
     fs::remove(kLog);
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("log after the link was removed", {});
     EXPECT_TRUE(fs::is_regular_file(kLog));
     ExpectLastEntry("after the link was removed", "periodical record");
@@ -217,22 +220,22 @@ TEST_F(FaultTest, WriteToDevFullIsReportedThenWorksWhenTheLinkIsGone) {
 // replaced by a directory (the entry is reported; once the directory is gone it works).
 TEST_F(FaultTest, LogDeletedOrReplacedByADirectoryBetweenEntries) {
     Start();
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ASSERT_EQ(Lines(ReadFile(kLog)).size(), 2u);
 
     fs::remove(kLog);
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("log deleted", {});
     EXPECT_EQ(Lines(ReadFile(kLog)).size(), 1u);
     ExpectLastEntry("log deleted", "periodical record");
 
     fs::remove(kLog);
     fs::create_directory(kLog);
-    view->OnTimer(2);
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("log replaced by a directory", {kLogError, kLogError});
     fs::remove(kLog);
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("directory removed again", {});
     ExpectLastEntry("directory removed again", "periodical record");
 }
@@ -250,7 +253,7 @@ TEST_F(FaultTest, PlannerFileReplacedByADirectory) {
     EditAndSave();
     ExpectWarnings("directory removed again", {});
     EXPECT_EQ(ReadFile(kPlannerFile), SavedMoments());
-    EXPECT_EQ(timeSimulation.end, kStart + 3600) << "the loaded event was lost";
+    EXPECT_EQ(view->Clock().EventPlanner().End(), kStart + 3600) << "the loaded event was lost";
 }
 
 // The working directory made read-only under the running program. Root writes through
@@ -281,7 +284,7 @@ TEST_F(FaultTest, ReadOnlyWorkingDirectory) {
         GTEST_SKIP() << "the directory stays writable for this user; run as root to cover it";
     }
 
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("periodic record", {kLogError});
     EditAndSave();
     ExpectWarnings("planner save", {kSaveError});
@@ -290,7 +293,7 @@ TEST_F(FaultTest, ReadOnlyWorkingDirectory) {
     EXPECT_EQ(ReadFile(kSettingsFile), "  1.21\n");
 
     setReadOnly(false);
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("periodic record, writable again", {});
     ExpectLastEntry("periodic record, writable again", "periodical record");
     EditAndSave();
@@ -311,7 +314,7 @@ TEST_F(FaultTest, WorkingDirectoryRemovedAndRecreated) {
     Start();
     fs::remove_all(run);
 
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("periodic record", {kLogError});
     EditAndSave();
     ExpectWarnings("planner save", {kSaveError});
@@ -319,12 +322,12 @@ TEST_F(FaultTest, WorkingDirectoryRemovedAndRecreated) {
     ExpectWarnings("new document", {kLogError});  // the start entry; the settings are silent
 
     fs::create_directory(run);
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("recreated, still in the removed directory", {kLogError});
     EXPECT_FALSE(fs::exists(run / kLog));
 
     fs::current_path(run);
-    view->OnTimer(2);
+    view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("in the recreated directory", {});
     ExpectLastEntry("in the recreated directory", "periodical record");
     EditAndSave();

@@ -8,10 +8,11 @@
 #include <QPixmap>
 #include <memory>
 
-#include "CLUNApp.h"
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "TestSupport.h"
+#include "bands/BandLayout.h"
+#include "shell/CLUNApp.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST_F(HiDpi, CanvasIsScaledByAWholeFactorWithoutSmoothing) {
     frame->show();
     QApplication::processEvents();
     CLUNView* view = frame->View();
-    view->OnTimer(1);
+    view->OnTimer(CLUNView::kClockTickTimer);
     QApplication::processEvents();
     ASSERT_EQ(view->devicePixelRatioF(), 2.0);
 
@@ -34,7 +35,7 @@ TEST_F(HiDpi, CanvasIsScaledByAWholeFactorWithoutSmoothing) {
     const QImage& shown = view->Shown();
     // The clock and calendar bands: text, tints and white.
     int checked = 0;
-    for (int y = 0; y < 170; ++y) {
+    for (int y = 0; y < layout::kCalendarBand.Bottom(); ++y) {
         for (int x = 0; x < 400; ++x) {
             const QRgb expected = shown.pixel(x, y);
             for (int dy = 0; dy < 2; ++dy) {

@@ -13,11 +13,13 @@
 #include <memory>
 #include <string>
 
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "FrameTest.h"
-#include "Globals.h"
-#include "TestSupport.h"
+#include "bands/BandLayout.h"
+#include "bands/Planner.h"
+#include "bands/WeekCalendar.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -25,12 +27,19 @@ namespace {
 // start of summer time in city 1 (Sunday 2024-03-10, 02:00 local).
 const TimeValue kStart = MakeUtc(2024, 2, 9, 12, 0, 0);
 constexpr int kTicksPerSecond = 10;
-constexpr int kTicksPerDay = 86400 * kTicksPerSecond;
+constexpr int kTicksPerDay = static_cast<int>(kSecondsPerDay) * kTicksPerSecond;
 constexpr int kTicksPerHour = 3600 * kTicksPerSecond;
 constexpr std::int32_t kLogLimit = 128 * 1024;
 constexpr int kWindowTicks = 43;  // local 23:59:58.000 to 00:00:02.299, one tick per 100 ms
 const QPoint kStartMinute(306, 177);
-const QRect kFull(0, 0, 500, 400), kClockRows(0, 0, 500, 80), kCalendarToBottom(0, 80, 440, 400);
+
+QRect ToQRect(const CanvasRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+const QRect kFull = ToQRect(layout::kFullCopy);
+const QRect kClockRows = ToQRect(layout::kClockRowsCopy);
+const QRect kCalendarToBottom = ToQRect(layout::kCalendarToBottomCopy);
 
 std::string SettingsFile(const char* mode) {
     return std::string("  1.22\n") + mode +
@@ -74,19 +83,19 @@ class LongRunTest : public FrameTest {
     void Start(const char* mode) {
         WriteFile("ORV122-setting.ini", SettingsFile(mode));
         ASSERT_TRUE(frame->OnFileNew());
-        view->OnTimer(1);
+        view->OnTimer(CLUNView::kClockTickTimer);
         ShowActive();
         QObject::connect(frame.get(), &QWidget::windowTitleChanged, [this] { ++seen.titles; });
         view->copies.clear();
-        periodicBefore = recordLog.periodicCount;
+        periodicBefore = view->Clock().Log().PeriodicCount();
     }
     // One 100 ms tick, and the record timer's expiry when its interval has passed.
     void Tick() {
         clock.Advance(100);
-        view->OnTimer(1);
+        view->OnTimer(CLUNView::kClockTickTimer);
         ++seen.ticks;
-        if (seen.ticks % (view->TimerInterval(2) / 100) == 0) {
-            view->OnTimer(2);
+        if (seen.ticks % (view->TimerInterval(CLUNView::kRecordTimer) / 100) == 0) {
+            view->OnTimer(CLUNView::kRecordTimer);
             seen.largestLog = std::max(seen.largestLog, std::filesystem::file_size(kLog));
         }
         CountCopies();
@@ -111,11 +120,14 @@ class LongRunTest : public FrameTest {
         view->copies.clear();
     }
     std::string PlannerFile() const { return ReadFile("ORV122-time-sim.txt"); }
-    std::string Moments() const { return PlannerLine(timeSimulation.start, timeSimulation.end); }
+    std::string Moments() const {
+        const Planner& planner = view->Clock().EventPlanner();
+        return PlannerLine(planner.Start(), planner.End());
+    }
     void ExpectTimersRun() {
-        EXPECT_EQ(view->TimerInterval(1), 100);
-        EXPECT_EQ(view->TimerInterval(2), 1000);
-        EXPECT_FALSE(view->TimerActive(3));
+        EXPECT_EQ(view->TimerInterval(CLUNView::kClockTickTimer), 100);
+        EXPECT_EQ(view->TimerInterval(CLUNView::kRecordTimer), 1000);
+        EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
     }
 
     static constexpr const char* kLog = "ORV122-record.txt";
@@ -149,13 +161,13 @@ TEST_F(LongRunTest, ThreeDaysInNormalMode) {
         if (seen.ticks == kTicksPerHour) afterAnHour = MemoryNow();
     }
     const Memory end = MemoryNow();
-    seen.periodic = recordLog.periodicCount - periodicBefore;
+    seen.periodic = view->Clock().Log().PeriodicCount() - periodicBefore;
 
     EXPECT_EQ(seen.repaints, kDays * 1440);
-    EXPECT_EQ(seen.titles, kDays * 86400 / 5);
+    EXPECT_EQ(seen.titles, kDays * kSecondsPerDay / 5);
     EXPECT_EQ(seen.midnightWindows, 2 * kDays);
     EXPECT_EQ(seen.midnightTicks, 2 * kDays * kWindowTicks);
-    EXPECT_EQ(seen.periodic, kDays * 86400);
+    EXPECT_EQ(seen.periodic, kDays * kSecondsPerDay);
     EXPECT_EQ(seen.plannerWrites, kDays * kTicksPerDay / kEditEvery);
     EXPECT_LT(seen.largestLog, static_cast<std::uintmax_t>(kLogLimit));
     EXPECT_TRUE(warnings.texts.empty());
@@ -175,17 +187,19 @@ TEST_F(LongRunTest, OneDayInRealTimeMode) {
     const std::string before = PlannerFile();
     while (seen.ticks < kTicksPerDay) {
         Tick();
-        if (weekCalendar.transition[0] != 0 || weekCalendar.transition[1] != 0) ++transitionTicks;
+        const WeekCalendar& calendar = view->Clock().Calendar();
+        if (calendar.Transition(0) != 0 || calendar.Transition(1) != 0) ++transitionTicks;
         if (seen.ticks == kTicksPerHour) afterAnHour = MemoryNow();
     }
     const Memory end = MemoryNow();
-    seen.periodic = recordLog.periodicCount - periodicBefore;
+    seen.periodic = view->Clock().Log().PeriodicCount() - periodicBefore;
 
     EXPECT_EQ(seen.fullCopies, kTicksPerDay);
     EXPECT_EQ(seen.repaints, kTicksPerDay);
-    EXPECT_EQ(seen.titles, 86400 / 5);   // rewritten every tick, its text changes with the slot
+    EXPECT_EQ(seen.titles,
+              kSecondsPerDay / 5);       // rewritten every tick, its text changes with the slot
     EXPECT_EQ(transitionTicks, 2 * 40);  // both cities' cross-fades, 4 s each
-    EXPECT_EQ(seen.periodic, 86400);
+    EXPECT_EQ(seen.periodic, kSecondsPerDay);
     EXPECT_LT(seen.largestLog, static_cast<std::uintmax_t>(kLogLimit));
     EXPECT_EQ(PlannerFile(), before) << "no save countdown runs in real-time mode";
     EXPECT_TRUE(warnings.texts.empty());

@@ -11,13 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "CAboutDlg.h"
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "FrameTest.h"
-#include "Globals.h"
-#include "Resources.h"
-#include "TestSupport.h"
+#include "resources/Resources.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -141,11 +140,10 @@ TEST_F(MainFrameTest, AboutBoxLayoutAndEveryWayToCloseIt) {
 TEST_F(MainFrameTest, CalendarKeysDoNothingWhileAboutIsOpen) {
     ASSERT_TRUE(frame->OnFileNew());
     ShowActive();
-    weekCalendar.CurrentWeek();
     WhileAboutIsOpen([this](CAboutDlg& about) {
         QTest::keyClick(frame.get(), Qt::Key_Up);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        EXPECT_EQ(weekCalendar.weekOffset, 0);
+        EXPECT_EQ(view->Clock().Calendar().WeekOffset(), 0);
         about.close();
     });
 }

@@ -5,16 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "DrawingSurface.h"
-#include "TestSupport.h"
-#include "TimeSimulation.h"
-#include "TimeValue.h"
+#include "bands/Planner.h"
+#include "bands/PlannerPainter.h"
+#include "canvas/DrawingSurface.h"
+#include "core/TimeValue.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
 constexpr int kMinute = 60;
 constexpr int kHour = 3600;
-constexpr int kDay = 86400;
+constexpr TimeValue kDay = kSecondsPerDay;
 constexpr Font kLarge{15, 400};
 constexpr Font kSmall{10, 400};
 
@@ -60,23 +61,20 @@ struct Shown {
     return ::testing::AssertionSuccess();
 }
 
-class TimeSimulationPaintingTest : public ::testing::Test {
+class PlannerPainterTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::strcpy(settings.city[0].name, "Veldor");
         std::strcpy(settings.city[1].name, "Tokyo");
         for (CityZone& c : settings.city) c.standardOffsetHours = c.dstOffsetHours = 0.0;
-        InitDayNames(settings, {});
-        sim.SetDayNames(settings.dayNames);
-        sim.SetSettings(settings);
+        InitDayNames(settings);
         canvas.SetTextColor(kSaturdayBlue);  // left over by another painter
     }
 
     void PaintEvent(TimeValue start, TimeValue end) {
-        sim.start = start;
-        sim.end = end;
-        sim.Recompute();
-        sim.Paint(canvas);
+        sim.SetEvent(start, end);
+        sim.Recompute(clock.Now().seconds);
+        painter.Paint(canvas, sim, settings);
     }
 
     void ExpectShown(const std::vector<Shown>& texts, const char* name) {
@@ -85,11 +83,12 @@ class TimeSimulationPaintingTest : public ::testing::Test {
 
     FakeClock clock{MakeUtc(2021, 2, 1, 8, 0, 0)};
     ClockSettings settings;
-    TimeSimulation sim;
+    Planner sim{settings};
+    PlannerPainter painter;
     DrawingSurface canvas;
 };
 
-TEST_F(TimeSimulationPaintingTest, ClearsExactlyTheBand) {
+TEST_F(PlannerPainterTest, ClearsExactlyTheBand) {
     const struct {
         int x, y;
         bool inBand;
@@ -102,7 +101,7 @@ TEST_F(TimeSimulationPaintingTest, ClearsExactlyTheBand) {
     }
 }
 
-TEST_F(TimeSimulationPaintingTest, NamesAndLabels) {
+TEST_F(PlannerPainterTest, NamesAndLabels) {
     std::strcpy(settings.city[0].name, "Abcdefghij");  // 10 characters
     PaintEvent(MakeUtc(2021, 2, 5, 9, 5), MakeUtc(2021, 2, 5, 9, 5));
     ExpectShown({{55, 170, "Abcdefghij"},
@@ -113,9 +112,9 @@ TEST_F(TimeSimulationPaintingTest, NamesAndLabels) {
     EXPECT_TRUE(Blank(canvas, 0, 170, 55, 185));
 }
 
-TEST_F(TimeSimulationPaintingTest, CityRowFigures) {
-    sim.SetCurrentYear(0, 2021);
-    sim.SetCurrentYear(1, 2021);
+TEST_F(PlannerPainterTest, CityRowFigures) {
+    painter.SetCurrentYear(0, 2021);
+    painter.SetCurrentYear(1, 2021);
     settings.city[1].standardOffsetHours = -10.0;  // still 4 March there
     PaintEvent(MakeUtc(2021, 2, 5, 9, 5), MakeUtc(2021, 2, 6, 11, 30));
     ExpectShown({{165, 172, "2021", kSmall, kGrey},
@@ -140,20 +139,20 @@ TEST_F(TimeSimulationPaintingTest, CityRowFigures) {
                 "city 1");
 }
 
-TEST_F(TimeSimulationPaintingTest, GreyMarksCurrentYearAndSameEndDay) {
+TEST_F(PlannerPainterTest, GreyMarksCurrentYearAndSameEndDay) {
     const TimeValue start = MakeUtc(2021, 11, 31, 22, 0);
-    sim.SetCurrentYear(0, 2021);
-    sim.SetCurrentYear(1, 2021);
+    painter.SetCurrentYear(0, 2021);
+    painter.SetCurrentYear(1, 2021);
     PaintEvent(start, start + 31 * kDay);  // 31 January: same day number, other month
     ExpectShown({{165, 172, "2021", kSmall, kGrey}, {327, 172, "(31)", kSmall, kGrey}}, "grey");
 
-    sim.SetCurrentYear(0, 2022);  // the year has turned for city 0 only
-    sim.Paint(canvas);
+    painter.SetCurrentYear(0, 2022);  // the year has turned for city 0 only
+    painter.Paint(canvas, sim, settings);
     ExpectShown({{165, 172, "2021", kSmall, kBlack}, {165, 192, "2021", kSmall, kGrey}},
                 "after new year");
 }
 
-TEST_F(TimeSimulationPaintingTest, WeekendColours) {
+TEST_F(PlannerPainterTest, WeekendColours) {
     const struct {
         TimeValue start;
         const char* name;
@@ -177,7 +176,7 @@ struct SpanCase {
     bool middleBlank;          // nothing visible at x 267 to 274
 };
 
-TEST_F(TimeSimulationPaintingTest, SpanRows) {
+TEST_F(PlannerPainterTest, SpanRows) {
     const SpanCase cases[] = {
         {"zero",
          0,
@@ -226,7 +225,7 @@ TEST_F(TimeSimulationPaintingTest, SpanRows) {
     }
 }
 
-TEST_F(TimeSimulationPaintingTest, ThousandDaysShowOnlyDashes) {
+TEST_F(PlannerPainterTest, ThousandDaysShowOnlyDashes) {
     const TimeValue start = MakeUtc(2021, 5, 15, 12, 0);
     for (const std::int64_t span : {1000LL * kDay, -1000LL * kDay - 5 * kHour}) {
         clock.Set(start - span);

@@ -7,16 +7,18 @@
 #include <optional>
 #include <string>
 
-#include "DrawingSurface.h"
-#include "TestSupport.h"
-#include "TimeSimulation.h"
-#include "TimeValue.h"
+#include "bands/BandLayout.h"
+#include "bands/Planner.h"
+#include "bands/PlannerPainter.h"
+#include "canvas/DrawingSurface.h"
+#include "core/TimeValue.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
 constexpr int kMinute = 60;
 constexpr int kHour = 3600;
-constexpr int kDay = 86400;
+constexpr TimeValue kDay = kSecondsPerDay;
 
 // Sets the computer's time zone for its lifetime and restores the previous one.
 class ScopedTimeZone {
@@ -40,14 +42,12 @@ class ScopedTimeZone {
 };
 
 // A planner wired to settings of its own, in a fresh working directory, with a fixed clock.
-class TimeSimulationTest : public TempDirTest {
+class PlannerTest : public TempDirTest {
   protected:
     void SetUp() override {
         TempDirTest::SetUp();
         SetOffsets(0.0, 0.0, 0.0, 0.0);
-        InitDayNames(settings, {});
-        sim.SetDayNames(settings.dayNames);
-        sim.SetSettings(settings);
+        InitDayNames(settings);
     }
 
     void SetOffsets(double std0, double dst0, double std1, double dst1) {
@@ -57,32 +57,50 @@ class TimeSimulationTest : public TempDirTest {
         settings.city[1].dstOffsetHours = dst1;
     }
 
+    TimeValue Now() const { return clock.Now().seconds; }
+
     void SetEvent(TimeValue start, TimeValue end) {
-        sim.start = start;
-        sim.end = end;
-        sim.Recompute();
+        sim.SetEvent(start, end);
+        sim.Recompute(Now());
     }
 
-    bool FileExists() const { return std::filesystem::exists(kTimeSimFileName); }
+    // Aims the planner at a field in a row, as the pointer over the field's first figure
+    // column does, without stepping it.
+    void Aim(int field, int row) {
+        static constexpr PlannerField kCityFields[] = {
+            StartMonth, StartDay, StartWeekday, StartHour, StartMinute, EndDay, EndHour, EndMinute};
+        static constexpr PlannerField kSpanFields[] = {DurationDays, DurationHours, DurationMinutes,
+                                                       RestDays,     RestHours,     RestMinutes};
+        int x = -1;
+        for (std::size_t i = 0; i < std::size(kCityFields); ++i) {
+            if (kCityFields[i] == field) x = layout::kCityRowFigures[i].from;
+        }
+        for (std::size_t i = 0; i < std::size(kSpanFields); ++i) {
+            if (kSpanFields[i] == field) x = layout::kSpanRowFigures[i % 3].from;
+        }
+        sim.HitTest(x, layout::kPlannerRowTop + layout::kPlannerRowPitch * row);
+    }
+
+    bool FileExists() const { return std::filesystem::exists(kPlannerFileName); }
 
     FakeClock clock{MakeUtc(2021, 5, 15, 8, 0, 0)};
     ClockSettings settings;
-    TimeSimulation sim;
+    Planner sim{settings};
 };
 
-TEST_F(TimeSimulationTest, ConstructionValues) {
-    TimeSimulation fresh;
-    EXPECT_EQ(fresh.start, 0);
-    EXPECT_EQ(fresh.end, 0);
-    EXPECT_EQ(fresh.durationParts, (SpanParts{1, 0, 0, 0}));
-    EXPECT_EQ(fresh.restParts, (SpanParts{1, 0, 0, 0}));
-    EXPECT_EQ(fresh.field, -1);
-    EXPECT_EQ(fresh.row, -1);
-    EXPECT_EQ(fresh.step, -1);
-    EXPECT_EQ(fresh.pressedField, -1);
-    EXPECT_EQ(fresh.saveCountdown, -1);
-    EXPECT_EQ(fresh.largeFont, (Font{15, 400}));
-    EXPECT_EQ(fresh.smallFont, (Font{10, 400}));
+TEST_F(PlannerTest, ConstructionValues) {
+    const Planner fresh{settings};
+    EXPECT_EQ(fresh.Start(), 0);
+    EXPECT_EQ(fresh.End(), 0);
+    EXPECT_EQ(fresh.DurationParts(), (SpanParts{1, 0, 0, 0}));
+    EXPECT_EQ(fresh.RestParts(), (SpanParts{1, 0, 0, 0}));
+    EXPECT_EQ(fresh.Field(), -1);
+    EXPECT_EQ(fresh.Row(), -1);
+    EXPECT_EQ(fresh.Step(), -1);
+    EXPECT_EQ(fresh.PressedField(), -1);
+    EXPECT_EQ(fresh.SaveCountdown(), -1);
+    EXPECT_EQ(PlannerPainter::kLargeFont, (Font{15, 400}));
+    EXPECT_EQ(PlannerPainter::kSmallFont, (Font{10, 400}));
 }
 
 struct HitCase {
@@ -92,7 +110,7 @@ struct HitCase {
     int row;  // checked only when a field is found
 };
 
-TEST_F(TimeSimulationTest, HitTestFindsFieldsAndGaps) {
+TEST_F(PlannerTest, HitTestFindsFieldsAndGaps) {
     const HitCase cases[] = {
         {"start year", 190, 175, NoField, 0},
         {"month first column", 191, 175, StartMonth, 0},
@@ -132,14 +150,14 @@ TEST_F(TimeSimulationTest, HitTestFindsFieldsAndGaps) {
     };
     for (const HitCase& c : cases) {
         sim.HitTest(c.x, c.y);
-        EXPECT_EQ(sim.field, c.field) << c.name;
+        EXPECT_EQ(sim.Field(), c.field) << c.name;
         if (c.field != NoField) {
-            EXPECT_EQ(sim.row, c.row) << c.name;
+            EXPECT_EQ(sim.Row(), c.row) << c.name;
         }
     }
 }
 
-TEST(TimeSimulationSpanTest, SplitSpan) {
+TEST(PlannerSpanTest, SplitSpan) {
     const struct {
         std::int64_t seconds;
         SpanParts parts;
@@ -155,27 +173,27 @@ TEST(TimeSimulationSpanTest, SplitSpan) {
     for (const auto& c : cases) EXPECT_EQ(SplitSpan(c.seconds), c.parts) << c.seconds;
 }
 
-TEST_F(TimeSimulationTest, ResetToNowStartsZeroEventAtThisMinute) {
+TEST_F(PlannerTest, ResetToNowStartsZeroEventAtThisMinute) {
     clock.Set(MakeUtc(2021, 5, 15, 12, 34, 56));
-    sim.ResetToNow();
-    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 12, 34, 0));
-    EXPECT_EQ(sim.end, sim.start);
-    EXPECT_EQ(sim.duration, 0);
-    EXPECT_EQ(sim.rest, 0);
+    sim.ResetToNow(Now());
+    EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 12, 34, 0));
+    EXPECT_EQ(sim.End(), sim.Start());
+    EXPECT_EQ(sim.Duration(), 0);
+    EXPECT_EQ(sim.Rest(), 0);
 }
 
-TEST_F(TimeSimulationTest, RecomputeDerivesLocalTimesAndSpans) {
+TEST_F(PlannerTest, RecomputeDerivesLocalTimesAndSpans) {
     SetOffsets(9.0, 0.0, -8.0, 1.0);  // city 1 is in summer time in June
     clock.Set(MakeUtc(2021, 5, 15, 12, 0, 59));
     const TimeValue start = MakeUtc(2021, 5, 15, 12, 1, 0);
     SetEvent(start, start + 90);
-    EXPECT_EQ(sim.local[0], start + 9 * kHour);
-    EXPECT_EQ(sim.local[1], start + 90 + 9 * kHour);
-    EXPECT_EQ(sim.local[2], start - 7 * kHour);
-    EXPECT_EQ(sim.local[3], start + 90 - 7 * kHour);
-    EXPECT_EQ(sim.durationParts, (SpanParts{1, 0, 0, 1}));
-    EXPECT_EQ(sim.rest, 60);  // measured from 12:00:00, the clock's minute
-    EXPECT_EQ(sim.restParts, (SpanParts{1, 0, 0, 1}));
+    EXPECT_EQ(sim.Local(0), start + 9 * kHour);
+    EXPECT_EQ(sim.Local(1), start + 90 + 9 * kHour);
+    EXPECT_EQ(sim.Local(2), start - 7 * kHour);
+    EXPECT_EQ(sim.Local(3), start + 90 - 7 * kHour);
+    EXPECT_EQ(sim.DurationParts(), (SpanParts{1, 0, 0, 1}));
+    EXPECT_EQ(sim.Rest(), 60);  // measured from 12:00:00, the clock's minute
+    EXPECT_EQ(sim.RestParts(), (SpanParts{1, 0, 0, 1}));
 }
 
 struct StepCase {
@@ -185,7 +203,7 @@ struct StepCase {
     std::int64_t startBy, endBy;  // seconds
 };
 
-TEST_F(TimeSimulationTest, ApplyStepMovesMomentsByField) {
+TEST_F(PlannerTest, ApplyStepMovesMomentsByField) {
     const StepCase cases[] = {
         {"start day", StartDay, 1, kDay, kDay},
         {"start weekday back", StartWeekday, -1, -kDay, -kDay},
@@ -205,53 +223,44 @@ TEST_F(TimeSimulationTest, ApplyStepMovesMomentsByField) {
     const TimeValue end = MakeUtc(2021, 5, 15, 12, 0, 0);
     for (const StepCase& c : cases) {
         SetEvent(start, end);
-        sim.saveCountdown = -1;
-        sim.field = c.field;
-        sim.step = c.step;
-        sim.ApplyStep();
-        EXPECT_EQ(sim.start - start, c.startBy) << c.name;
-        EXPECT_EQ(sim.end - end, c.endBy) << c.name;
-        EXPECT_EQ(sim.saveCountdown, 10) << c.name;
+        sim.SetSaveCountdown(-1);
+        sim.ApplyStep(c.field, c.step);
+        EXPECT_EQ(sim.Start() - start, c.startBy) << c.name;
+        EXPECT_EQ(sim.End() - end, c.endBy) << c.name;
+        EXPECT_EQ(sim.SaveCountdown(), 10) << c.name;
     }
 }
 
-TEST_F(TimeSimulationTest, StartHourMovesStartAloneRestHoursMovesEvent) {
+TEST_F(PlannerTest, StartHourMovesStartAloneRestHoursMovesEvent) {
     SetEvent(MakeUtc(2021, 5, 15, 10, 0), MakeUtc(2021, 5, 15, 12, 0));
-    sim.field = StartHour;
-    sim.step = 1;
-    sim.ApplyStep();
-    sim.Recompute();
-    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 11, 0));
-    EXPECT_EQ(sim.end, MakeUtc(2021, 5, 15, 12, 0));
-    EXPECT_EQ(sim.durationParts, (SpanParts{1, 0, 1, 0}));
+    sim.ApplyStep(StartHour, 1);
+    sim.Recompute(Now());
+    EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 11, 0));
+    EXPECT_EQ(sim.End(), MakeUtc(2021, 5, 15, 12, 0));
+    EXPECT_EQ(sim.DurationParts(), (SpanParts{1, 0, 1, 0}));
 
     SetEvent(MakeUtc(2021, 5, 15, 10, 0), MakeUtc(2021, 5, 15, 12, 0));
-    sim.field = RestHours;
-    sim.ApplyStep();
-    sim.Recompute();
-    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 11, 0));
-    EXPECT_EQ(sim.end, MakeUtc(2021, 5, 15, 13, 0));
-    EXPECT_EQ(sim.duration, 2 * kHour);
+    sim.ApplyStep(RestHours, 1);
+    sim.Recompute(Now());
+    EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 11, 0));
+    EXPECT_EQ(sim.End(), MakeUtc(2021, 5, 15, 13, 0));
+    EXPECT_EQ(sim.Duration(), 2 * kHour);
 }
 
-TEST_F(TimeSimulationTest, DurationMinutesBackFromZeroGivesNegativeMinute) {
+TEST_F(PlannerTest, DurationMinutesBackFromZeroGivesNegativeMinute) {
     SetEvent(MakeUtc(2021, 5, 15, 10, 0), MakeUtc(2021, 5, 15, 10, 0));
-    sim.field = DurationMinutes;
-    sim.step = -1;
-    sim.ApplyStep();
-    sim.Recompute();
-    EXPECT_EQ(sim.durationParts, (SpanParts{-1, 0, 0, 1}));
+    sim.ApplyStep(DurationMinutes, -1);
+    sim.Recompute(Now());
+    EXPECT_EQ(sim.DurationParts(), (SpanParts{-1, 0, 0, 1}));
 }
 
-TEST_F(TimeSimulationTest, UnknownFieldWarnsButArmsSave) {
+TEST_F(PlannerTest, UnknownFieldWarnsButArmsSave) {
     WarningRecorder warnings;
     SetEvent(MakeUtc(2021, 5, 15, 10, 0), MakeUtc(2021, 5, 15, 12, 0));
-    sim.field = 107;
-    sim.step = 1;
-    sim.ApplyStep();
-    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 0));
-    EXPECT_EQ(sim.end, MakeUtc(2021, 5, 15, 12, 0));
-    EXPECT_EQ(sim.saveCountdown, 10);
+    sim.ApplyStep(107, 1);
+    EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 10, 0));
+    EXPECT_EQ(sim.End(), MakeUtc(2021, 5, 15, 12, 0));
+    EXPECT_EQ(sim.SaveCountdown(), 10);
     EXPECT_FALSE(sim.IsLandmarkValue());
     EXPECT_EQ(warnings.texts, (std::vector<std::string>{"internal error", "internal error"}));
 }
@@ -265,7 +274,7 @@ struct MonthCase {
 
 // The computer's zone is Central European time (UTC+1, summer UTC+2); the case moments are
 // given as wall-clock readings there.
-TEST_F(TimeSimulationTest, MonthStepFollowsComputerCalendar) {
+TEST_F(PlannerTest, MonthStepFollowsComputerCalendar) {
     ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
     const MonthCase cases[] = {
         {"31 January forward, common year", 1, MakeUtc(2021, 0, 31, 10, 0),
@@ -292,11 +301,9 @@ TEST_F(TimeSimulationTest, MonthStepFollowsComputerCalendar) {
             return wall - (summer ? 2 : 1) * kHour;
         };
         SetEvent(utc(c.start), utc(c.end));
-        sim.field = StartMonth;
-        sim.step = c.step;
-        sim.ApplyStep();
-        EXPECT_EQ(sim.start, utc(c.expectedStart)) << c.name;
-        EXPECT_EQ(sim.end, utc(c.expectedEnd)) << c.name;
+        sim.ApplyStep(StartMonth, c.step);
+        EXPECT_EQ(sim.Start(), utc(c.expectedStart)) << c.name;
+        EXPECT_EQ(sim.End(), utc(c.expectedEnd)) << c.name;
     }
 }
 
@@ -308,7 +315,7 @@ struct RangeCase {
     bool moves;
 };
 
-TEST_F(TimeSimulationTest, StepsLeavingTheShownSpanAreRefused) {
+TEST_F(PlannerTest, StepsLeavingTheShownSpanAreRefused) {
     ScopedTimeZone zone("UTC0");
     const TimeValue first = 0;                                   // 1970-01-01 00:00:00
     const TimeValue lastMinute = MakeUtc(3000, 11, 31, 23, 59);  // 3000-12-31 23:59:00
@@ -332,12 +339,10 @@ TEST_F(TimeSimulationTest, StepsLeavingTheShownSpanAreRefused) {
     for (const RangeCase& c : cases) {
         SetOffsets(c.std0, 0.0, 0.0, 0.0);
         SetEvent(c.start, c.end);
-        sim.saveCountdown = -1;
-        sim.field = c.field;
-        sim.step = c.step;
-        sim.ApplyStep();
-        EXPECT_EQ(sim.start != c.start || sim.end != c.end, c.moves) << c.name;
-        EXPECT_EQ(sim.saveCountdown, 10) << c.name;
+        sim.SetSaveCountdown(-1);
+        sim.ApplyStep(c.field, c.step);
+        EXPECT_EQ(sim.Start() != c.start || sim.End() != c.end, c.moves) << c.name;
+        EXPECT_EQ(sim.SaveCountdown(), 10) << c.name;
     }
 }
 
@@ -348,7 +353,7 @@ struct LandmarkCase {
     bool landmark;
 };
 
-TEST_F(TimeSimulationTest, LandmarkValues) {
+TEST_F(PlannerTest, LandmarkValues) {
     // City 1 is ten hours behind, so 1 January 05:00 UTC is still 31 December there.
     SetOffsets(0.0, 0.0, -10.0, 0.0);
     const TimeValue newYear = MakeUtc(2022, 0, 1, 5, 0);
@@ -377,104 +382,108 @@ TEST_F(TimeSimulationTest, LandmarkValues) {
     };
     for (const LandmarkCase& c : cases) {
         SetEvent(c.start, c.end);
-        sim.field = c.field;
-        sim.row = c.row;
+        Aim(c.field, c.row);
+        ASSERT_EQ(sim.Field(), c.field) << c.name;
+        ASSERT_EQ(sim.Row(), c.row) << c.name;
         EXPECT_EQ(sim.IsLandmarkValue(), c.landmark) << c.name;
     }
 }
 
 // The calls and their timing that the view makes while a button is held.
-class TimeSimulationPressTest : public TimeSimulationTest {
+class PlannerPressTest : public PlannerTest {
   protected:
     DrawingSurface surface;
+    PlannerPainter painter;
     static constexpr int kStartMinuteX = 300, kStartHourX = 280, kRow0Y = 175;
 };
 
-TEST_F(TimeSimulationPressTest, HoldingLeftButtonOnStartMinute) {
+TEST_F(PlannerPressTest, HoldingLeftButtonOnStartMinute) {
     SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
-    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
-    EXPECT_EQ(sim.pressedField, StartMinute);
-    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 29));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, Now()));
+    EXPECT_EQ(sim.PressedField(), StartMinute);
+    EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 10, 29));
     EXPECT_FALSE(sim.IsLandmarkValue());  // the view waits 500 ms
     const struct {
         int minute;
         bool landmark;  // the view waits 1000 ms after a landmark, else 100 ms
     } repeats[] = {{30, true}, {31, false}, {32, false}, {33, false}};
     for (const auto& r : repeats) {
-        ASSERT_TRUE(sim.RepeatTick(kStartMinuteX, kRow0Y, surface)) << r.minute;
-        EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, r.minute));
+        ASSERT_TRUE(sim.RepeatTick(kStartMinuteX, kRow0Y, Now())) << r.minute;
+        EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 10, r.minute));
         EXPECT_EQ(sim.IsLandmarkValue(), r.landmark) << r.minute;
     }
-    EXPECT_EQ(sim.duration, 87 * kMinute);  // Press and RepeatTick recompute
-    EXPECT_EQ(sim.end, MakeUtc(2021, 5, 15, 12, 0));
+    EXPECT_EQ(sim.Duration(), 87 * kMinute);  // Press and RepeatTick recompute
+    EXPECT_EQ(sim.End(), MakeUtc(2021, 5, 15, 12, 0));
 }
 
-TEST_F(TimeSimulationPressTest, LeavingThePressedFieldEndsTheRepeat) {
+TEST_F(PlannerPressTest, LeavingThePressedFieldEndsTheRepeat) {
     SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
-    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, -1, surface));
-    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 27));
-    EXPECT_FALSE(sim.RepeatTick(kStartHourX, kRow0Y, surface));  // another field
-    EXPECT_FALSE(sim.RepeatTick(kStartMinuteX, 186, surface));   // the row's gap
-    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 27));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, -1, Now()));
+    EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 10, 27));
+    EXPECT_FALSE(sim.RepeatTick(kStartHourX, kRow0Y, Now()));  // another field
+    EXPECT_FALSE(sim.RepeatTick(kStartMinuteX, 186, Now()));   // the row's gap
+    EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 10, 27));
     sim.Release();
-    EXPECT_EQ(sim.step, 0);
-    EXPECT_EQ(sim.pressedField, StartMinute);
+    EXPECT_EQ(sim.Step(), 0);
+    EXPECT_EQ(sim.PressedField(), StartMinute);
 }
 
-TEST_F(TimeSimulationPressTest, PressOnNoFieldChangesNothing) {
+TEST_F(PlannerPressTest, PressOnNoFieldChangesNothing) {
     SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
-    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, Now()));
     sim.Release();
-    sim.saveCountdown = -1;
-    EXPECT_FALSE(sim.Press(190, kRow0Y, -1, surface));
-    EXPECT_EQ(sim.pressedField, NoField);
-    EXPECT_EQ(sim.step, 0);
-    EXPECT_EQ(sim.saveCountdown, -1);
-    EXPECT_FALSE(sim.RepeatTick(kStartMinuteX, kRow0Y, surface));
-    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 10, 29));
+    sim.SetSaveCountdown(-1);
+    EXPECT_FALSE(sim.Press(190, kRow0Y, -1, Now()));
+    EXPECT_EQ(sim.PressedField(), NoField);
+    EXPECT_EQ(sim.Step(), 0);
+    EXPECT_EQ(sim.SaveCountdown(), -1);
+    EXPECT_FALSE(sim.RepeatTick(kStartMinuteX, kRow0Y, Now()));
+    EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 10, 29));
 }
 
-TEST_F(TimeSimulationPressTest, PressPaintsTheBand) {
+// A press that stepped a field is followed by a paint of the band, as the desk clock does.
+TEST_F(PlannerPressTest, PressThenPaintRepaintsTheBand) {
     SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
     surface.SetPixel(10, 240, kSundayRed);
-    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, Now()));
+    painter.Paint(surface, sim, settings);
     EXPECT_EQ(surface.GetPixel(10, 240), kWhite);
 }
 
-TEST_F(TimeSimulationPressTest, SecondCityRowDecidesTheLandmark) {
+TEST_F(PlannerPressTest, SecondCityRowDecidesTheLandmark) {
     SetOffsets(0.0, 0.0, 0.25, 0.0);  // city 1 a quarter of an hour ahead
     SetEvent(MakeUtc(2021, 5, 15, 10, 44), MakeUtc(2021, 5, 15, 12, 0));
-    ASSERT_TRUE(sim.Press(kStartMinuteX, 195, 1, surface));
-    EXPECT_EQ(sim.row, 1);
+    ASSERT_TRUE(sim.Press(kStartMinuteX, 195, 1, Now()));
+    EXPECT_EQ(sim.Row(), 1);
     EXPECT_TRUE(sim.IsLandmarkValue());  // 11:00 in city 1, 10:45 in city 0
-    ASSERT_TRUE(sim.RepeatTick(kStartMinuteX, 195, surface));
+    ASSERT_TRUE(sim.RepeatTick(kStartMinuteX, 195, Now()));
     EXPECT_FALSE(sim.IsLandmarkValue());
-    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, -1, surface));
-    EXPECT_EQ(sim.row, 0);
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, -1, Now()));
+    EXPECT_EQ(sim.Row(), 0);
     EXPECT_FALSE(sim.IsLandmarkValue());  // 10:45 in city 0
 }
 
-TEST_F(TimeSimulationPressTest, SaveCountdownWritesOnEleventhTick) {
+TEST_F(PlannerPressTest, SaveCountdownWritesOnEleventhTick) {
     SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
-    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, Now()));
     for (int tick = 1; tick <= 10; ++tick) {
         sim.SaveCountdownTick();
         EXPECT_FALSE(FileExists()) << tick;
     }
     sim.SaveCountdownTick();
     EXPECT_TRUE(FileExists());
-    EXPECT_EQ(sim.saveCountdown, -1);
-    std::filesystem::remove(kTimeSimFileName);
+    EXPECT_EQ(sim.SaveCountdown(), -1);
+    std::filesystem::remove(kPlannerFileName);
     sim.SaveCountdownTick();
     sim.SaveIfPending();
     EXPECT_FALSE(FileExists());
 }
 
-TEST_F(TimeSimulationPressTest, EditRestartsTheCountdown) {
+TEST_F(PlannerPressTest, EditRestartsTheCountdown) {
     SetEvent(MakeUtc(2021, 5, 15, 10, 28), MakeUtc(2021, 5, 15, 12, 0));
-    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, Now()));
     for (int tick = 0; tick < 5; ++tick) sim.SaveCountdownTick();
-    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, surface));
+    ASSERT_TRUE(sim.Press(kStartMinuteX, kRow0Y, 1, Now()));
     for (int tick = 1; tick <= 10; ++tick) {
         sim.SaveCountdownTick();
         EXPECT_FALSE(FileExists()) << tick;
@@ -483,34 +492,32 @@ TEST_F(TimeSimulationPressTest, EditRestartsTheCountdown) {
     EXPECT_TRUE(FileExists());
 }
 
-TEST_F(TimeSimulationTest, SaveWritesOneLineOfLow32Bits) {
+TEST_F(PlannerTest, SaveWritesOneLineOfLow32Bits) {
     const TimeValue late = (TimeValue{1} << 31) + 100;  // 2038-01-19, written negative
     SetEvent(late, 1623751680);
     sim.Save();
-    EXPECT_EQ(ReadFile(kTimeSimFileName), " -2147483548    1623751680  \n");
+    EXPECT_EQ(ReadFile(kPlannerFileName), " -2147483548    1623751680  \n");
 }
 
-TEST_F(TimeSimulationTest, MomentPastTwoToTheThirtyFirstRoundTrips) {
+TEST_F(PlannerTest, MomentPastTwoToTheThirtyFirstRoundTrips) {
     const TimeValue late = (TimeValue{1} << 31) + 12345;
     clock.Set(MakeUtc(2021, 5, 15, 8, 0, 0));
     SetEvent(late, late + kDay);
     sim.Save();
-    TimeSimulation loaded;
-    loaded.SetSettings(settings);
-    loaded.ResetToNow();
+    Planner loaded{settings};
+    loaded.ResetToNow(Now());
     loaded.Load();
-    EXPECT_EQ(loaded.start, late);
-    EXPECT_EQ(loaded.end, late + kDay);
+    EXPECT_EQ(loaded.Start(), late);
+    EXPECT_EQ(loaded.End(), late + kDay);
 }
 
-TEST_F(TimeSimulationTest, LoadKeepsHighBits) {
+TEST_F(PlannerTest, LoadKeepsHighBits) {
     const TimeValue high = TimeValue{3} << 32;
-    sim.start = high + 5;
-    sim.end = high + 6;
-    WriteFile(kTimeSimFileName, "-1 7\n");
+    sim.SetEvent(high + 5, high + 6);
+    WriteFile(kPlannerFileName, "-1 7\n");
     sim.Load();
-    EXPECT_EQ(sim.start, high + 0xFFFFFFFF);
-    EXPECT_EQ(sim.end, high + 7);
+    EXPECT_EQ(sim.Start(), high + 0xFFFFFFFF);
+    EXPECT_EQ(sim.End(), high + 7);
 }
 
 struct LoadCase {
@@ -519,7 +526,7 @@ struct LoadCase {
     TimeValue start, end;
 };
 
-TEST_F(TimeSimulationTest, LoadReadsWhatItCan) {
+TEST_F(PlannerTest, LoadReadsWhatItCan) {
     constexpr TimeValue a = 1000, b = 2000;  // the moments before loading
     const LoadCase cases[] = {
         {"as saved", "   1623751680    1623755280  \n", 1623751680, 1623755280},
@@ -542,36 +549,35 @@ TEST_F(TimeSimulationTest, LoadReadsWhatItCan) {
     };
     WarningRecorder warnings;
     for (const LoadCase& c : cases) {
-        WriteFile(kTimeSimFileName, c.content);
-        sim.start = a;
-        sim.end = b;
-        sim.saveCountdown = -1;
+        WriteFile(kPlannerFileName, c.content);
+        sim.SetEvent(a, b);
+        sim.SetSaveCountdown(-1);
         sim.Load();
-        EXPECT_EQ(sim.start, c.start) << c.name;
-        EXPECT_EQ(sim.end, c.end) << c.name;
-        EXPECT_EQ(sim.saveCountdown, -1) << c.name;
+        EXPECT_EQ(sim.Start(), c.start) << c.name;
+        EXPECT_EQ(sim.End(), c.end) << c.name;
+        EXPECT_EQ(sim.SaveCountdown(), -1) << c.name;
     }
     EXPECT_TRUE(warnings.texts.empty());
 }
 
-TEST_F(TimeSimulationTest, MissingFileArmsSaveSilently) {
+TEST_F(PlannerTest, MissingFileArmsSaveSilently) {
     WarningRecorder warnings;
     clock.Set(MakeUtc(2021, 5, 15, 12, 34, 56));
-    sim.ResetToNow();
+    sim.ResetToNow(Now());
     sim.Load();
-    EXPECT_EQ(sim.start, MakeUtc(2021, 5, 15, 12, 34));
-    EXPECT_EQ(sim.saveCountdown, 10);
+    EXPECT_EQ(sim.Start(), MakeUtc(2021, 5, 15, 12, 34));
+    EXPECT_EQ(sim.SaveCountdown(), 10);
     for (int tick = 0; tick < 11; ++tick) sim.SaveCountdownTick();
-    EXPECT_EQ(ReadFile(kTimeSimFileName), "  1623760440    1623760440  \n");
+    EXPECT_EQ(ReadFile(kPlannerFileName), "  1623760440    1623760440  \n");
     EXPECT_TRUE(warnings.texts.empty());
 }
 
-TEST_F(TimeSimulationTest, UnopenableFileWarnsAndCountdownEnds) {
+TEST_F(PlannerTest, UnopenableFileWarnsAndCountdownEnds) {
     WarningRecorder warnings;
-    std::filesystem::create_directory(kTimeSimFileName);  // cannot be opened for writing
-    sim.saveCountdown = 0;
+    std::filesystem::create_directory(kPlannerFileName);  // cannot be opened for writing
+    sim.SetSaveCountdown(0);
     sim.SaveCountdownTick();
-    EXPECT_EQ(sim.saveCountdown, -1);
+    EXPECT_EQ(sim.SaveCountdown(), -1);
     EXPECT_EQ(warnings.texts, (std::vector<std::string>{"time simulation data can't be saved"}));
     sim.SaveIfPending();  // nothing pending
     EXPECT_EQ(warnings.texts.size(), 1u);
@@ -579,29 +585,29 @@ TEST_F(TimeSimulationTest, UnopenableFileWarnsAndCountdownEnds) {
 
 // A disk that fills up while the file is written (the file size limit stands in for it):
 // the save warns and the moments saved before survive whole.
-TEST_F(TimeSimulationTest, FullDiskWarnsAndKeepsTheSavedMoments) {
+TEST_F(PlannerTest, FullDiskWarnsAndKeepsTheSavedMoments) {
     WarningRecorder warnings;
-    WriteFile(kTimeSimFileName, "         100           200  \n");
+    WriteFile(kPlannerFileName, "         100           200  \n");
     SetEvent(300, 400);
-    sim.saveCountdown = 3;
+    sim.SetSaveCountdown(3);
     {
         FileSizeLimit full(10);  // bytes: less than one line
         sim.SaveIfPending();
     }
     EXPECT_EQ(warnings.texts, (std::vector<std::string>{"time simulation data can't be saved"}));
-    EXPECT_EQ(ReadFile(kTimeSimFileName), "         100           200  \n");
-    EXPECT_FALSE(std::filesystem::exists(std::string(kTimeSimFileName) + ".tmp"));
+    EXPECT_EQ(ReadFile(kPlannerFileName), "         100           200  \n");
+    EXPECT_FALSE(std::filesystem::exists(std::string(kPlannerFileName) + ".tmp"));
     sim.SaveIfPending();  // room again
-    EXPECT_EQ(ReadFile(kTimeSimFileName), "         300           400  \n");
+    EXPECT_EQ(ReadFile(kPlannerFileName), "         300           400  \n");
 }
 
-TEST_F(TimeSimulationTest, SaveIfPendingWritesPendingEdit) {
+TEST_F(PlannerTest, SaveIfPendingWritesPendingEdit) {
     SetEvent(100, 200);
     sim.SaveIfPending();
     EXPECT_FALSE(FileExists());
-    sim.saveCountdown = 7;
+    sim.SetSaveCountdown(7);
     sim.SaveIfPending();
-    EXPECT_EQ(ReadFile(kTimeSimFileName), "         100           200  \n");
+    EXPECT_EQ(ReadFile(kPlannerFileName), "         100           200  \n");
 }
 
 }  // namespace

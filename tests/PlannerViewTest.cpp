@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "CLUNView.h"
-#include "CMainFrame.h"
-#include "FrameTest.h"
-#include "Globals.h"
-#include "TestSupport.h"
+#include "bands/BandLayout.h"
+#include "bands/Planner.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TestSupport.h"
 
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
@@ -21,7 +22,11 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 
 namespace {
 
-const QRect kPlanner(0, 170, 500, 170);
+QRect ToQRect(const CanvasRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+const QRect kPlanner = ToQRect(layout::kPlannerCopy);
 const QRect kStartMinuteFigure(299, 170, 16, 15);  // city 0's row
 const QPoint kStartMinute(306, 177);
 
@@ -38,17 +43,13 @@ std::string SettingsFile(const char* mode) {
            "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n";
 }
 
-int StartMinuteShown() {
-    return BreakDownUtc(timeSimulation.local[0]).minute;  // city 0's row
-}
-
 class PlannerViewTest : public FrameTest {
   protected:
     void Start(const char* mode = "NORMAL", TimeValue eventStart = kEventStart) {
         WriteFile("ORV122-setting.ini", SettingsFile(mode));
         WriteFile("ORV122-time-sim.txt", PlannerLine(eventStart, kEventEnd));
         ASSERT_TRUE(frame->OnFileNew());
-        view->OnTimer(1);  // the first repaint shows the loaded event
+        view->OnTimer(CLUNView::kClockTickTimer);  // the first repaint shows the loaded event
         ShowActive();
         view->copies.clear();
     }
@@ -71,10 +72,14 @@ class PlannerViewTest : public FrameTest {
     }
     void TickAt(TimeValue t) {
         clock.Set(t);
-        view->OnTimer(1);
+        view->OnTimer(CLUNView::kClockTickTimer);
+    }
+    const Planner& EventPlanner() const { return view->Clock().EventPlanner(); }
+    int StartMinuteShown() const {
+        return BreakDownUtc(EventPlanner().Local(0)).minute;  // city 0's row
     }
     QImage ShownFigure() const { return view->Shown().copy(kStartMinuteFigure); }
-    QImage CanvasFigure() { return view->Canvas()->Image().copy(kStartMinuteFigure); }
+    QImage CanvasFigure() { return view->Clock().Canvas().Image().copy(kStartMinuteFigure); }
 
     FakeClock clock{kNow};
     WarningRecorder warnings;
@@ -84,7 +89,7 @@ class PlannerViewTest : public FrameTest {
 // Holding the left button on the start minute: one step at once, the next after 500 ms, a
 // one-second pause after landing on the half hour, then every 100 ms. Every step copies the
 // planner rows, so the window shows each new figure.
-TEST_F(PlannerViewTest, HoldOnStartMinuteRepeatsThroughTimer3WithALandmarkPause) {
+TEST_F(PlannerViewTest, HoldOnStartMinuteRepeatsThroughTheRepeatTimerWithALandmarkPause) {
     Start();
     ASSERT_EQ(StartMinuteShown(), 28);
     struct Step {
@@ -103,33 +108,33 @@ TEST_F(PlannerViewTest, HoldOnStartMinuteRepeatsThroughTimer3WithALandmarkPause)
         if (&s == &steps[0]) {
             Press(Qt::LeftButton, kStartMinute);
         } else {
-            view->OnTimer(3);
+            view->OnTimer(CLUNView::kRepeatTimer);
         }
         const std::string at = std::string(s.how) + " to " + std::to_string(s.minute);
         EXPECT_EQ(StartMinuteShown(), s.minute) << at;
-        EXPECT_EQ(timeSimulation.end, kEventEnd) << at << ": the end moved";
-        EXPECT_TRUE(view->TimerActive(3)) << at;
-        EXPECT_EQ(view->TimerInterval(3), s.interval) << at;
+        EXPECT_EQ(EventPlanner().End(), kEventEnd) << at << ": the end moved";
+        EXPECT_TRUE(view->TimerActive(CLUNView::kRepeatTimer)) << at;
+        EXPECT_EQ(view->TimerInterval(CLUNView::kRepeatTimer), s.interval) << at;
         EXPECT_EQ(view->copies, std::vector<QRect>({kPlanner})) << at;
         EXPECT_EQ(ShownFigure(), CanvasFigure()) << at << ": the window lags the canvas";
         EXPECT_NE(ShownFigure(), before) << at << ": the figure was not repainted";
     }
     Release(Qt::LeftButton, kStartMinute);
-    EXPECT_FALSE(view->TimerActive(3));
-    EXPECT_EQ(timeSimulation.step, 0);
-    EXPECT_EQ(timeSimulation.start, kEventStart + 5 * 60);
+    EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
+    EXPECT_EQ(EventPlanner().Step(), 0);
+    EXPECT_EQ(EventPlanner().Start(), kEventStart + 5 * 60);
     EXPECT_TRUE(warnings.texts.empty());
 }
 
-// The same hold without calling the handler: the view's own timer 3 delivers the repeat.
-TEST_F(PlannerViewTest, Timer3ExpiryArrivesFromTheEventLoop) {
+// The same hold without calling the handler: the view's own repeat timer delivers the repeat.
+TEST_F(PlannerViewTest, RepeatTimerExpiryArrivesFromTheEventLoop) {
     Start();
     Press(Qt::LeftButton, kStartMinute);
     ASSERT_EQ(StartMinuteShown(), 29);
-    EXPECT_TRUE(QTest::qWaitFor([] { return StartMinuteShown() == 30; }, 5000));
-    EXPECT_EQ(view->TimerInterval(3), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return StartMinuteShown() == 30; }, 5000));
+    EXPECT_EQ(view->TimerInterval(CLUNView::kRepeatTimer), 1000);
     Release(Qt::LeftButton, kStartMinute);
-    EXPECT_FALSE(view->TimerActive(3));
+    EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
 }
 
 struct PressCase {
@@ -144,23 +149,24 @@ void PrintTo(const PressCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PlannerPressTest : public PlannerViewTest, public ::testing::WithParamInterface<PressCase> {};
+class PlannerViewPressTest : public PlannerViewTest,
+                             public ::testing::WithParamInterface<PressCase> {};
 
 // A left press steps forward, a right press back; landing on a landmark makes the first wait
 // one second. The repeat then steps the same way again.
-TEST_P(PlannerPressTest, PressStepsTheStartMinuteAndStartsTimer3) {
+TEST_P(PlannerViewPressTest, PressStepsTheStartMinuteAndStartsTheRepeatTimer) {
     const PressCase& c = GetParam();
     Start("NORMAL", kEventStart + (c.minuteBefore - 28) * 60);
     ASSERT_EQ(StartMinuteShown(), c.minuteBefore);
     Press(c.button, kStartMinute);
     EXPECT_EQ(StartMinuteShown(), c.minuteAfter);
-    EXPECT_EQ(view->TimerInterval(3), c.interval);
+    EXPECT_EQ(view->TimerInterval(CLUNView::kRepeatTimer), c.interval);
     EXPECT_EQ(view->copies, std::vector<QRect>({kPlanner}));
-    view->OnTimer(3);
+    view->OnTimer(CLUNView::kRepeatTimer);
     const int step = c.button == Qt::LeftButton ? 1 : -1;
     EXPECT_EQ(StartMinuteShown(), (c.minuteAfter + step + 60) % 60);
     Release(c.button, kStartMinute);
-    EXPECT_FALSE(view->TimerActive(3));
+    EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
 }
 
 const PressCase kPressCases[] = {
@@ -172,13 +178,13 @@ const PressCase kPressCases[] = {
     {"RightOntoTheHour", Qt::RightButton, 1, 0, 1000},
 };
 
-INSTANTIATE_TEST_SUITE_P(PlannerView, PlannerPressTest, ::testing::ValuesIn(kPressCases),
+INSTANTIATE_TEST_SUITE_P(PlannerView, PlannerViewPressTest, ::testing::ValuesIn(kPressCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Presses on the corners of the start minute's figure step it, through the view's offset of
 // the canvas in the window; presses just beside it and elsewhere in the planner rows that lie
 // on no figure step nothing, copy nothing, start no repeat and arm no save.
-TEST_F(PlannerViewTest, OnlyPressesOnAFigureStepAndStartTimer3) {
+TEST_F(PlannerViewTest, OnlyPressesOnAFigureStepAndStartTheRepeatTimer) {
     Start();
     struct Case {
         const char* name;
@@ -198,17 +204,17 @@ TEST_F(PlannerViewTest, OnlyPressesOnAFigureStepAndStartTimer3) {
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             const std::string name =
                 std::string(c.name) + (button == Qt::LeftButton ? " left" : " right");
-            const TimeValue start = timeSimulation.start;
-            const int countdown = timeSimulation.saveCountdown;
+            const TimeValue start = EventPlanner().Start();
+            const int countdown = EventPlanner().SaveCountdown();
             view->copies.clear();
             Press(button, c.at);
             const int step = button == Qt::LeftButton ? 60 : -60;
-            EXPECT_EQ(timeSimulation.start, start + (c.hits ? step : 0)) << name;
-            EXPECT_EQ(timeSimulation.end, kEventEnd) << name;
-            EXPECT_EQ(view->TimerActive(3), c.hits) << name;
+            EXPECT_EQ(EventPlanner().Start(), start + (c.hits ? step : 0)) << name;
+            EXPECT_EQ(EventPlanner().End(), kEventEnd) << name;
+            EXPECT_EQ(view->TimerActive(CLUNView::kRepeatTimer), c.hits) << name;
             EXPECT_EQ(view->copies, c.hits ? std::vector<QRect>({kPlanner}) : std::vector<QRect>())
                 << name;
-            EXPECT_EQ(timeSimulation.saveCountdown, c.hits ? 10 : countdown) << name;
+            EXPECT_EQ(EventPlanner().SaveCountdown(), c.hits ? 10 : countdown) << name;
             Release(button, c.at);
         }
     }
@@ -230,20 +236,21 @@ TEST_F(PlannerViewTest, MovingOffTheFieldEndsTheRepeatForGood) {
                           {"city 1's start minute", {306, 197}, true}};
     for (const Case& c : cases) {
         Press(Qt::LeftButton, kStartMinute);
-        const TimeValue pressed = timeSimulation.start;
+        const TimeValue pressed = EventPlanner().Start();
         MoveTo(c.to);
         view->copies.clear();
-        view->OnTimer(3);
-        EXPECT_EQ(timeSimulation.start, pressed + (c.repeats ? 60 : 0)) << c.name;
-        EXPECT_EQ(view->TimerActive(3), c.repeats) << c.name;
+        view->OnTimer(CLUNView::kRepeatTimer);
+        EXPECT_EQ(EventPlanner().Start(), pressed + (c.repeats ? 60 : 0)) << c.name;
+        EXPECT_EQ(view->TimerActive(CLUNView::kRepeatTimer), c.repeats) << c.name;
         EXPECT_EQ(view->copies, c.repeats ? std::vector<QRect>({kPlanner}) : std::vector<QRect>())
             << c.name;
         if (!c.repeats) {
             MoveTo(kStartMinute);
-            EXPECT_FALSE(view->TimerActive(3)) << c.name << ": coming back restarted it";
+            EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer))
+                << c.name << ": coming back restarted it";
         }
         Release(Qt::LeftButton, kStartMinute);
-        EXPECT_FALSE(view->TimerActive(3)) << c.name;
+        EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer)) << c.name;
     }
 }
 

@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
-#include "WeekCalendar.h"
+#include "bands/WeekCalendar.h"
+#include "bands/WeekCalendarPainter.h"
+#include "canvas/DrawingSurface.h"
+#include "core/ClockSettings.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
-constexpr TimeValue kWeek = 7 * 86400;
+constexpr TimeValue kWeek = 7 * kSecondsPerDay;
+constexpr Font kLarge = WeekCalendarPainter::kLargeFont;
+constexpr Font kSmall = WeekCalendarPainter::kSmallFont;
+using Change = WeekCalendar::Change;
 constexpr Rgb kOther{1, 2, 3};  // a marker colour no painter uses
 
 std::string Show(Rgb c) {
@@ -56,23 +62,25 @@ Point CellOrigin(int row, int col) {
     return {70 + 40 * col, 100 + 20 * row};
 }
 
-class WeekCalendarPaintingTest : public ::testing::Test {
+class WeekCalendarPainterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitDayNames(settings, {});
+        InitDayNames(settings);
         for (CityZone& city : settings.city) city.standardOffsetHours = city.dstOffsetHours = 0;
-        calendar.SetDayNames(settings.dayNames);
-        calendar.SetSettings(settings);
     }
-    void TearDown() override { showCounters = false; }
+
+    // The calendar refreshed at the fake clock's time.
+    Change Refresh(bool force) {
+        return painter.Refresh(surface, calendar, settings, clock.Now(), force);
+    }
 
     // Shows the fortnight from the given Sunday with today (UTC noon) a week before it, so
     // that no cell is tinted.
     void ShowUntinted(TimeValue sunday) {
         clock.Set(sunday - kWeek + 12 * 3600);
         calendar.CurrentWeek();
-        calendar.NextWeek();
-        calendar.Refresh(surface, true);
+        calendar.NextWeek(clock.Now().seconds);
+        Refresh(true);
     }
 
     Rgb At(int row, int col, int i, int j) const {
@@ -81,17 +89,18 @@ class WeekCalendarPaintingTest : public ::testing::Test {
     }
 
     ClockSettings settings;
-    WeekCalendar calendar;
+    WeekCalendar calendar{settings};
+    WeekCalendarPainter painter;
     FakeClock clock;
     DrawingSurface surface;
 };
 
-TEST_F(WeekCalendarPaintingTest, HeaderNamesInTheirWeekdayColours) {
+TEST_F(WeekCalendarPainterTest, HeaderNamesInTheirWeekdayColours) {
     ShowUntinted(MakeUtc(2007, 0, 28));
     const char* names[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     for (int col = 0; col < 7; ++col) {
         const Rgb color = col == 0 ? kSundayRed : col == 6 ? kSaturdayBlue : kBlack;
-        EXPECT_TRUE(ShowsText(surface, 77 + 40 * col, 80, calendar.largeFont, color, names[col]));
+        EXPECT_TRUE(ShowsText(surface, 77 + 40 * col, 80, kLarge, color, names[col]));
     }
 }
 
@@ -109,7 +118,7 @@ struct FortnightCase {
     std::vector<Point> black, white;  // year line pixels and where none may be
 };
 
-TEST_F(WeekCalendarPaintingTest, DaysMonthMarksYearsAndYearLine) {
+TEST_F(WeekCalendarPainterTest, DaysMonthMarksYearsAndYearLine) {
     const FortnightCase cases[] = {
         {"2007-01-28",
          MakeUtc(2007, 0, 28),
@@ -158,7 +167,7 @@ TEST_F(WeekCalendarPaintingTest, DaysMonthMarksYearsAndYearLine) {
         SCOPED_TRACE(c.name);
         ShowUntinted(c.sunday);
         for (const TextCase& t : c.texts) {
-            const Font font = t.small ? calendar.smallFont : calendar.largeFont;
+            const Font font = t.small ? kSmall : kLarge;
             EXPECT_TRUE(ShowsText(surface, t.x, t.y, font, t.color, t.text));
         }
         for (Point p : c.black) EXPECT_EQ(surface.GetPixel(p.x, p.y), kBlack) << p.x << "," << p.y;
@@ -166,7 +175,7 @@ TEST_F(WeekCalendarPaintingTest, DaysMonthMarksYearsAndYearLine) {
     }
 }
 
-TEST_F(WeekCalendarPaintingTest, NoSecondYearLabelWithinOneYear) {
+TEST_F(WeekCalendarPainterTest, NoSecondYearLabelWithinOneYear) {
     ShowUntinted(MakeUtc(2007, 0, 28));
     for (int y = 125; y < 135; ++y) {
         for (int x = 350; x < 440; ++x) ASSERT_EQ(surface.GetPixel(x, y), kWhite) << x << "," << y;
@@ -174,7 +183,7 @@ TEST_F(WeekCalendarPaintingTest, NoSecondYearLabelWithinOneYear) {
 }
 
 struct Tint {
-    int city, cell;
+    int city;
     double share;
 };
 
@@ -184,46 +193,43 @@ struct TintCase {
     std::vector<std::pair<Point, Rgb>> before, after;  // {j, i} in the cell
 };
 
-TEST_F(WeekCalendarPaintingTest, TintCellGradients) {
+TEST_F(WeekCalendarPainterTest, TintCellGradients) {
     constexpr Point kTopLeft{0, 0}, kTopRight{38, 0}, kBottomLeft{0, 18}, kBottomRight{38, 18};
     constexpr Point kDiagonal{19, 9};
     const Rgb kGreyPixel{128, 128, 128};
     const TintCase cases[] = {
         {"city 0 at full share",
-         {{0, 0, 1.0}},
+         {{0, 1.0}},
          {},
          {{kTopRight, {63, 255, 63}},
           {kTopLeft, {209, 255, 209}},
           {kBottomLeft, kWhite},
           {kBottomRight, {209, 255, 209}}}},
         {"city 1 at full share",
-         {{1, 0, 1.0}},
+         {{1, 1.0}},
          {},
          {{kBottomLeft, {111, 255, 255}}, {kTopLeft, {221, 255, 255}}, {kTopRight, kWhite}}},
         {"both cities in one cell",
-         {{0, 0, 1.0}, {1, 0, 1.0}},
+         {{0, 1.0}, {1, 1.0}},
          {},
          {{kDiagonal, {175, 255, 209}},
           {kTopRight, {63, 255, 63}},
           {kBottomLeft, {111, 255, 255}}}},
-        {"city 0 alone on the diagonal", {{0, 0, 1.0}}, {}, {{kDiagonal, {209, 255, 209}}}},
-        {"half share", {{0, 1, 0.5}}, {}, {{kTopRight, {159, 255, 159}}}},
-        {"zero share", {{1, 1, 0.0}}, {}, {{kBottomLeft, kWhite}}},
+        {"city 0 alone on the diagonal", {{0, 1.0}}, {}, {{kDiagonal, {209, 255, 209}}}},
+        {"half share", {{0, 0.5}}, {}, {{kTopRight, {159, 255, 159}}}},
+        {"zero share", {{1, 0.0}}, {}, {{kBottomLeft, kWhite}}},
         {"text colours kept",
-         {{0, 0, 1.0}, {1, 0, 1.0}},
+         {{0, 1.0}, {1, 1.0}},
          {{kTopRight, kSundayRed}, {kTopLeft, kBlack}, {kBottomLeft, kSaturdayBlue}},
          {{kTopRight, kSundayRed}, {kTopLeft, kBlack}, {kBottomLeft, kSaturdayBlue}}},
-        {"channels wrap", {{0, 0, 1.0}}, {{kTopRight, kGreyPixel}}, {{kTopRight, {192, 128, 192}}}},
+        {"channels wrap", {{0, 1.0}}, {{kTopRight, kGreyPixel}}, {{kTopRight, {192, 128, 192}}}},
     };
     for (const TintCase& c : cases) {
         SCOPED_TRACE(c.name);
-        surface.FillWhite(0, 0, 500, 400);
+        surface.FillWhite(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
         for (const auto& [p, color] : c.before) surface.SetPixel(70 + 80 + p.x, 100 + p.y, color);
         for (const Tint& t : c.tints) {
-            calendar.cellRow[t.city][t.cell] = 0;
-            calendar.cellColumn[t.city][t.cell] = 2;
-            calendar.tintShare[t.city][t.cell] = t.share;
-            calendar.TintCell(surface, t.city, t.cell);
+            WeekCalendarPainter::TintCell(surface, t.city, CalendarCell{0, 2}, t.share);
         }
         for (const auto& [p, color] : c.after) {
             EXPECT_EQ(At(0, 2, p.y, p.x), color) << "j " << p.x << ", i " << p.y;
@@ -235,18 +241,18 @@ TEST_F(WeekCalendarPaintingTest, TintCellGradients) {
     }
 }
 
-TEST_F(WeekCalendarPaintingTest, MidnightTintsBothDaysAtHalfShare) {
+TEST_F(WeekCalendarPainterTest, MidnightTintsBothDaysAtHalfShare) {
     settings.city[1].standardOffsetHours = 6;  // Thursday morning, far from its midnight
     clock.Set(MakeUtc(2007, 0, 18));           // city 0 at Thursday 00:00:00.000
-    ASSERT_EQ(calendar.Refresh(surface, false), 1);
+    ASSERT_EQ(Refresh(false), Change::Transition);
     EXPECT_EQ(At(0, 4, 0, 38), Rgb({159, 255, 159})) << "new day";
     EXPECT_EQ(At(0, 3, 0, 38), Rgb({159, 255, 159})) << "previous day";
     EXPECT_EQ(At(0, 4, 18, 0), Rgb({111, 255, 255})) << "city 1 at full share";
 }
 
-TEST_F(WeekCalendarPaintingTest, SundayGlyphsStayRedInATintedCell) {
+TEST_F(WeekCalendarPainterTest, SundayGlyphsStayRedInATintedCell) {
     clock.Set(MakeUtc(2007, 0, 14, 12));
-    calendar.Refresh(surface, false);
+    Refresh(false);
     int red = 0, tinted = 0;
     for (int i = 0; i < 19; ++i) {
         for (int j = 0; j < 39; ++j) {
@@ -260,7 +266,7 @@ TEST_F(WeekCalendarPaintingTest, SundayGlyphsStayRedInATintedCell) {
     EXPECT_EQ(At(0, 0, 0, 38), Rgb({63, 255, 63}));
 }
 
-TEST_F(WeekCalendarPaintingTest, OnlyTheTwoShownRowsAreTinted) {
+TEST_F(WeekCalendarPainterTest, OnlyTheTwoShownRowsAreTinted) {
     // Today a week before the fortnight: nothing tinted anywhere in the band.
     ShowUntinted(MakeUtc(2007, 0, 28));
     for (int y = 80; y < 170; ++y) {
@@ -274,61 +280,61 @@ TEST_F(WeekCalendarPaintingTest, OnlyTheTwoShownRowsAreTinted) {
     settings.city[1].standardOffsetHours = 3;
     clock.Set(MakeUtc(2007, 0, 21));
     calendar.CurrentWeek();
-    calendar.PreviousWeek();
-    calendar.PreviousWeek();
-    ASSERT_EQ(calendar.Refresh(surface, false), 1);
-    ASSERT_EQ(calendar.cellRow[0][0], 2);
+    calendar.PreviousWeek(clock.Now().seconds);
+    calendar.PreviousWeek(clock.Now().seconds);
+    ASSERT_EQ(Refresh(false), Change::Transition);
+    ASSERT_EQ(calendar.Today(0).row, 2);
     EXPECT_EQ(At(1, 6, 0, 38), Rgb({159, 255, 159})) << "neighbour in row 1";
     EXPECT_EQ(At(2, 0, 0, 38), kWhite) << "today in row 2";
     EXPECT_EQ(At(2, 0, 18, 0), kWhite) << "city 1's today in row 2";
 }
 
-TEST_F(WeekCalendarPaintingTest, RefreshPaintsOnlyOnChangeOrWhenForced) {
+TEST_F(WeekCalendarPainterTest, RefreshPaintsOnlyOnChangeOrWhenForced) {
     struct Step {
         const char* name;
         std::int64_t advanceMs;
         bool force;
-        int result;
+        Change result;
         bool painted;
     };
     // From Wednesday 23:59:57.000 at city 0; city 1 is far from its midnight.
     settings.city[1].standardOffsetHours = 12;
     clock.Set(MakeUtc(2007, 0, 17, 23, 59, 57));
     const Step steps[] = {
-        {"first refresh", 0, false, 2, true},
-        {"nothing changed", 100, false, 0, false},
-        {"forced without a change", 100, true, 0, true},
-        {"transition starts", 800, false, 1, true},
-        {"inside the transition", 100, false, 1, true},
-        {"last moment of the transition", 3899, false, 1, true},
-        {"transition over", 1, false, 0, false},
-        {"still nothing", 100, false, 0, false},
+        {"first refresh", 0, false, Change::Moved, true},
+        {"nothing changed", 100, false, Change::None, false},
+        {"forced without a change", 100, true, Change::None, true},
+        {"transition starts", 800, false, Change::Transition, true},
+        {"inside the transition", 100, false, Change::Transition, true},
+        {"last moment of the transition", 3899, false, Change::Transition, true},
+        {"transition over", 1, false, Change::None, false},
+        {"still nothing", 100, false, Change::None, false},
     };
     int paintCount = 0;
     for (const Step& s : steps) {
         clock.Advance(s.advanceMs);
         surface.SetPixel(200, 150, kOther);
-        EXPECT_EQ(calendar.Refresh(surface, s.force), s.result) << s.name;
+        EXPECT_EQ(Refresh(s.force), s.result) << s.name;
         if (s.painted) ++paintCount;
-        EXPECT_EQ(calendar.paintCount, paintCount) << s.name;
+        EXPECT_EQ(painter.PaintCount(), paintCount) << s.name;
         EXPECT_EQ(surface.GetPixel(200, 150), s.painted ? kWhite : kOther) << s.name;
     }
 }
 
-TEST_F(WeekCalendarPaintingTest, CounterBoxShowsThePaintCountTwice) {
-    showCounters = true;
+TEST_F(WeekCalendarPainterTest, CounterBoxShowsThePaintCountTwice) {
+    settings.showCounters = true;
     clock.Set(MakeUtc(2007, 0, 17, 12));
     surface.SetPixel(489, 139, kOther);
     surface.SetPixel(490, 139, kOther);
     surface.SetPixel(445, 140, kOther);
-    calendar.Refresh(surface, false);
-    EXPECT_TRUE(ShowsText(surface, 430, 100, calendar.smallFont, kBlack, "1"));
-    EXPECT_TRUE(ShowsText(surface, 430, 120, calendar.smallFont, kBlack, "1"));
+    Refresh(false);
+    EXPECT_TRUE(ShowsText(surface, 430, 100, kSmall, kBlack, "1"));
+    EXPECT_TRUE(ShowsText(surface, 430, 120, kSmall, kBlack, "1"));
     EXPECT_EQ(surface.GetPixel(489, 139), kWhite) << "inside the box";
     EXPECT_EQ(surface.GetPixel(490, 139), kOther) << "right of the box";
     EXPECT_EQ(surface.GetPixel(445, 140), kOther) << "below the box";
-    calendar.Refresh(surface, true);
-    EXPECT_TRUE(ShowsText(surface, 430, 120, calendar.smallFont, kBlack, "2"));
+    Refresh(true);
+    EXPECT_TRUE(ShowsText(surface, 430, 120, kSmall, kBlack, "2"));
 }
 
 }  // namespace

@@ -1,29 +1,27 @@
-#include "WeekCalendar.h"
+#include "bands/WeekCalendar.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
+
+inline void PrintTo(const CalendarCell& c, std::ostream* os) {
+    *os << "{" << c.row << ", " << c.column << "}";
+}
 
 namespace {
 
-constexpr TimeValue kDay = 86400;
-constexpr TimeValue kWeek = 7 * kDay;
-
-struct Cell {
-    int row;
-    int column;
-};
+using Cell = CalendarCell;
+using Change = WeekCalendar::Change;
 
 class WeekCalendarTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetOffsets(0, 0, 0, 0);
-        calendar.SetSettings(settings);
-    }
+    void SetUp() override { SetOffsets(0, 0, 0, 0); }
 
     void SetOffsets(double std0, double dst0, double std1, double dst1) {
         settings.city[0].standardOffsetHours = std0;
@@ -32,34 +30,38 @@ class WeekCalendarTest : public ::testing::Test {
         settings.city[1].dstOffsetHours = dst1;
     }
 
+    // The models take the time as an argument; the fake clock only holds it.
+    void Recompute() { calendar->Recompute(clock.Now()); }
+    void NextWeek() { calendar->NextWeek(clock.Now().seconds); }
+    void PreviousWeek() { calendar->PreviousWeek(clock.Now().seconds); }
+
     void ExpectToday(int city, Cell expected, const std::string& label) {
-        EXPECT_EQ(calendar.cellRow[city][0], expected.row) << label << ", city " << city;
-        EXPECT_EQ(calendar.cellColumn[city][0], expected.column) << label << ", city " << city;
+        EXPECT_EQ(calendar->Today(city), expected) << label << ", city " << city;
     }
 
     void ExpectNeighbour(int city, Cell expected, const std::string& label) {
-        EXPECT_EQ(calendar.cellRow[city][1], expected.row) << label << ", city " << city;
-        EXPECT_EQ(calendar.cellColumn[city][1], expected.column) << label << ", city " << city;
+        EXPECT_EQ(calendar->Neighbour(city), expected) << label << ", city " << city;
     }
 
     ClockSettings settings;
-    WeekCalendar calendar;
+    // Optional so that a test can start again from a calendar as constructed.
+    std::optional<WeekCalendar> calendar{std::in_place, settings};
     FakeClock clock;
 };
 
 TEST_F(WeekCalendarTest, ReportsAChangeOnlyWhenSomethingMoved) {
     clock.Set(MakeUtc(2007, 6, 11, 1, 0, 0));
-    calendar.Update();
-    EXPECT_EQ(calendar.changeState, 2) << "first update after construction";
+    Recompute();
+    EXPECT_EQ(calendar->LastChange(), Change::Moved) << "first update after construction";
     clock.Advance(500);
-    calendar.Update();
-    EXPECT_EQ(calendar.changeState, 0) << "second update in the same second";
-    calendar.ForgetShown();
-    calendar.Update();
-    EXPECT_EQ(calendar.changeState, 2) << "after ForgetShown";
+    Recompute();
+    EXPECT_EQ(calendar->LastChange(), Change::None) << "second update in the same second";
+    calendar->ForgetShown();
+    Recompute();
+    EXPECT_EQ(calendar->LastChange(), Change::Moved) << "after ForgetShown";
     clock.Advance(3600 * 1000);
-    calendar.Update();
-    EXPECT_EQ(calendar.changeState, 0) << "an hour later on the same day";
+    Recompute();
+    EXPECT_EQ(calendar->LastChange(), Change::None) << "an hour later on the same day";
 }
 
 struct TodayCase {
@@ -125,8 +127,8 @@ TEST_F(WeekCalendarTest, FortnightStartsOnTheEarlierCitysSunday) {
     for (const TodayCase& c : cases) {
         SetOffsets(c.std0, c.dst0, c.std1, c.dst1);
         clock.Set(c.utc);
-        calendar.Update();
-        EXPECT_EQ(calendar.firstDay, c.firstDay) << c.name;
+        Recompute();
+        EXPECT_EQ(calendar->FirstDay(), c.firstDay) << c.name;
         ExpectToday(0, c.city0, c.name);
         ExpectToday(1, c.city1, c.name);
     }
@@ -138,29 +140,29 @@ struct ScrollStep {
     const char* name;
     Op op;
     Cell city0, city1;
-    int changeState;
+    Change change;
 };
 
 TEST_F(WeekCalendarTest, ScrollingMovesTheRowsAndReportsIt) {
     SetOffsets(9, 0, -8, 1);
     clock.Set(MakeUtc(2007, 6, 14, 15, 30, 0));  // city 0 on Sunday, city 1 on Saturday
     const ScrollStep steps[] = {
-        {"start", Op::Update, {1, 0}, {0, 6}, 2},
-        {"next week", Op::Next, {0, 0}, {-1, 6}, 2},
-        {"back to the current week", Op::Current, {1, 0}, {0, 6}, 2},
-        {"current week again", Op::Current, {1, 0}, {0, 6}, 0},
-        {"previous week", Op::Previous, {2, 0}, {1, 6}, 2},
-        {"nothing done", Op::Update, {2, 0}, {1, 6}, 0},
-        {"previous week again", Op::Previous, {3, 0}, {2, 6}, 2},
+        {"start", Op::Update, {1, 0}, {0, 6}, Change::Moved},
+        {"next week", Op::Next, {0, 0}, {-1, 6}, Change::Moved},
+        {"back to the current week", Op::Current, {1, 0}, {0, 6}, Change::Moved},
+        {"current week again", Op::Current, {1, 0}, {0, 6}, Change::None},
+        {"previous week", Op::Previous, {2, 0}, {1, 6}, Change::Moved},
+        {"nothing done", Op::Update, {2, 0}, {1, 6}, Change::None},
+        {"previous week again", Op::Previous, {3, 0}, {2, 6}, Change::Moved},
     };
     for (const ScrollStep& s : steps) {
-        if (s.op == Op::Next) calendar.NextWeek();
-        if (s.op == Op::Previous) calendar.PreviousWeek();
-        if (s.op == Op::Current) calendar.CurrentWeek();
-        calendar.Update();
+        if (s.op == Op::Next) NextWeek();
+        if (s.op == Op::Previous) PreviousWeek();
+        if (s.op == Op::Current) calendar->CurrentWeek();
+        Recompute();
         ExpectToday(0, s.city0, s.name);
         ExpectToday(1, s.city1, s.name);
-        EXPECT_EQ(calendar.changeState, s.changeState) << s.name;
+        EXPECT_EQ(calendar->LastChange(), s.change) << s.name;
     }
 }
 
@@ -169,7 +171,7 @@ struct MidnightStep {
     std::int64_t msAfter235957;
     int transition;
     double today, neighbour;  // tint shares
-    int changeState;
+    Change change;
     bool inWindow;
     Cell todayCell, neighbourCell;  // neighbour only checked while transition != 0
 };
@@ -188,21 +190,20 @@ TEST_F(WeekCalendarTest, MidnightCrossFadeFollowsTheCitysOwnClock) {
         {"city 1 at +5.5", 1, 0, 5.5},
         {"city 1 at -3", 1, 12, -3},
     };
+    constexpr Change kNone = Change::None, kMoved = Change::Moved, kFade = Change::Transition;
     const MidnightStep steps[] = {
-        {"23:59:57.000", 0, 0, 1.0, 0.0, 2, false, {0, 3}, {}},
-        {"23:59:57.999", 999, 0, 1.0, 0.0, 0, false, {0, 3}, {}},
-        {"23:59:58.000", 1000, +1, 1.0, 0.0, 1, true, {0, 3}, {0, 4}},
-        {"23:59:59.500", 2500, +1, 0.625, 0.375, 1, true, {0, 3}, {0, 4}},
-        {"00:00:00.000", 3000, -1, 0.5, 0.5, 1, true, {0, 4}, {0, 3}},
-        {"00:00:01.999", 4999, -1, 3999 / 4000.0, 1 - 3999 / 4000.0, 1, true, {0, 4}, {0, 3}},
-        {"00:00:02.000", 5000, 0, 1.0, 0.0, 0, true, {0, 4}, {}},
-        {"00:00:02.299", 5299, 0, 1.0, 0.0, 0, true, {0, 4}, {}},
-        {"00:00:02.300", 5300, 0, 1.0, 0.0, 0, false, {0, 4}, {}},
+        {"23:59:57.000", 0, 0, 1.0, 0.0, kMoved, false, {0, 3}, {}},
+        {"23:59:57.999", 999, 0, 1.0, 0.0, kNone, false, {0, 3}, {}},
+        {"23:59:58.000", 1000, +1, 1.0, 0.0, kFade, true, {0, 3}, {0, 4}},
+        {"23:59:59.500", 2500, +1, 0.625, 0.375, kFade, true, {0, 3}, {0, 4}},
+        {"00:00:00.000", 3000, -1, 0.5, 0.5, kFade, true, {0, 4}, {0, 3}},
+        {"00:00:01.999", 4999, -1, 3999 / 4000.0, 1 - 3999 / 4000.0, kFade, true, {0, 4}, {0, 3}},
+        {"00:00:02.000", 5000, 0, 1.0, 0.0, kNone, true, {0, 4}, {}},
+        {"00:00:02.299", 5299, 0, 1.0, 0.0, kNone, true, {0, 4}, {}},
+        {"00:00:02.300", 5300, 0, 1.0, 0.0, kNone, false, {0, 4}, {}},
     };
     for (const MidnightCity& m : cities) {
-        WeekCalendar fresh;
-        fresh.SetSettings(settings);
-        calendar = fresh;
+        calendar.emplace(settings);
         SetOffsets(m.std0, 0, m.std1, 0);
         const double offset = m.city == 0 ? m.std0 : m.std1;
         const TimeValue start =
@@ -211,16 +212,16 @@ TEST_F(WeekCalendarTest, MidnightCrossFadeFollowsTheCitysOwnClock) {
         for (const MidnightStep& s : steps) {
             const std::string label = std::string(m.name) + " at local " + s.local;
             clock.Set(start + s.msAfter235957 / 1000, static_cast<int>(s.msAfter235957 % 1000));
-            EXPECT_EQ(calendar.InMidnightWindow(), s.inWindow) << label;
-            calendar.Update();
-            EXPECT_EQ(calendar.transition[m.city], s.transition) << label;
-            EXPECT_DOUBLE_EQ(calendar.tintShare[m.city][0], s.today) << label;
-            EXPECT_DOUBLE_EQ(calendar.tintShare[m.city][1], s.neighbour) << label;
-            EXPECT_EQ(calendar.changeState, s.changeState) << label;
+            EXPECT_EQ(calendar->InMidnightWindow(clock.Now()), s.inWindow) << label;
+            Recompute();
+            EXPECT_EQ(calendar->Transition(m.city), s.transition) << label;
+            EXPECT_DOUBLE_EQ(calendar->TintShare(m.city, 0), s.today) << label;
+            EXPECT_DOUBLE_EQ(calendar->TintShare(m.city, 1), s.neighbour) << label;
+            EXPECT_EQ(calendar->LastChange(), s.change) << label;
             ExpectToday(m.city, s.todayCell, label);
             if (s.transition != 0) ExpectNeighbour(m.city, s.neighbourCell, label);
-            EXPECT_EQ(calendar.transition[other], 0) << label;
-            EXPECT_EQ(calendar.tintShare[other][0], 1.0) << label;
+            EXPECT_EQ(calendar->Transition(other), 0) << label;
+            EXPECT_EQ(calendar->TintShare(other, 0), 1.0) << label;
         }
     }
 }
@@ -246,9 +247,9 @@ TEST_F(WeekCalendarTest, NeighbourCellCrossesRows) {
     };
     for (const NeighbourCase& c : cases) {
         clock.Set(c.utc);
-        calendar.CurrentWeek();
-        for (int i = 0; i < c.weeksBack; ++i) calendar.PreviousWeek();
-        calendar.Update();
+        calendar->CurrentWeek();
+        for (int i = 0; i < c.weeksBack; ++i) PreviousWeek();
+        Recompute();
         ExpectToday(0, c.today, c.name);
         ExpectNeighbour(0, c.neighbour, c.name);
     }
@@ -269,12 +270,12 @@ TEST_F(WeekCalendarTest, YearsAndNewYearCellOfTheFortnight) {
     };
     for (const NewYearCase& c : cases) {
         clock.Set(c.sunday + 12 * 3600);
-        calendar.Update();
-        EXPECT_EQ(calendar.firstDay, c.sunday) << c.name;
-        EXPECT_EQ(calendar.firstYear, c.firstYear) << c.name;
-        EXPECT_EQ(calendar.lastYear, c.lastYear) << c.name;
-        EXPECT_EQ(calendar.newYearRow, c.newYearRow) << c.name;
-        EXPECT_EQ(calendar.newYearColumn, c.newYearColumn) << c.name;
+        Recompute();
+        EXPECT_EQ(calendar->FirstDay(), c.sunday) << c.name;
+        EXPECT_EQ(calendar->FirstYear(), c.firstYear) << c.name;
+        EXPECT_EQ(calendar->LastYear(), c.lastYear) << c.name;
+        EXPECT_EQ(calendar->NewYearCell().row, c.newYearRow) << c.name;
+        EXPECT_EQ(calendar->NewYearCell().column, c.newYearColumn) << c.name;
     }
 }
 
@@ -290,12 +291,12 @@ TEST_F(WeekCalendarTest, AShownYearChangingAloneIsAChange) {
     };
     for (const Case& c : cases) {
         clock.Set(c.before);
-        calendar.Update();
-        const Cell today{calendar.cellRow[0][0], calendar.cellColumn[0][0]};
+        Recompute();
+        const Cell today = calendar->Today(0);
         clock.Set(c.after);
-        calendar.Update();
+        Recompute();
         ExpectToday(0, today, c.name);
-        EXPECT_EQ(calendar.changeState, 2) << c.name;
+        EXPECT_EQ(calendar->LastChange(), Change::Moved) << c.name;
     }
 }
 
@@ -319,48 +320,61 @@ TEST_F(WeekCalendarTest, ScrollingStopsAtTheEdgeOfTheShowableDates) {
     for (const EdgeCase& c : cases) {
         clock.Set(c.utc);
         for (int i = 0; i < c.times; ++i) {
-            if (c.op == Op::Next) calendar.NextWeek();
-            if (c.op == Op::Previous) calendar.PreviousWeek();
+            if (c.op == Op::Next) NextWeek();
+            if (c.op == Op::Previous) PreviousWeek();
         }
-        calendar.Update();
-        EXPECT_EQ(calendar.firstDay, c.firstDay) << c.name;
+        Recompute();
+        EXPECT_EQ(calendar->FirstDay(), c.firstDay) << c.name;
     }
 }
 
 TEST_F(WeekCalendarTest, FarOffsetsAndClocksKeepTheFortnightShowable) {
+    // The offset can only be set by scrolling, and scrolling is refused at the edges of the
+    // showable dates as seen at the time of the scroll. The farthest offsets come from
+    // scrolling at the clock's opposite extreme, so that a later clock lies far past the
+    // edge with them.
+    constexpr TimeValue kEarliest = std::numeric_limits<TimeValue>::min();
+    constexpr TimeValue kLatest = std::numeric_limits<TimeValue>::max();
     struct Case {
         const char* name;
         TimeValue utc;
-        std::int32_t weekOffset;
+        Op scroll;  // Next or Previous: as far as allowed at scrollAt; Current: not at all
+        TimeValue scrollAt;
         TimeValue firstDay;
         bool atEnd;  // NextWeek refused there, else PreviousWeek
     };
     const Case cases[] = {
-        {"largest offset", MakeUtc(2007, 0, 17), std::numeric_limits<std::int32_t>::max(),
+        {"largest offset", MakeUtc(2007, 0, 17), Op::Next, kEarliest, MakeUtc(9999, 11, 12), true},
+        {"smallest offset", MakeUtc(2007, 0, 17), Op::Previous, kLatest, MakeUtc(0, 0, 2), false},
+        {"clock in the last days of 9999", MakeUtc(9999, 11, 30), Op::Current, 0,
          MakeUtc(9999, 11, 12), true},
-        {"smallest offset", MakeUtc(2007, 0, 17), std::numeric_limits<std::int32_t>::min(),
-         MakeUtc(0, 0, 2), false},
-        {"clock in the last days of 9999", MakeUtc(9999, 11, 30), 0, MakeUtc(9999, 11, 12), true},
-        {"clock past the end", std::numeric_limits<TimeValue>::max(), 0, MakeUtc(9999, 11, 12),
-         true},
-        {"clock before the start", std::numeric_limits<TimeValue>::min(), 0, MakeUtc(0, 0, 2),
-         false},
+        {"clock past the end", kLatest, Op::Current, 0, MakeUtc(9999, 11, 12), true},
+        {"clock before the start", kEarliest, Op::Current, 0, MakeUtc(0, 0, 2), false},
     };
     for (const Case& c : cases) {
+        calendar->CurrentWeek();
+        if (c.scroll != Op::Current) {
+            std::int32_t before;
+            do {
+                before = calendar->WeekOffset();
+                if (c.scroll == Op::Next) calendar->NextWeek(c.scrollAt);
+                if (c.scroll == Op::Previous) calendar->PreviousWeek(c.scrollAt);
+            } while (calendar->WeekOffset() != before);
+        }
+        const std::int32_t weekOffset = calendar->WeekOffset();
         clock.Set(c.utc);
-        calendar.weekOffset = c.weekOffset;
-        calendar.Update();
-        EXPECT_EQ(calendar.firstDay, c.firstDay) << c.name;
+        Recompute();
+        EXPECT_EQ(calendar->FirstDay(), c.firstDay) << c.name;
         for (int city = 0; city < 2; ++city) {
-            EXPECT_GE(calendar.cellColumn[city][0], 0) << c.name;
-            EXPECT_LE(calendar.cellColumn[city][0], 6) << c.name;
+            EXPECT_GE(calendar->Today(city).column, 0) << c.name;
+            EXPECT_LE(calendar->Today(city).column, 6) << c.name;
         }
         if (c.atEnd) {
-            calendar.NextWeek();
+            NextWeek();
         } else {
-            calendar.PreviousWeek();
+            PreviousWeek();
         }
-        EXPECT_EQ(calendar.weekOffset, c.weekOffset) << c.name << ": scrolled past the edge";
+        EXPECT_EQ(calendar->WeekOffset(), weekOffset) << c.name << ": scrolled past the edge";
     }
 }
 

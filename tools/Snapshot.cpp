@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
         if (!frame.OnFileNew()) return 1;
         frame.show();
         QApplication::processEvents();
-        frame.View()->OnTimer(CLUNView::kClockTickTimer);  // the first tick, which paints every band
+        frame.View()->OnTimer(
+            CLUNView::kClockTickTimer);  // the first tick, which paints every band
         QApplication::processEvents();
         saved = frame.grab().save(out, "PNG");
     }

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QTest>
 
-
 void FrameTest::SetUp() {
     TempDirTest::SetUp();
     frame = std::make_unique<CMainFrame>();
