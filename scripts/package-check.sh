@@ -2,7 +2,8 @@
 # Builds the Debian package from build/, checks it with lintian, the desktop entry with
 # desktop-file-validate, the AppStream metainfo with appstreamcli, the SVG icon with xmllint
 # and rsvg-convert and the manual page with groff, then installs the package into a scratch
-# root with dpkg -x and runs the end-to-end test against the installed program.
+# root with dpkg -x and runs the end-to-end tests (X11 and Wayland; the latter skips without
+# weston or qt6-wayland) against the installed program.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORV_BUILD_DIR:-$top/build}"
@@ -55,6 +56,9 @@ grep -q "<release version=\"$version\" " "$root/usr/share/metainfo/$id.metainfo.
 dpkg-deb -f "$deb" Depends | grep -qw libqt6svg6 || { echo "package does not depend on libqt6svg6" >&2; exit 1; }
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || { echo "package does not recommend qt6-wayland" >&2; exit 1; }
 "$top/tests/e2e/window_e2e.sh" "$root/usr/bin/orv"
+status=0
+"$top/tests/e2e/wayland_e2e.sh" "$root/usr/bin/orv" || status=$?
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
 
 # The menu launcher runs the program in its own folder under the data directory.
 home="$(mktemp -d /tmp/orv-home-XXXXXX)"
