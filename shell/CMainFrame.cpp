@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -30,6 +31,7 @@ CMainFrame::CMainFrame(QWidget* parent)
       view(new CLUNView(this)),
       baseTitle(BaseTitle()) {
     PreCreateWindow();
+    QGuiApplication::setDesktopFileName("org.example.orv");  // Wayland app id: the menu entry
     setWindowTitle(baseTitle);
     setWindowIcon(MainIcon());
     setCentralWidget(view);

@@ -107,7 +107,9 @@ mkdir "$work/run"
 start_orv
 start=$(date -u +%s)
 check_peer_is_weston
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("orv")' "$work/orv.trace" || fail "no xdg_toplevel app id"
+# The app id names the desktop entry, from which the compositor takes the icon and the name.
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.example.orv")' "$work/orv.trace" ||
+  fail "app id: $(grep -o 'set_app_id(.*)' "$work/orv.trace")"
 # A title slot lasts five seconds: two titles within about 11 s. Run at least 4 s in any case.
 for _ in $(seq 120); do
   [ "$(titles | sort -u | wc -l)" -ge 2 ] && [ $(($(date -u +%s) - start)) -ge 4 ] && break
