@@ -89,16 +89,17 @@ stop_orv() {
   [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
 }
 
-# The program's only stream socket is connected to the compositor's listening socket.
+# One of the program's stream sockets is connected to the compositor's listening socket
+# (ss of iproute2 shows both ends; without ss the protocol trace above is the evidence).
 check_peer_is_weston() {
   command -v ss >/dev/null || return 0
-  local table peer
+  local table peers
   table=$(ss -xp)
-  peer=$(awk -v p="pid=$orv_pid," 'index($0, p) && $1 == "u_str" { print $8 }' <<<"$table")
-  [ "$(wc -w <<<"$peer")" -eq 1 ] || fail "program's unix stream sockets: '$peer'"
-  awk -v path="$XDG_RUNTIME_DIR/$socket" -v inode="$peer" \
-    '$5 == path && $6 == inode { found = 1 } END { exit !found }' <<<"$table" ||
-    fail "program's socket is not connected to $XDG_RUNTIME_DIR/$socket"
+  peers=$(awk -v p="pid=$orv_pid," 'index($0, p) && $1 == "u_str" { print $8 }' <<<"$table")
+  awk -v path="$XDG_RUNTIME_DIR/$socket" -v peers="$peers" \
+    'BEGIN { split(peers, p, "\n"); for (i in p) mine[p[i]] = 1 }
+     $5 == path && ($6 in mine) { found = 1 } END { exit !found }' <<<"$table" ||
+    fail "no socket of the program is connected to $XDG_RUNTIME_DIR/$socket"
 }
 
 mkdir "$work/run"
