@@ -46,7 +46,10 @@ constexpr DialogResource kAbout = {"About ORV", "MS Sans Serif", 8, 200, 73, kAb
 
 constexpr VersionResource kVersion = {"Veldor & Mar Tesa Clock", ORV_VERSION, ORV_VERSION, "ORV"};
 
-constexpr const char* kIconFiles[] = {":/icons/orv16.png", ":/icons/orv32.png"};
+// The hand-tuned small images first, so that the icon shows them at exactly 16 and 32 pixels;
+// Qt's svg image plugin (package libqt6svg6) reads the SVG at 256 pixels for the larger sizes.
+// Without that plugin the SVG is skipped and the two small images remain.
+constexpr const char* kIconFiles[] = {":/icons/orv16.png", ":/icons/orv32.png", ":/icons/orv.svg"};
 
 }  // namespace
 

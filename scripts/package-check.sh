@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
 # Builds the Debian package from build/, checks it with lintian, the desktop entry with
-# desktop-file-validate and the manual page with groff, then installs the package into a
-# scratch root with dpkg -x and runs the end-to-end test against the installed program.
+# desktop-file-validate, the AppStream metainfo with appstreamcli, the SVG icon with xmllint
+# and rsvg-convert and the manual page with groff, then installs the package into a scratch
+# root with dpkg -x and runs the end-to-end tests (X11 and Wayland; the latter skips without
+# weston or qt6-wayland) against the installed program.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORV_BUILD_DIR:-$top/build}"
+id=org.example.orv
 
-desktop-file-validate "$build/orv.desktop"
+desktop-file-validate "$build/$id.desktop"
+# appstreamcli fails on errors and warnings; the pedantic hints are only shown.
+appstreamcli validate --no-net --pedantic "$top/packaging/$id.metainfo.xml"
+# The SVG icon: well-formed XML that renders at a theme size.
+svg="$top/resources/icons/orv.svg"
+xmllint --noout "$svg"
+render="$(mktemp /tmp/orv-icon-XXXXXX.png)"
+rsvg-convert -w 48 -h 48 -o "$render" "$svg"
+file -b "$render" | grep -q '^PNG image data, 48 x 48,' || { echo "the SVG icon did not render" >&2; exit 1; }
+rm -f "$render"
 warnings="$(groff -man -ww -z "$top/packaging/orv.1" 2>&1 || true)"
 if [ -n "$warnings" ]; then
   echo "manual page warnings:" >&2
@@ -27,13 +39,26 @@ lintian "${lintian_args[@]}" "$deb"
 root="$(mktemp -d /tmp/orv-pkgroot-XXXXXX)"
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-for f in usr/bin/orv usr/libexec/orv/orv-desktop usr/share/applications/orv.desktop \
-         usr/share/man/man1/orv.1.gz usr/share/doc/orv/copyright \
-         usr/share/icons/hicolor/16x16/apps/orv.png usr/share/icons/hicolor/256x256/apps/orv.png; do
+for f in usr/bin/orv usr/libexec/orv/orv-desktop usr/share/applications/$id.desktop \
+         usr/share/metainfo/$id.metainfo.xml usr/share/man/man1/orv.1.gz \
+         usr/share/doc/orv/copyright usr/share/icons/hicolor/16x16/apps/orv.png \
+         usr/share/icons/hicolor/32x32/apps/orv.png usr/share/icons/hicolor/scalable/apps/orv.svg; do
   [ -e "$root/$f" ] || { echo "package lacks $f" >&2; exit 1; }
 done
-grep -qx 'Exec=/usr/libexec/orv/orv-desktop' "$root/usr/share/applications/orv.desktop"
+grep -qx 'Exec=/usr/libexec/orv/orv-desktop' "$root/usr/share/applications/$id.desktop"
+# The installed tree as a software centre reads it: metainfo and desktop entry together.
+appstreamcli validate-tree --no-net --pedantic "$root"
+# The metainfo's release is the package's version; the package pulls in the svg image plugin
+# for the window icon and recommends the Wayland platform plugin.
+version="$(dpkg-deb -f "$deb" Version)"
+grep -q "<release version=\"$version\" " "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  { echo "the metainfo has no release $version" >&2; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -qw libqt6svg6 || { echo "package does not depend on libqt6svg6" >&2; exit 1; }
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || { echo "package does not recommend qt6-wayland" >&2; exit 1; }
 "$top/tests/e2e/window_e2e.sh" "$root/usr/bin/orv"
+status=0
+"$top/tests/e2e/wayland_e2e.sh" "$root/usr/bin/orv" || status=$?
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
 
 # The menu launcher runs the program in its own folder under the data directory.
 home="$(mktemp -d /tmp/orv-home-XXXXXX)"

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -31,6 +32,7 @@ CMainFrame::CMainFrame(QWidget* parent)
       view(new CLUNView(this)),
       baseTitle(BaseTitle()) {
     PreCreateWindow();
+    QGuiApplication::setDesktopFileName("org.example.orv");  // Wayland app id: the menu entry
     setWindowTitle(baseTitle);
     setWindowIcon(MainIcon());
     setCentralWidget(view);

@@ -2,7 +2,7 @@
 orv_add_test(ClockBandTest SOURCES ClockBandTest.cpp LIBS orv_bands QT)
 orv_add_test(CLUNViewTest SOURCES CLUNViewTest.cpp LIBS orv_frame_test_support QT)
 orv_add_test(MainFrameTest SOURCES MainFrameTest.cpp LIBS orv_frame_test_support QT)
-target_compile_definitions(MainFrameTest PRIVATE ORV_DESKTOP_ENTRY="${CMAKE_BINARY_DIR}/orv.desktop")
+target_compile_definitions(MainFrameTest PRIVATE ORV_DESKTOP_ENTRY="${CMAKE_BINARY_DIR}/org.example.orv.desktop")
 
 # The real program on a private X server.
 add_test(NAME WindowEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.sh $<TARGET_FILE:orv>)
