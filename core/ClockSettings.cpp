@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FileReplace.h"
+#include "RegularFile.h"
 #include "TextReading.h"
 
 bool showCounters = false;
@@ -120,7 +121,7 @@ std::string CityLine(const CityZone& city) {
 }  // namespace
 
 bool LoadSettings(ClockSettings& s, const SizeLimitReceiver& sizeLimit) {
-    std::FILE* f = std::fopen(kSettingsFileName, "r");
+    std::FILE* f = OpenRegularFile(kSettingsFileName, "r");
     if (!f) return false;
     double version;
     if (std::fscanf(f, "%lf", &version) != 1) {

@@ -7,6 +7,7 @@
 #include "CityTime.h"
 #include "Clock.h"
 #include "FileReplace.h"
+#include "RegularFile.h"
 #include "TextReading.h"
 #include "Warning.h"
 
@@ -289,7 +290,7 @@ bool TimeSimulation::RepeatTick(int x, int y, DrawingSurface& surface) {
 }
 
 void TimeSimulation::Load() {
-    std::FILE* f = std::fopen(kTimeSimFileName, "r");
+    std::FILE* f = OpenRegularFile(kTimeSimFileName, "r");
     if (!f) {
         saveCountdown = 10;  // so that a later save creates the file
         return;
