@@ -155,7 +155,10 @@ void RecordLog::TrimLog() {
     if (!temp) ShowWarning(kFileError);
     if (!log || !temp) {
         if (log) std::fclose(log);
-        if (temp) std::fclose(temp);
+        if (temp) {
+            std::fclose(temp);
+            std::remove(kRecordTempFileName);  // the empty copy just made, never an odd entry
+        }
         return;
     }
     SkipDroppedPart(log);
