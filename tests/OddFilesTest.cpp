@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -79,9 +80,12 @@ void WithinTwoSeconds(const std::function<void()>& call, const std::string& odd,
     auto done = std::async(std::launch::async, call);
     if (done.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return;
     ADD_FAILURE() << label << ": still waiting after 2 s";
+    // The held open(2) returns once the other end has been opened, even if closed at once;
+    // what it then writes finds no reader, which must not end the test program.
+    signal(SIGPIPE, SIG_IGN);
     const int fd = open(odd.c_str(), O_RDWR | O_NONBLOCK);
-    done.wait();
     if (fd >= 0) close(fd);
+    done.wait();
 }
 
 // One name with an odd entry at it, what is done, and the warnings that must follow.
