@@ -8,6 +8,7 @@
 #include "bands/BandLayout.h"
 #include "bands/ClockBand.h"
 #include "core/FileReplace.h"
+#include "core/RegularFile.h"
 #include "core/TextReading.h"
 #include "core/Warning.h"
 
@@ -289,7 +290,7 @@ bool Planner::RepeatTick(int x, int y, TimeValue now) {
 }
 
 void Planner::Load() {
-    std::FILE* f = std::fopen(kPlannerFileName, "r");
+    std::FILE* f = OpenRegularFile(kPlannerFileName, "r");
     if (!f) {
         saveCountdown = kSaveTicks;  // so that a later save creates the file
         return;

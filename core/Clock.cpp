@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 
-#include <chrono>
+#include <time.h>
+
 #include <utility>
 
 namespace {
@@ -10,20 +11,31 @@ std::function<ClockReading()>& Source() {
     return source;
 }
 
+// Read as seconds and nanoseconds: a 64-bit count of nanoseconds since 1970 (what
+// std::chrono::system_clock holds) runs out in April 2262.
 ClockReading SystemClock() {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    ClockReading r;
-    r.seconds = ms / 1000;
-    r.milliseconds = static_cast<int>(ms % 1000);
-    if (r.milliseconds < 0) {  // before 1970
-        r.milliseconds += 1000;
-        --r.seconds;
-    }
-    return r;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return FromTimespec(now.tv_sec, now.tv_nsec);
 }
 
 }  // namespace
+
+ClockReading FromTimespec(std::int64_t seconds, long nanoseconds) {
+    // Rounded down throughout: -1.5 s is -2 s and 500 ms, -1 ns is -1 s and 999 ms.
+    std::int64_t ms = nanoseconds / 1000000;
+    if (nanoseconds % 1000000 < 0) --ms;
+    seconds += ms / 1000;
+    ms %= 1000;
+    if (ms < 0) {
+        ms += 1000;
+        --seconds;
+    }
+    ClockReading r;
+    r.seconds = seconds;
+    r.milliseconds = static_cast<int>(ms);
+    return r;
+}
 
 ClockReading ReadClock() {
     const auto& source = Source();

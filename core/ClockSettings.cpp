@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/FileReplace.h"
+#include "core/RegularFile.h"
 #include "core/TextReading.h"
 
 ClockSettings::ClockSettings() {
@@ -116,7 +117,7 @@ std::string CityLine(const CityZone& city) {
 }  // namespace
 
 bool LoadSettings(ClockSettings& s) {
-    std::FILE* f = std::fopen(kSettingsFileName, "r");
+    std::FILE* f = OpenRegularFile(kSettingsFileName, "r");
     if (!f) return false;
     double version;
     if (std::fscanf(f, "%lf", &version) != 1) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "core/RegularFile.h"
+
 namespace {
 
 bool WriteAll(int fd, const std::string& text) {
@@ -25,9 +27,10 @@ bool WriteAll(int fd, const std::string& text) {
 bool ReplaceFileContents(const std::string& name, const std::string& text) {
     const std::string temp = name + ".tmp";
     struct stat old {};
-    const mode_t mode = ::stat(name.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+    const bool exists = ::stat(name.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) return false;  // a FIFO, socket or folder stays
+    const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
+    const int fd = OpenRegular(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode);
     if (fd < 0) return false;
     ::fchmod(fd, mode);  // best effort: the umask must not narrow the old file's permissions
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;

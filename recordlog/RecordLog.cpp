@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/CityTime.h"
+#include "core/RegularFile.h"
 #include "core/Warning.h"
 
 namespace {
@@ -26,14 +27,25 @@ std::string ZeroFilled(const char* format, long pid, std::size_t width) {
 }
 
 // The temporary file is opened without following a symbolic link at its name: the working
-// directory may be shared, and a planted link must not make us overwrite its target.
+// directory may be shared, and a planted link must not make us overwrite its target. Only a
+// regular file is used, so a FIFO there cannot hold us.
 std::FILE* OpenTempForWriting() {
     const int fd =
-        ::open(kRecordTempFileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        OpenRegular(kRecordTempFileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644);
     if (fd < 0) return nullptr;
     std::FILE* f = ::fdopen(fd, "w");
     if (!f) ::close(fd);
     return f;
+}
+
+// A log whose last line has no line end (left by a killed run or by another program) gets
+// one, so the entry about to be appended starts a line of its own and a trim, which cuts at
+// a line end, cannot take it for the tail of that line. The unfinished line is kept.
+void EndUnfinishedLine(std::FILE* log) {
+    if (std::fseek(log, -1, SEEK_END) != 0) return;  // an empty log
+    const int last = std::fgetc(log);
+    std::fseek(log, 0, SEEK_END);  // from reading back to appending
+    if (last != EOF && last != '\n') std::fputc('\n', log);
 }
 
 // Moves the log's read position past the first line end at or after the cut offset.
@@ -78,11 +90,12 @@ void RecordLog::WriteLabel(std::FILE* log, RecordKind kind) {
 }
 
 void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeValue now) {
-    std::FILE* log = std::fopen(kRecordFileName, "a");
+    std::FILE* log = OpenRegularFile(kRecordFileName, "a+");
     if (!log) {
         ShowWarning(kFileError);
         return;
     }
+    EndUnfinishedLine(log);
     // Where this entry begins: a write that fails part way (a full disk) is cut back to here,
     // so that a torn entry cannot run into the next one.
     const long before = std::fseek(log, 0, SEEK_END) == 0 ? std::ftell(log) : -1;
@@ -124,13 +137,16 @@ std::string CityTimeText(const ClockSettings& settings, int city, TimeValue now)
 }
 
 void RecordLog::TrimLog() {
-    std::FILE* log = std::fopen(kRecordFileName, "r");
+    std::FILE* log = OpenRegularFile(kRecordFileName, "r");
     if (!log) ShowWarning(kFileError);
     std::FILE* temp = OpenTempForWriting();
     if (!temp) ShowWarning(kFileError);
     if (!log || !temp) {
         if (log) std::fclose(log);
-        if (temp) std::fclose(temp);
+        if (temp) {
+            std::fclose(temp);
+            std::remove(kRecordTempFileName);  // the empty copy just made, never an odd entry
+        }
         return;
     }
     SkipDroppedPart(log);

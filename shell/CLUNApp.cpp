@@ -66,6 +66,13 @@ int CLUNApp::Run() {
     return result;
 }
 
+void CLUNApp::RaiseFrame() {
+    if (!frame) return;
+    if (frame->isMinimized()) frame->showNormal();
+    frame->raise();
+    frame->activateWindow();
+}
+
 void CLUNApp::WatchTerminationSignals() {
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);

@@ -28,6 +28,8 @@ class CLUNApp : public QApplication {
     int Run();
 
     CMainFrame* MainFrame() const { return frame.get(); }
+    // Brings the frame forward: restored when minimised, raised and activated.
+    void RaiseFrame();
 
   private:
     void WatchTerminationSignals();

@@ -1,8 +1,10 @@
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "shell/CLUNApp.h"
+#include "shell/SingleInstance.h"
 
 namespace {
 
@@ -71,6 +73,10 @@ int main(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(StartUpMessageHandler);
     CLUNApp app(argc, argv);  // before any other Qt object
     qInstallMessageHandler(previousHandler);
+    // Before any file is touched: a second start in this directory only wakes the first.
+    SingleInstance instance(QDir::currentPath());
+    if (instance.Claim() == SingleInstance::Role::Another) return 0;
+    QObject::connect(&instance, &SingleInstance::ActivationRequested, &app, &CLUNApp::RaiseFrame);
     if (!app.InitInstance()) return 1;
     return app.Run();
 }

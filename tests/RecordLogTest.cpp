@@ -308,4 +308,37 @@ TEST_F(RecordLogTest, FailedCopyKeepsTheLog) {
     EXPECT_FALSE(fs::exists(kRecordTempFileName));
 }
 
+// A log whose last line has no line end (a killed run, another program): the entry starts a
+// line of its own after it, and the unfinished line is kept as it was.
+TEST_F(RecordLogTest, EntryAfterAnUnfinishedLineStartsALineOfItsOwn) {
+    const std::size_t entry = EntryLength();
+    const char* before[] = {"", "\n", "done\n", "unfinished", "x", "two\nlines, the last open"};
+    for (const char* text : before) {
+        WriteFile(kRecordFileName, text);
+        Write(RecordKind::Started);
+        std::string kept = text;
+        if (!kept.empty() && kept.back() != '\n') kept += '\n';
+        const std::string after = LogText();
+        ASSERT_EQ(after.size(), kept.size() + entry) << '"' << text << '"';
+        EXPECT_EQ(after.substr(0, kept.size()), kept) << '"' << text << '"';
+        EXPECT_EQ(after.substr(kept.size(), 9), PidPrefix(::getpid())) << '"' << text << '"';
+    }
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+// A 10,000-byte unterminated line across the cut point: the trim drops that line, never the
+// entry it was called for, which ends the log on a line of its own.
+TEST_F(RecordLogTest, TrimAfterAnUnfinishedLongLineKeepsTheNewEntry) {
+    const std::size_t entry = EntryLength();
+    settings.recordSizeLimit = 4096;
+    WriteFile(kRecordFileName, Filler(20, 100) + std::string(10000, 'u'));  // 2000 + 10000
+    Write(RecordKind::Terminated);
+    const std::string after = LogText();
+    ASSERT_EQ(after.size(), entry) << after.substr(0, 80);
+    EXPECT_EQ(after.substr(0, 9), PidPrefix(::getpid()));
+    EXPECT_NE(after.find("program terminated normally"), std::string::npos);
+    EXPECT_EQ(after.back(), '\n');
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
 }  // namespace

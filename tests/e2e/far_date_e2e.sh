@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The real program with the system clock faked to 3000-12-31 23:58 UTC (libfaketime), on a
+# private X server:
+#   far_date_e2e.sh <path of the orv program>
+# The title shows that minute in a city's own time (Veldor UTC+9: "Ve  8:58  1/1", Mar Tesa
+# UTC-8 in winter: "MT  15:58  12/31"), and the planner file written at exit holds that
+# minute's low 32 bits, not those of a moment in 1831 (where a 64-bit nanosecond count of
+# the time since 1970 would have wrapped).
+# Exit 77 (skipped) when Xvfb, xdotool or libfaketime is missing.
+set -euo pipefail
+
+orv=$(realpath "${1:?usage: far_date_e2e.sh <orv program>}")
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+done
+# The library itself (package libfaketime, which faketime brings): preloaded straight into
+# the program, so that the program is the process started here and gets the signal.
+libfaketime=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n1 || true)
+[ -n "$libfaketime" ] && [ -f "$libfaketime" ] || { echo "SKIP: libfaketime not installed"; exit 77; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+orv_pid=""
+cleanup() {
+  if [ -n "$orv_pid" ]; then
+    kill -KILL "$orv_pid" 2>/dev/null || true
+    wait "$orv_pid" 2>/dev/null || true
+  fi
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+source "$(dirname "$(realpath "$0")")/private_x.sh"
+start_private_x
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+
+start=$(date -u -d '3000-12-31 23:58:00' +%s)
+[ "$start" = 32535215880 ] || fail "date(1) gives $start for 3000-12-31 23:58:00"
+# Worked out independently of the program, with the C library's own zone rules.
+ve=$(TZ=XXX-9 date -d "@$start" '+Ve  %-H:%M  %-m/%-d')
+mt=$(TZ='PST8PDT,M3.2.0,M11.1.0' date -d "@$start" '+MT  %-H:%M  %-m/%-d')
+[ "$ve" = "Ve  8:58  1/1" ] && [ "$mt" = "MT  15:58  12/31" ] || fail "expected '$ve', '$mt'"
+low32() { echo $(( (($1 & 0xFFFFFFFF) ^ 0x80000000) - 0x80000000 )); }
+
+mkdir "$work/run"
+# "@": the faked clock starts at that moment and runs on; read as UTC.
+(cd "$work/run" && TZ=UTC LD_PRELOAD=$libfaketime FAKETIME='@3000-12-31 23:58:00' exec "$orv") \
+  >"$work/orv.log" 2>&1 &
+orv_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
+  fail "no window mapped: $(cat "$work/orv.log")"
+# Both cities' titles, one after the other, within the faked minute.
+seen=""
+for _ in $(seq 130); do
+  title=$(xdotool getwindowname "$window")
+  case $title in
+    "$ve" | "$mt") [[ "$seen" == *"[$title]"* ]] || seen+="[$title]" ;;
+    *) fail "title '$title', expected '$ve' or '$mt'" ;;
+  esac
+  [ ${#seen} -gt $(( ${#ve} + 2 )) ] && [[ "$seen" == *"[$ve]"* ]] && [[ "$seen" == *"[$mt]"* ]] && break
+  sleep 0.1
+done
+[[ "$seen" == *"[$ve]"* ]] && [[ "$seen" == *"[$mt]"* ]] || fail "titles seen: $seen"
+echo "titles: $seen"
+
+kill -TERM "$orv_pid"
+timeout 20 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
+status=0
+wait "$orv_pid" || status=$?
+orv_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+planner=$work/run/ORV122-time-sim.txt
+[ -f "$planner" ] || fail "no planner file written at exit"
+read -r first second <"$planner"
+want=$(low32 "$start")
+[ "$first" = "$want" ] && [ "$second" = "$want" ] ||
+  fail "planner file '$(cat "$planner")', expected the low 32 bits of $start: $want"
+echo "planner file: $first $second (the low 32 bits of $start)"
+echo "PASS"
