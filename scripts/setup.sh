@@ -20,6 +20,8 @@ test_packages=(
   xvfb xauth xdotool x11-utils x11-apps
   clang-format valgrind
   dpkg-dev file desktop-file-utils lintian man-db groff-base
+  appstream libxml2-utils librsvg2-bin libqt6svg6
+  weston qt6-wayland iproute2 faketime libfaketime
 )
 case "$profile" in
   run) packages=("${run_packages[@]}") ;;
