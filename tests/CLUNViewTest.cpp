@@ -25,10 +25,6 @@ namespace {
 // 10:20:12 UTC: second 12 (title slot 2, city 0), far from any city's midnight.
 const TimeValue kStart = MakeUtc(2024, 2, 14, 10, 20, 12);
 
-QRect ToQRect(const CanvasRect& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 const QRect kClockCopy = ToQRect(layout::kClockRowsCopy);
 const QRect kPlannerRowsCopy = ToQRect(layout::kPlannerRowsCopy);
 const QRect kFull = ToQRect(layout::kFullCopy);

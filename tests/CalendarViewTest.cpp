@@ -23,10 +23,6 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 
 namespace {
 
-QRect ToQRect(const CanvasRect& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 const QRect kCalendar = ToQRect(layout::kCalendarCopy);
 const QRect kCalendarToBottom = ToQRect(layout::kCalendarToBottomCopy);
 const QRect kFull = ToQRect(layout::kFullCopy);

@@ -60,10 +60,6 @@ TimeValue Jumped(TimeValue from, const Jump& jump) {
     return MakeUtc(t.year + 1900 + jump.years, t.month, t.monthDay, t.hour, t.minute, t.second);
 }
 
-QRect ToQRect(const CanvasRect& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 // Where the calendar puts the fortnight and each city's today.
 struct CalendarModel {
     TimeValue firstDay;

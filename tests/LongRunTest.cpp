@@ -33,10 +33,6 @@ constexpr std::int32_t kLogLimit = 128 * 1024;
 constexpr int kWindowTicks = 43;  // local 23:59:58.000 to 00:00:02.299, one tick per 100 ms
 const QPoint kStartMinute(306, 177);
 
-QRect ToQRect(const CanvasRect& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 const QRect kFull = ToQRect(layout::kFullCopy);
 const QRect kClockRows = ToQRect(layout::kClockRowsCopy);
 const QRect kCalendarToBottom = ToQRect(layout::kCalendarToBottomCopy);

@@ -22,10 +22,6 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 
 namespace {
 
-QRect ToQRect(const CanvasRect& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 const QRect kPlanner = ToQRect(layout::kPlannerCopy);
 const QRect kStartMinuteFigure(299, 170, 16, 15);  // city 0's row
 const QPoint kStartMinute(306, 177);

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <memory>
 
 #include "shell/CLUNView.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/TestSupport.h"
+
+// A layout rectangle as the view's copies record it.
+inline QRect ToQRect(const CanvasRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
 
 // A real main frame and its view in a fresh working directory.
 class FrameTest : public TempDirTest {
