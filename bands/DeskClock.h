@@ -32,7 +32,8 @@ class ClockWindow {
 // the canvas and tells the window which rectangles to copy. Needs a QGuiApplication.
 class DeskClock {
   public:
-    explicit DeskClock(ClockWindow& window) : window(window) {}
+    // scale: the whole device pixel ratio of the canvas (1 or more).
+    explicit DeskClock(ClockWindow& window, int scale = 1) : window(window), canvas(scale) {}
     DeskClock(const DeskClock&) = delete;
     DeskClock& operator=(const DeskClock&) = delete;
 

@@ -5,9 +5,8 @@
 
 namespace {
 
-bool IsTextColor(Rgb c) {
-    return c == kBlack || c == kSundayRed || c == kSaturdayBlue;
-}
+// The colours the band's text is drawn in; the tint leaves them alone.
+constexpr Rgb kTextColors[] = {kBlack, kSundayRed, kSaturdayBlue};
 
 int CellLeft(int column) {
     return layout::kCalendarCellsLeft + layout::kCalendarColumnPitch * column;
@@ -125,10 +124,8 @@ void WeekCalendarPainter::TintCell(DrawingSurface& surface, int city, CalendarCe
             v = v >= 1 ? 1 : (v <= 0 ? 0 : v);
             const int a = static_cast<int>(v * strength);  // truncated toward zero
             if (a == 0) continue;  // the pixel would be written back unchanged
-            const Rgb p = surface.GetPixel(left + j, top + i);
-            if (IsTextColor(p)) continue;
-            const int b = city == 0 ? p.b - a : p.b;
-            surface.SetPixel(left + j, top + i, Rgb{(p.r - a) & 0xFF, p.g, b & 0xFF});
+            // Glyph pixels keep their colour, also where a glyph covers part of a pixel.
+            surface.DarkenPixel(left + j, top + i, Rgb{a, 0, city == 0 ? a : 0}, kTextColors);
         }
     }
 }

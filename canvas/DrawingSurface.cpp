@@ -5,7 +5,9 @@
 #include <QStaticText>
 #include <QString>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -68,7 +70,10 @@ struct DrawingSurface::ResolvedFont {
     std::unordered_map<std::string, Text> texts;
 };
 
-DrawingSurface::DrawingSurface() : image(kWidth, kHeight, QImage::Format_RGB32) {
+DrawingSurface::DrawingSurface(int scale)
+    : scale(std::max(scale, 1)),
+      image(kWidth * this->scale, kHeight * this->scale, QImage::Format_RGB32) {
+    image.setDevicePixelRatio(this->scale);
     image.fill(Qt::white);
 }
 
@@ -118,6 +123,11 @@ Rgb DrawingSurface::SetTextColor(Rgb color) {
 void DrawingSurface::TextOut(int x, int y, const char* text, int length) {
     ResolvedFont& font = Current();
     const ResolvedFont::Text& shown = font.Lookup(text, length);
+    const QRgb glyph = ToQRgb(textColor);
+    if (!IsGlyphColor(glyph)) glyphColors.push_back(glyph);
+    // On an image with a device pixel ratio the painter's transform maps the canvas
+    // coordinates to device pixels: the cell fills whole blocks, the glyphs are rasterised
+    // at the font's device size.
     QPainter& p = Painter();
     p.fillRect(QRect(x, y, shown.width, currentFont.cellHeight), Qt::white);
     if (painterFont != &font) {
@@ -145,24 +155,60 @@ void DrawingSurface::FillWhite(int left, int top, int right, int bottom) {
     top = std::max(top, 0);
     right = std::min(right, kWidth);
     bottom = std::min(bottom, kHeight);
-    const QRgb white = ToQRgb(kWhite);
-    for (int y = top; y < bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + left, line + std::max(left, right), white);
+    if (right <= left) return;
+    // White is all bits set in RGB32, so each device row is one memset.
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * scale * sizeof(QRgb);
+    for (int row = top * scale; row < bottom * scale; ++row) {
+        std::memset(reinterpret_cast<QRgb*>(image.scanLine(row)) + left * scale, 0xFF, bytes);
     }
+}
+
+bool DrawingSurface::IsGlyphColor(QRgb c) const {
+    return std::find(glyphColors.begin(), glyphColors.end(), c) != glyphColors.end();
 }
 
 Rgb DrawingSurface::GetPixel(int x, int y) const {
     EndPainting();
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return Rgb{-1, -1, -1};
-    const QRgb p = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    // The block's first device pixel of no text colour is its ground (for a uniform block,
+    // its colour); a block of text colours alone gives its top-left pixel.
+    const QRgb topLeft = reinterpret_cast<const QRgb*>(image.constScanLine(y * scale))[x * scale];
+    QRgb p = topLeft;
+    bool found = scale == 1 || !IsGlyphColor(topLeft);
+    for (int dy = 0; dy < scale && !found; ++dy) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y * scale + dy));
+        for (int dx = 0; dx < scale && !found; ++dx) {
+            p = line[x * scale + dx];
+            found = !IsGlyphColor(p);
+        }
+    }
+    if (!found) p = topLeft;
     return Rgb{qRed(p), qGreen(p), qBlue(p)};
 }
 
 void DrawingSurface::SetPixel(int x, int y, Rgb color) {
     EndPainting();
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
-    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = ToQRgb(color);
+    const QRgb c = ToQRgb(color);
+    for (int row = y * scale; row < (y + 1) * scale; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + x * scale;
+        std::fill(line, line + scale, c);
+    }
+}
+
+void DrawingSurface::DarkenPixel(int x, int y, Rgb amount, std::span<const Rgb> keep) {
+    EndPainting();
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+    for (int row = y * scale; row < (y + 1) * scale; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + x * scale;
+        for (int dx = 0; dx < scale; ++dx) {
+            const QRgb p = line[dx];
+            const Rgb c{qRed(p), qGreen(p), qBlue(p)};
+            if (std::find(keep.begin(), keep.end(), c) != keep.end()) continue;
+            line[dx] =
+                qRgb((c.r - amount.r) & 0xFF, (c.g - amount.g) & 0xFF, (c.b - amount.b) & 0xFF);
+        }
+    }
 }
 
 void DrawingSurface::MoveTo(int x, int y) {
@@ -194,20 +240,34 @@ void DrawingSurface::LineTo(int x, int y) {
 QRect DrawingSurface::CopyTo(QImage& target, int x, int y, int width, int height) const {
     EndPainting();
     const int left = std::max(x, 0), top = std::max(y, 0);
-    const int right = std::min({x + width, kWidth, target.width()});
-    const int bottom = std::min({y + height, kHeight, target.height()});
-    if (right <= left || bottom <= top || target.format() != image.format()) return QRect();
-    QRect changed;
-    for (int row = top; row < bottom; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(row));
-        const auto diff = std::mismatch(from + left, from + right, to + left);
-        if (diff.first == from + right) continue;  // this row is already shown
-        int last = right - 1;
-        while (from[last] == to[last]) --last;
-        std::copy(diff.first, from + last + 1, diff.second);
-        const int first = static_cast<int>(diff.first - from);
-        changed |= QRect(first, row, last - first + 1, 1);
+    const int right = std::min({x + width, kWidth, target.width() / scale});
+    const int bottom = std::min({y + height, kHeight, target.height() / scale});
+    if (right <= left || bottom <= top || target.format() != image.format() ||
+        target.devicePixelRatio() != scale) {
+        return QRect();
     }
-    return changed;
+    // In device pixels. Most rows are already shown: one memcmp each tells so.
+    const int from = left * scale, to = right * scale;
+    const std::size_t bytes = static_cast<std::size_t>(to - from) * sizeof(QRgb);
+    int changedLeft = INT_MAX, changedRight = -1, changedTop = -1, changedBottom = -1;
+    for (int row = top * scale; row < bottom * scale; ++row) {
+        const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        const auto* shown = reinterpret_cast<const QRgb*>(target.constScanLine(row));
+        if (std::memcmp(source + from, shown + from, bytes) == 0) continue;
+        int first = from;
+        while (source[first] == shown[first]) ++first;
+        int last = to - 1;
+        while (source[last] == shown[last]) --last;
+        auto* into = reinterpret_cast<QRgb*>(target.scanLine(row));
+        std::memcpy(into + first, source + first,
+                    static_cast<std::size_t>(last - first + 1) * sizeof(QRgb));
+        changedLeft = std::min(changedLeft, first);
+        changedRight = std::max(changedRight, last);
+        if (changedTop < 0) changedTop = row;
+        changedBottom = row;
+    }
+    if (changedTop < 0) return QRect();
+    // The canvas pixels whose blocks hold the changed device pixels.
+    return QRect(QPoint(changedLeft / scale, changedTop / scale),
+                 QPoint(changedRight / scale, changedBottom / scale));
 }

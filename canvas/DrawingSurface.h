@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,12 +40,20 @@ struct Font {
 
 // The 500 x 400 off-screen canvas and the raster operations all painters use.
 // Needs a QGuiApplication; owned by the view and destroyed before the application.
+//
+// At a whole scale r (the screen's device pixel ratio) the canvas is an image of 500r x 400r
+// device pixels with device pixel ratio r, and every coordinate stays a canvas pixel: fills,
+// lines, SetPixel, DarkenPixel and the copy act on whole r x r blocks of device pixels, so
+// every colour they give a canvas pixel is the one it has at r = 1. Only text is drawn at
+// device resolution, by the painter, at the same font sizes and widths in canvas pixels; so
+// a block that a glyph edge crosses holds glyph pixels of the text colour beside pixels of
+// the ground it was drawn on.
 class DrawingSurface {
   public:
     static constexpr int kWidth = 500;
     static constexpr int kHeight = 400;
 
-    DrawingSurface();
+    explicit DrawingSurface(int scale = 1);  // scale below 1 is taken as 1
     ~DrawingSurface();
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
@@ -63,9 +72,19 @@ class DrawingSurface {
     // Every pixel with left <= x < right and top <= y < bottom becomes white.
     void FillWhite(int left, int top, int right, int bottom);
 
-    // Outside the canvas GetPixel gives {-1, -1, -1} and SetPixel does nothing.
+    // Outside the canvas GetPixel gives {-1, -1, -1} and SetPixel does nothing. SetPixel
+    // writes the whole block. GetPixel gives the block's colour; for a block that a glyph
+    // covers partly it gives the ground, the colour of its device pixels that are not in a
+    // colour text was drawn in on this surface, so a reader that skips text colours skips
+    // only blocks that glyphs cover entirely. A block of text colours alone gives its
+    // top-left device pixel.
     Rgb GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Rgb color);
+    // Subtracts the amounts from the channels of every device pixel of canvas pixel (x, y)
+    // whose colour is none of keep, each channel stored as the low 8 bits of the difference
+    // (below 0 it wraps modulo 256). At scale 1: read the pixel, leave it if it is one of
+    // keep, else write the darker colour.
+    void DarkenPixel(int x, int y, Rgb amount, std::span<const Rgb> keep);
 
     // A 1-pixel black line from the current position up to but not including (x, y).
     void MoveTo(int x, int y);
@@ -75,10 +94,13 @@ class DrawingSurface {
     int TextWidth(const char* text, int length);
     int CellHeight(const Font& font);
 
-    // Copies a canvas rectangle, clipped to canvas and target, to the same place in target.
-    // Gives the bounding rectangle of the target pixels that changed (empty when none did),
-    // so a window need not repaint what it already shows.
+    // Copies a canvas rectangle, clipped to canvas and target, to the same place in target,
+    // an image of the canvas's format and scale (its size in device pixels). Gives the
+    // bounding rectangle, in canvas pixels, of the target pixels that changed (empty when
+    // none did), so a window need not repaint what it already shows.
     QRect CopyTo(QImage& target, int x, int y, int width, int height) const;
+
+    int Scale() const { return scale; }
 
     const QImage& Image() const {
         EndPainting();
@@ -93,8 +115,10 @@ class DrawingSurface {
     // one costs more than drawing a short text); every direct pixel write closes it first.
     QPainter& Painter();
     void EndPainting() const;
+    bool IsGlyphColor(QRgb c) const;
 
-    QImage image;
+    int scale;
+    QImage image;  // kWidth x kHeight blocks of scale x scale device pixels
     Font currentFont;
     Rgb textColor = kBlack;
     int penX = 0;
@@ -104,4 +128,5 @@ class DrawingSurface {
     mutable std::unique_ptr<QPainter> painter;
     const ResolvedFont* painterFont = nullptr;
     Rgb painterColor{-1, -1, -1};
+    std::vector<QRgb> glyphColors;  // every colour text was drawn in, for GetPixel
 };

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Clock.h"
@@ -25,11 +26,18 @@ QRect ToQRect(const CanvasRect& r) {
 }  // namespace
 
 CLUNView::CLUNView(QWidget* parent)
-    : QFrame(parent), shown(DrawingSurface::kWidth, DrawingSurface::kHeight, QImage::Format_RGB32) {
+    : QFrame(parent),
+      shown(DrawingSurface::kWidth * clock.Canvas().Scale(),
+            DrawingSurface::kHeight * clock.Canvas().Scale(), QImage::Format_RGB32) {
+    shown.setDevicePixelRatio(clock.Canvas().Scale());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the view's sunken client edge
     setLineWidth(2);
     setMouseTracking(true);  // every pointer move, not only while a button is held
     shown.fill(palette().color(QPalette::Window));
+}
+
+int CLUNView::WholeDevicePixelRatio() const {
+    return std::max(1, qRound(devicePixelRatioF()));
 }
 
 CLUNView::~CLUNView() {
@@ -175,7 +183,8 @@ void CLUNView::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setClipRect(contentsRect());
-    // Scaled to the screen's whole device pixel ratio pixel for pixel, never smoothed.
+    // The image is at the screen's whole device pixel ratio: drawn device pixel for device
+    // pixel, never smoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(origin, shown);
     painter.setClipping(false);
@@ -187,8 +196,9 @@ void CLUNView::resizeEvent(QResizeEvent* event) {
     // something is copied there again.
     const QRect client(QPoint(0, 0), contentsRect().size());
     const QColor background = palette().color(QPalette::Window);
-    QPainter painter(&shown);
-    for (const QRect& r : QRegion(shown.rect()) - client) painter.fillRect(r, background);
+    QPainter painter(&shown);  // in canvas pixels, whole blocks at the image's scale
+    const QRect canvas(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
+    for (const QRect& r : QRegion(canvas) - client) painter.fillRect(r, background);
     QFrame::resizeEvent(event);
 }
 

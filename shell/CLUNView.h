@@ -21,7 +21,8 @@
 //    as asked for (before clipping); tests may clear it at will. The paint handler records
 //    its rectangle, the layout's paint copy.
 //  - TimerActive(id) and TimerInterval(id) tell which timers run and how often.
-//  - Shown() is what the window shows; canvas (x, y) is widget position ClientOrigin() + (x, y).
+//  - Shown() is what the window shows, in device pixels at the canvas's scale; canvas (x, y)
+//    is widget position ClientOrigin() + (x, y).
 class CLUNView : public QFrame, private ClockWindow {
     Q_OBJECT
 
@@ -77,10 +78,14 @@ class CLUNView : public QFrame, private ClockWindow {
         return y >= layout::kPlannerInputTop && y < layout::kPlannerInputBottom;
     }
 
-    DeskClock clock{*this};
+    // The screen's device pixel ratio, rounded to a whole number as the application's
+    // scaling policy rounds it; the canvas and the window image are made at it.
+    int WholeDevicePixelRatio() const;
+
+    DeskClock clock{*this, WholeDevicePixelRatio()};
     QBasicTimer timers[3];
     int intervals[3] = {};
-    QImage shown;          // what the window shows, canvas-sized
+    QImage shown;          // what the window shows, canvas-sized at the canvas's scale
     QRegion copiedRegion;  // repaints asked for by copies, served from shown alone
     // Before the first move the pointer is taken to be outside the canvas, where no planner
     // field lies, so a repeat without a known position ends at once.

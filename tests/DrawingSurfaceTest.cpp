@@ -155,4 +155,133 @@ TEST(DrawingSurface, CopyToGivesWhatChanged) {
     EXPECT_EQ(target.pixel(300, 300), qRgb(255, 255, 255)) << "left alone";
 }
 
+// At scale 2 every canvas pixel is a 2 x 2 block of device pixels.
+bool IsBlock(const QImage& image, int x, int y, QRgb color) {
+    for (int i = 0; i < 4; ++i) {
+        if (image.pixel(2 * x + i % 2, 2 * y + i / 2) != color) return false;
+    }
+    return true;
+}
+
+TEST(DrawingSurfaceAt2x, FillsPixelsAndLinesGiveTheColoursOfScaleOneInWholeBlocks) {
+    DrawingSurface one, two(2);
+    ASSERT_EQ(two.Scale(), 2);
+    ASSERT_EQ(two.Image().size(), QSize(1000, 800));
+    EXPECT_EQ(two.Image().devicePixelRatio(), 2.0);
+    for (DrawingSurface* s : {&one, &two}) {
+        for (int y = 90; y < 130; ++y) {
+            for (int x = 20; x < 120; ++x) s->SetPixel(x, y, Rgb{x, y, 7});
+        }
+        s->FillWhite(30, 95, 41, 101);
+        s->MoveTo(25, 125);
+        s->LineTo(110, 92);  // a slanted line: Bresenham's steps land on whole blocks
+        s->SetPixel(499, 399, kSaturdayBlue);
+    }
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 500; ++x) {
+            const Rgb c = one.GetPixel(x, y);
+            ASSERT_EQ(two.GetPixel(x, y), c) << x << "," << y;
+            ASSERT_TRUE(IsBlock(two.Image(), x, y, qRgb(c.r, c.g, c.b))) << x << "," << y;
+        }
+    }
+}
+
+TEST(DrawingSurfaceAt2x, TextIsFinerThanBlocksInTheSameCell) {
+    DrawingSurface one, two(2);
+    const Font fonts[] = {{16, 400}, {16, 700}, {10, 400}, {15, 400}};
+    for (const Font& f : fonts) {
+        EXPECT_EQ(two.CellHeight(f), one.CellHeight(f)) << f.cellHeight << " " << f.weight;
+        two.SelectObject(f);
+        one.SelectObject(f);
+        EXPECT_EQ(two.TextWidth("12:34 Wed", 9), one.TextWidth("12:34 Wed", 9));
+    }
+    two.SelectObject(Font{15, 400});
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 200; ++x) two.SetPixel(x, y, Rgb{10, 20, 30});
+    }
+    two.SetTextColor(kSundayRed);
+    two.TextOut(50, 20, "28");
+    const int width = two.TextWidth("28", 2);
+    int mixed = 0, red = 0;
+    for (int y = 19; y <= 35; ++y) {
+        for (int x = 49; x <= 50 + width; ++x) {
+            const bool inCell = x >= 50 && x < 50 + width && y >= 20 && y < 35;
+            bool hasRed = false, hasWhite = false;
+            for (int i = 0; i < 4; ++i) {
+                const QRgb p = two.Image().pixel(2 * x + i % 2, 2 * y + i / 2);
+                if (!inCell) {
+                    ASSERT_EQ(p, qRgb(10, 20, 30)) << "outside the cell " << x << "," << y;
+                    continue;
+                }
+                ASSERT_TRUE(p == qRgb(224, 0, 0) || p == qRgb(255, 255, 255)) << x << "," << y;
+                hasRed = hasRed || p == qRgb(224, 0, 0);
+                hasWhite = hasWhite || p == qRgb(255, 255, 255);
+            }
+            mixed += hasRed && hasWhite;
+            red += hasRed;
+            // A block the glyph covers in part reads as its ground.
+            if (inCell) {
+                EXPECT_EQ(two.GetPixel(x, y), hasWhite ? kWhite : kSundayRed) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(mixed, 0) << "glyph edges fall inside blocks";
+}
+
+TEST(DrawingSurfaceAt2x, DarkenPixelSparesTheKeptColoursOfABlock) {
+    DrawingSurface two(2);
+    two.SelectObject(Font{15, 400});
+    two.SetTextColor(kBlack);
+    two.TextOut(0, 0, "8");
+    const QImage& image = two.Image();
+    const Rgb keep[] = {kBlack, kSundayRed};
+    int darkened = 0;
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < two.TextWidth("8", 1); ++x) {
+            QRgb before[4];
+            for (int i = 0; i < 4; ++i) before[i] = image.pixel(2 * x + i % 2, 2 * y + i / 2);
+            two.DarkenPixel(x, y, Rgb{46, 0, 46}, keep);
+            for (int i = 0; i < 4; ++i) {
+                const QRgb after = image.pixel(2 * x + i % 2, 2 * y + i / 2);
+                if (before[i] == qRgb(0, 0, 0)) {
+                    ASSERT_EQ(after, before[i]) << "glyph pixel " << x << "," << y;
+                } else {
+                    ASSERT_EQ(after, qRgb(209, 255, 209)) << x << "," << y;
+                    ++darkened;
+                }
+            }
+        }
+    }
+    EXPECT_GT(darkened, 0);
+    two.SetPixel(300, 300, Rgb{200, 100, 10});
+    two.DarkenPixel(300, 300, Rgb{46, 0, 46}, keep);
+    EXPECT_TRUE(IsBlock(image, 300, 300, qRgb(154, 100, 220))) << "blue wraps below 0";
+    EXPECT_TRUE(IsBlock(image, 301, 300, qRgb(255, 255, 255))) << "the next block is left alone";
+    two.DarkenPixel(500, 0, Rgb{1, 1, 1}, keep);  // outside: ignored
+}
+
+TEST(DrawingSurfaceAt2x, CopyToMovesDevicePixelsAndGivesCanvasPixels) {
+    DrawingSurface two(2);
+    QImage target(1000, 800, QImage::Format_RGB32);
+    target.setDevicePixelRatio(2);
+    target.fill(Qt::black);
+    EXPECT_EQ(two.CopyTo(target, 0, 0, 500, 400), QRect(0, 0, 500, 400));
+    EXPECT_EQ(two.CopyTo(target, 0, 0, 500, 400), QRect()) << "already shown";
+    two.SetPixel(30, 100, kSundayRed);
+    two.SetPixel(70, 120, kSaturdayBlue);
+    two.SetPixel(300, 300, kBlack);  // outside the rectangle copied next
+    EXPECT_EQ(two.CopyTo(target, 0, 80, 440, 170), QRect(QPoint(30, 100), QPoint(70, 120)));
+    EXPECT_TRUE(IsBlock(target, 30, 100, qRgb(224, 0, 0)));
+    EXPECT_TRUE(IsBlock(target, 70, 120, qRgb(0, 0, 255)));
+    EXPECT_TRUE(IsBlock(target, 300, 300, qRgb(255, 255, 255))) << "left alone";
+    // Glyphs are copied at device resolution.
+    two.SelectObject(Font{16, 400});
+    two.TextOut(100, 130, "Veldor");
+    EXPECT_FALSE(two.CopyTo(target, 0, 80, 440, 170).isEmpty());
+    EXPECT_EQ(target.copy(0, 160, 880, 180), two.Image().copy(0, 160, 880, 180));
+    QImage single(500, 400, QImage::Format_RGB32);
+    EXPECT_EQ(two.CopyTo(single, 0, 0, 500, 400), QRect()) << "a target of another scale";
+}
+
 }  // namespace

@@ -2,10 +2,12 @@
 // PNG, through the program's own frame, view and painters, for pictures and for reviewing
 // changes to the painting. The program itself takes no options; this tool is separate.
 //
-//   orv-snapshot INSTANT SETTINGS OUT.png [PLANNER]
+//   orv-snapshot [--scale N] INSTANT SETTINGS OUT.png [PLANNER]
 //
 // INSTANT is UTC as 2026-12-19T15:00:00 or 2026-12-19T15:00:00.500; SETTINGS is a settings
-// file (or "-" for the defaults); PLANNER optionally the planner's saved moments.
+// file (or "-" for the defaults); PLANNER optionally the planner's saved moments. --scale
+// paints as on a screen of that whole device pixel ratio (1 to 4, default 1): the picture
+// has N x N device pixels per window pixel, the text drawn at that resolution.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "bands/Planner.h"
 #include "core/Clock.h"
@@ -42,11 +45,26 @@ bool CopyInto(const char* from, const QString& dir, const char* name) {
     return QFile::copy(QString::fromLocal8Bit(from), dir + '/' + name);
 }
 
+// Takes "--scale N" off the front of the arguments; 0 when it is malformed.
+int TakeScale(int& argc, char**& argv) {
+    if (argc < 2 || std::string(argv[1]) != "--scale") return 1;
+    int scale = 0, used = 0;
+    if (argc < 3 || std::sscanf(argv[2], "%d%n", &scale, &used) != 1 || argv[2][used] != '\0' ||
+        scale < 1 || scale > 4) {
+        return 0;
+    }
+    argv[2] = argv[0];  // the program name stays first
+    argv += 2;
+    argc -= 2;
+    return scale;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || argc > 5) {
-        std::fprintf(stderr, "usage: %s INSTANT SETTINGS OUT.png [PLANNER]\n", argv[0]);
+    const int scale = TakeScale(argc, argv);
+    if (scale == 0 || argc < 4 || argc > 5) {
+        std::fprintf(stderr, "usage: %s [--scale N] INSTANT SETTINGS OUT.png [PLANNER]\n", argv[0]);
         return 2;
     }
     const auto instant = ParseInstant(argv[1]);
@@ -55,6 +73,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (scale != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
     QApplication app(argc, argv);
     const QString out = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[3]));
 
@@ -77,6 +96,10 @@ int main(int argc, char** argv) {
     {
         CMainFrame frame;
         if (!frame.OnFileNew()) return 1;
+        if (frame.View()->Clock().Canvas().Scale() != scale) {
+            std::fprintf(stderr, "the screen's device pixel ratio is not %d\n", scale);
+            return 1;
+        }
         frame.show();
         QApplication::processEvents();
         frame.View()->OnTimer(

@@ -1,0 +1,56 @@
+// The view's real-time tick (every band painted, the whole canvas copied, the title set) on
+// a screen of device pixel ratio 2, to set beside ViewBench's BM_RealTimeTick at ratio 1.
+// Its own entry: the scale factor must be set before Qt starts.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "core/Clock.h"
+#include "core/TimeValue.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+
+namespace {
+
+// Second 12 of a minute, far from either city's midnight: the instant of ViewBench.
+const TimeValue kInstant = MakeUtc(2024, 2, 14, 10, 20, 12);
+
+void BM_RealTimeTick2x(benchmark::State& state) {
+    SetClockSource([] { return ClockReading{kInstant, 500}; });
+    std::FILE* f = std::fopen("ORV122-setting.ini", "w");
+    std::fprintf(f,
+                 "  1.22\nREALTIME  0  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0\n"
+                 "\"Mar Tesa\"  \"MT\"  -8.0  1.0\n");
+    std::fclose(f);
+    auto frame = std::make_unique<CMainFrame>();
+    frame->OnFileNew();
+    CLUNView* view = frame->View();
+    view->OnTimer(CLUNView::kClockTickTimer);  // the first tick paints everything
+    for (auto _ : state) {
+        view->OnTimer(CLUNView::kClockTickTimer);
+        view->copies.clear();
+    }
+    if (view->Clock().Canvas().Scale() != 2) state.SkipWithError("the canvas is not at 2x");
+    SetClockSource({});
+}
+BENCHMARK(BM_RealTimeTick2x)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    char dir[] = "/tmp/orv-bench-XXXXXX";
+    if (!mkdtemp(dir) || chdir(dir) != 0) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(dir);
+    return 0;
+}
