@@ -7,7 +7,7 @@ void ClockBand::Recompute(const ClockSettings& settings, TimeValue now) {
 }
 
 LocalTime CityTimeOf(const CityZone& city, TimeValue utc) {
-    return CityLocalTime(utc, city.standardOffsetHours, city.dstOffsetHours);
+    return CityLocalTime(utc, city.standardOffsetHours, city.dstOffsetHours, city.zone);
 }
 
 std::string TitleText(const ClockSettings& settings, TimeValue now) {

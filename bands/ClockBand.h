@@ -18,7 +18,7 @@ class ClockBand {
     LocalTime cities[2];
 };
 
-// A city's local time from the offsets of its settings entry.
+// A city's local time: its zone's when the entry has one resolved, else its fixed offsets.
 LocalTime CityTimeOf(const CityZone& city, TimeValue utc);
 
 // The title line "%s  %d:%02d  %d/%d" of the city that the UTC second's five-second slot

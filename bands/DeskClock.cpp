@@ -1,9 +1,36 @@
 #include "bands/DeskClock.h"
 
+#include <cstring>
+#include <vector>
+
 #include "bands/BandText.h"
+#include "core/Warning.h"
 
 void DeskClock::ReloadSettings() {
     if (!LoadSettings(settings)) SaveSettings(settings);
+    ResolveZones();
+}
+
+void DeskClock::ResolveZones() {
+    std::vector<std::string> warnings;
+    for (int c = 0; c < 2; ++c) {
+        CityZone& city = settings.city[c];
+        city.zone = nullptr;
+        zoneRules[c].reset();
+        const std::string id(city.zoneId, strnlen(city.zoneId, sizeof city.zoneId));
+        if (id.empty()) continue;
+        if (!zoneCatalog) zoneCatalog = ZoneCatalog::System();
+        zoneRules[c] = zoneCatalog->Find(id);
+        city.zone = zoneRules[c].get();
+        if (!city.zone) {
+            const std::string shortName(city.shortName,
+                                        strnlen(city.shortName, sizeof city.shortName));
+            warnings.push_back("time zone \"" + id + "\" is unknown; \"" + shortName +
+                               "\" uses its fixed offsets");
+        }
+    }
+    // Shown once both cities are settled: a warning box keeps the timers running.
+    for (const std::string& text : warnings) ShowWarning(text);
 }
 
 void DeskClock::Start() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "bands/BandLayout.h"
@@ -14,6 +16,7 @@
 #include "core/Clock.h"
 #include "core/ClockSettings.h"
 #include "recordlog/RecordLog.h"
+#include "zones/ZoneCatalog.h"
 
 // What a desk clock needs of the window that shows it.
 class ClockWindow {
@@ -38,7 +41,9 @@ class DeskClock {
     DeskClock& operator=(const DeskClock&) = delete;
 
     // Reads the settings file again; one that was not read cleanly is written anew from the
-    // settings as they now stand.
+    // settings as they now stand. Then each city's zone is looked up: an id the system does
+    // not know gives one warning and leaves that city on its fixed offsets, and does not
+    // make the file be written.
     void ReloadSettings();
     // Once, after the first ReloadSettings: the day names, the calendar's memory and the
     // planner's event from its file; every band painted into the canvas.
@@ -84,6 +89,7 @@ class DeskClock {
     WeekCalendar::Change RefreshCalendar(ClockReading now, bool force);
     void PaintClockBand(TimeValue now);
     void PaintPlanner() { plannerPainter.Paint(canvas, planner, settings); }
+    void ResolveZones();
 
     // The UTC fields at the previous tick; -100 before the first.
     struct Seen {
@@ -96,6 +102,10 @@ class DeskClock {
     };
 
     ClockWindow& window;
+    // The system's zone ids, read at the first city that names a zone; the rules of each
+    // city's zone, which its settings entry points to.
+    std::optional<ZoneCatalog> zoneCatalog;
+    std::unique_ptr<ZoneRules> zoneRules[2];
     ClockSettings settings;
     DrawingSurface canvas;
     ClockBand clockBand;

@@ -63,28 +63,58 @@ TimeValue WeekCalendar::CurrentSunday(const Now& now) {
     return a - b.weekday * kDay - b.hour * 3600 - b.minute * 60 - b.second;
 }
 
+// The fixed rule's date changes at local midnight, read off the local clock; a zone's come
+// from its transitions, as UTC instants, since its day need not be 86400 seconds long.
+WeekCalendar::DateChange WeekCalendar::NearestDateChange(int city, const Now& now) const {
+    const int ms = now.clock.milliseconds;
+    const ZoneRules* zone = settings.city[city].zone;
+    if (!zone) {
+        const BrokenDownTime& t = now.city[city].fields;
+        const std::int64_t second = t.hour * 3600 + t.minute * 60 + t.second;  // of the day
+        return {second * 1000 + ms, (kDay - second) * 1000 - ms};
+    }
+    const DateChanges changes = LocalDateChanges(now.clock.seconds, *zone);
+    // Distances beyond a day all mean "far"; the bound keeps the milliseconds in range.
+    const auto far = [](TimeValue seconds) { return std::min<TimeValue>(seconds, kWeek) * 1000; };
+    return {far(SaturatedDifference(now.clock.seconds, changes.previous)) + ms,
+            far(SaturatedDifference(changes.next, now.clock.seconds)) - ms};
+}
+
+std::int32_t WeekCalendar::NeighbourDays(int city, const Now& now) const {
+    const CityZone& entry = settings.city[city];
+    if (!entry.zone) return transition[city];
+    const DateChanges changes = LocalDateChanges(now.clock.seconds, *entry.zone);
+    const TimeValue other = transition[city] < 0 ? changes.previous - 1 : changes.next;
+    const std::int64_t days =
+        DayNumber(CityTimeOf(entry, other).local) - DayNumber(now.city[city].local);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(days, -7, 7));
+}
+
 void WeekCalendar::Recompute(ClockReading clock) {
     const Now now = CityTimes(clock);
-    for (int c = 0; c < 2; ++c) SetTransition(c, now.city[c].fields, now.clock.milliseconds);
+    for (int c = 0; c < 2; ++c) SetTransition(c, NearestDateChange(c, now));
     firstDay = KeepInSpan(CurrentSunday(now) + weekOffset * kWeek);
     for (int c = 0; c < 2; ++c) {
         const TimeValue d = SaturatedDifference(now.city[c].local, firstDay);
         cells[c][0] = {WeekRow(d), WeekColumn(d)};
     }
-    for (int c = 0; c < 2; ++c) PlaceNeighbour(c);
+    for (int c = 0; c < 2; ++c) {
+        if (transition[c] != 0) PlaceNeighbour(c, NeighbourDays(c, now));
+    }
     SetYears();
     SetChange();
 }
 
-void WeekCalendar::SetTransition(int city, const BrokenDownTime& local, int ms) {
-    const int s = local.second;
+// -1 in the two seconds after a date change, +1 in the two before it; the day that starts
+// gets u / 4000 and the one that ends 1 - u / 4000, u counting milliseconds from 2 s before.
+void WeekCalendar::SetTransition(int city, const DateChange& change) {
     double share = 1.0;
-    if (local.hour == 0 && local.minute == 0 && s <= 1) {
+    if (change.sinceMs < 2000) {
         transition[city] = -1;
-        share = (s * 1000 + 2000 + ms) / 4000.0;  // 0.5 at 00:00:00.000, rising
-    } else if (local.hour == 23 && local.minute == 59 && s >= 58) {
+        share = static_cast<double>(change.sinceMs + 2000) / 4000.0;  // 0.5 at the change
+    } else if (change.untilMs <= 2000) {
         transition[city] = +1;
-        share = ((59 - s) * 1000 + 2000 + (1000 - ms)) / 4000.0;  // 1.0 at 23:59:58.000
+        share = static_cast<double>(change.untilMs + 2000) / 4000.0;  // 1.0 2 s before it
     } else {
         transition[city] = 0;
     }
@@ -92,18 +122,16 @@ void WeekCalendar::SetTransition(int city, const BrokenDownTime& local, int ms) 
     tintShare[city][1] = 1.0 - share;
 }
 
-void WeekCalendar::PlaceNeighbour(int city) {
-    if (transition[city] == 0) return;  // the neighbour keeps its stale cell, unread
-    std::int32_t row = cells[city][0].row;
-    std::int32_t column = cells[city][0].column + transition[city];  // previous or next day
-    if (column < 0) {
-        column = 6;
-        --row;
-    } else if (column > 6) {
-        column = 0;
-        ++row;
-    }
-    cells[city][1] = {row, column};
+// The neighbour is `days` local days from today (the stale cell is kept while no transition
+// runs, unread).
+void WeekCalendar::PlaceNeighbour(int city, std::int32_t days) {
+    const std::int64_t column = static_cast<std::int64_t>(cells[city][0].column) + days;
+    const std::int64_t weeks = column >= 0 ? column / 7 : -((6 - column) / 7);
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t row = std::clamp<std::int64_t>(cells[city][0].row + weeks, lo, hi);
+    cells[city][1] = {static_cast<std::int32_t>(row),
+                      static_cast<std::int32_t>(column - weeks * 7)};
 }
 
 void WeekCalendar::SetYears() {
@@ -152,13 +180,9 @@ void WeekCalendar::ForgetShown() {
 
 bool WeekCalendar::InMidnightWindow(ClockReading clock) const {
     const Now now = CityTimes(clock);
-    for (const LocalTime& city : now.city) {
-        const BrokenDownTime& t = city.fields;
-        if (t.hour == 0 && t.minute == 0 &&
-            (t.second <= 1 || (t.second == 2 && now.clock.milliseconds < 300))) {
-            return true;
-        }
-        if (t.hour == 23 && t.minute == 59 && t.second >= 58) return true;
+    for (int c = 0; c < 2; ++c) {
+        const DateChange change = NearestDateChange(c, now);
+        if (change.sinceMs < 2300 || change.untilMs <= 2000) return true;
     }
     return false;
 }

@@ -37,7 +37,8 @@ class WeekCalendar {
     void CurrentWeek() { weekOffset = 0; }
     // The next Recompute then reports a change, so the band is painted.
     void ForgetShown();
-    // True from 23:59:58.000 to 00:00:02.299 of either city's local time.
+    // True from 2 s before to 2.3 s after either city's local date changes (23:59:58.000 to
+    // 00:00:02.299 where it changes at midnight).
     bool InMidnightWindow(ClockReading now) const;
 
     std::int32_t WeekOffset() const { return weekOffset; }  // weeks, negative = earlier
@@ -45,7 +46,8 @@ class WeekCalendar {
     CalendarCell Today(int city) const { return cells[city][0]; }
     // The day the cross-fade leaves or enters; stale while the city's transition is 0.
     CalendarCell Neighbour(int city) const { return cells[city][1]; }
-    // -1 in the first two seconds of a local day, +1 in the last two, else 0.
+    // -1 in the first two seconds of a local day, +1 in the last two, else 0: the seconds
+    // after and before the UTC instant at which the city's local date changes.
     std::int32_t Transition(int city) const { return transition[city]; }
     // [0, 1]: how strongly today (cell 0) and the neighbour (cell 1) are tinted.
     double TintShare(int city, int cell) const { return tintShare[city][cell]; }
@@ -60,11 +62,20 @@ class WeekCalendar {
         ClockReading clock;
         LocalTime city[2];
     };
+    // Where a clock reading lies between a city's two nearest local date changes.
+    struct DateChange {
+        std::int64_t sinceMs = 0;  // since the last change
+        std::int64_t untilMs = 0;  // until the next one
+    };
 
     Now CityTimes(ClockReading clock) const;
     static TimeValue CurrentSunday(const Now& now);  // local 00:00 of the earlier city's Sunday
-    void SetTransition(int city, const BrokenDownTime& local, int ms);
-    void PlaceNeighbour(int city);
+    DateChange NearestDateChange(int city, const Now& now) const;
+    // Local days from today to the day on the other side of the change the transition is
+    // passing (-1 or +1, but -2 or +2 where a zone skips a date).
+    std::int32_t NeighbourDays(int city, const Now& now) const;
+    void SetTransition(int city, const DateChange& change);
+    void PlaceNeighbour(int city, std::int32_t days);
     void SetYears();
     void SetChange();
 

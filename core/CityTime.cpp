@@ -28,11 +28,79 @@ LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOff
     LocalTime result;
     result.local = AddSaturated(utc, OffsetSeconds(standardOffsetHours));
     result.fields = BreakDownUtc(result.local);
-    if (IsUsSummerTime(result.fields)) {
+    result.summer = IsUsSummerTime(result.fields);
+    if (result.summer) {
         result.local = AddSaturated(result.local, OffsetSeconds(dstOffsetHours));
         result.fields = BreakDownUtc(result.local);
     }
     return result;
+}
+
+LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOffsetHours,
+                        const ZoneRules* zone) {
+    if (!zone) return CityLocalTime(utc, standardOffsetHours, dstOffsetHours);
+    const ZoneRules::Offset offset = zone->OffsetAt(utc);
+    LocalTime result;
+    result.local = AddSaturated(utc, offset.seconds);
+    result.fields = BreakDownUtc(result.local);
+    result.summer = offset.daylight;
+    return result;
+}
+
+namespace {
+
+// Instants this far from 1970 have no date changes worth finding (the calendar clamps its
+// dates long before); the bound keeps the day arithmetic below far from overflow.
+constexpr TimeValue kDateChangeSpan = 1'000'000'000'000'000;
+// Transitions looked at per search; real zones need one or two.
+constexpr int kMaxSteps = 64;
+
+std::int64_t LocalDay(TimeValue utc, const ZoneRules& zone) {
+    return DayNumber(utc + zone.OffsetAt(utc).seconds);
+}
+
+bool DateChangesAt(TimeValue utc, const ZoneRules& zone) {
+    return LocalDay(utc, zone) != LocalDay(utc - 1, zone);
+}
+
+// The first instant after utc whose local date differs from the second before it: a local
+// midnight inside an offset's span, or a transition that moves the date.
+TimeValue NextDateChange(TimeValue utc, const ZoneRules& zone) {
+    TimeValue at = utc;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        const std::int32_t offset = zone.OffsetAt(at).seconds;
+        const TimeValue end = zone.NextTransition(at);
+        const TimeValue midnight = (DayNumber(at + offset) + 1) * kSecondsPerDay - offset;
+        if (midnight < end) return midnight;
+        if (end == ZoneRules::kNoTransitionAfter || end > kDateChangeSpan) break;
+        if (DateChangesAt(end, zone)) return end;
+        at = end;
+    }
+    return ZoneRules::kNoTransitionAfter;
+}
+
+// The last instant at or before utc whose local date differs from the second before it.
+TimeValue PreviousDateChange(TimeValue utc, const ZoneRules& zone) {
+    TimeValue at = utc;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        const std::int32_t offset = zone.OffsetAt(at).seconds;
+        const TimeValue start = zone.PreviousTransition(at);
+        const TimeValue midnight = DayNumber(at + offset) * kSecondsPerDay - offset;
+        if (midnight > start) return midnight;
+        if (start == ZoneRules::kNoTransitionBefore || start < -kDateChangeSpan) break;
+        if (DateChangesAt(start, zone)) return start;
+        at = start - 1;
+    }
+    return ZoneRules::kNoTransitionBefore;
+}
+
+}  // namespace
+
+DateChanges LocalDateChanges(TimeValue utc, const ZoneRules& zone) {
+    if (utc > kDateChangeSpan || utc < -kDateChangeSpan) {
+        return {ZoneRules::kNoTransitionBefore, ZoneRules::kNoTransitionAfter};
+    }
+    return {PreviousDateChange(utc, zone), NextDateChange(utc, zone)};
 }
 
 bool IsUsSummerTime(const BrokenDownTime& t) {

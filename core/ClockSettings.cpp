@@ -61,6 +61,32 @@ void ReadQuoted(std::FILE* f, char* text, int size) {
     text[n - 1] = '\0';
 }
 
+bool IsBlank(int c) {
+    return c != '\n' && c != EOF && std::isspace(c);
+}
+
+// The zone field: the word after the offsets on the rest of their line. Nothing past the line
+// end is read, so the next line of a file without the field is never taken for one; a word
+// that opens with a quote is left unread (it starts a city, as in a file that holds both on
+// one line). At most 255 bytes are kept; a zero byte ends what is kept.
+void ReadZoneField(std::FILE* f, char (&zoneId)[256]) {
+    int c;
+    while (IsBlank(c = std::fgetc(f))) {
+    }
+    std::size_t n = 0;
+    bool kept = true;
+    if (c == '"') {
+        std::ungetc(c, f);
+    } else {
+        for (; c != EOF && !std::isspace(c); c = std::fgetc(f)) {
+            kept = kept && c != '\0' && n + 1 < sizeof zoneId;
+            if (kept) zoneId[n++] = static_cast<char>(c);
+        }
+        if (c != EOF) std::ungetc(c, f);
+    }
+    zoneId[n] = '\0';
+}
+
 void ReadCity(std::FILE* f, CityZone& city) {
     SkipToQuote(f, 256);
     ReadQuoted(f, city.name, sizeof city.name);
@@ -68,7 +94,9 @@ void ReadCity(std::FILE* f, CityZone& city) {
     ReadQuoted(f, city.shortName, sizeof city.shortName);
     double value;
     if (std::fscanf(f, "%lf", &value) == 1) city.standardOffsetHours = value;
-    if (std::fscanf(f, "%lf", &value) == 1) city.dstOffsetHours = value;
+    if (std::fscanf(f, "%lf", &value) != 1) return;  // no zone field without both offsets
+    city.dstOffsetHours = value;
+    ReadZoneField(f, city.zoneId);
 }
 
 // Reads the four numbers of line 2 after the mode word. An unreadable number keeps the
@@ -111,7 +139,12 @@ std::string CityLine(const CityZone& city) {
     std::snprintf(line, sizeof line, "\"%s\"%*s  \"%s\"%*s  %5.1lf  %5.1lf\n", city.name,
                   std::max(0, 20 - nameLength), "", city.shortName, std::max(0, 4 - shortLength),
                   "", city.standardOffsetHours, city.dstOffsetHours);
-    return line;
+    std::string text = line;
+    const std::size_t zoneLength = strnlen(city.zoneId, sizeof city.zoneId - 1);
+    if (zoneLength > 0 && !text.empty() && text.back() == '\n') {
+        text.insert(text.size() - 1, "  " + std::string(city.zoneId, zoneLength));
+    }
+    return text;
 }
 
 }  // namespace

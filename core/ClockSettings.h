@@ -11,11 +11,19 @@ struct DayNames {
     const char* operator[](int weekday) const { return text[weekday]; }
 };
 
+class ZoneRules;
+
 struct CityZone {
     char name[256] = {};      // at most 255 bytes
     char shortName[16] = {};  // at most 15 bytes
     double standardOffsetHours = 0.0;
     double dstOffsetHours = 0.0;
+    // The time-zone field after the offsets, as typed (at most 255 bytes); empty: none. The
+    // offsets stay the fallback when it names no zone the system knows.
+    char zoneId[256] = {};
+    // The zone zoneId names, resolved by the owner of the settings, which keeps it alive;
+    // null: the fixed offsets. Never read from or written to the file.
+    const ZoneRules* zone = nullptr;
 };
 
 struct ClockSettings {

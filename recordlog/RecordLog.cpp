@@ -124,7 +124,8 @@ void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeV
 std::string CityTimeText(const ClockSettings& settings, int city, TimeValue now) {
     if (city < 0 || city > 1) return {};
     const CityZone& zone = settings.city[city];
-    const LocalTime t = CityLocalTime(now, zone.standardOffsetHours, zone.dstOffsetHours);
+    const LocalTime t =
+        CityLocalTime(now, zone.standardOffsetHours, zone.dstOffsetHours, zone.zone);
     const BrokenDownTime& f = t.fields;
     // The short name field may fill its whole array without a terminator.
     const std::string shortName(zone.shortName, strnlen(zone.shortName, sizeof zone.shortName));
