@@ -65,6 +65,8 @@ void DeskClock::Tick() {
         if (t.second / 5 != seen.second / 5) UpdateTitle(now.seconds);
     }
     seen = {t.hour, t.minute, t.second, utcDay};
+    lastTick = now;
+    ticked = true;
 }
 
 void DeskClock::RefreshAll() {

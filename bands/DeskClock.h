@@ -10,6 +10,7 @@
 #include "bands/ClockBandPainter.h"
 #include "bands/Planner.h"
 #include "bands/PlannerPainter.h"
+#include "bands/WakeSchedule.h"
 #include "bands/WeekCalendar.h"
 #include "bands/WeekCalendarPainter.h"
 #include "canvas/DrawingSurface.h"
@@ -70,6 +71,11 @@ class DeskClock {
     // A record of the given kind, when recording is on.
     void WriteRecord(RecordKind kind);
     void UpdateTitle(TimeValue now) { window.SetTitle(TitleText(settings, now)); }
+    // Normal mode: milliseconds from now until a tick would next change something; 0 when
+    // one is due (also before the first tick).
+    std::int64_t NextChangeMs(ClockReading now) const {
+        return MsToNextChange(settings, ticked ? &lastTick : nullptr, now);
+    }
 
     const ClockSettings& Settings() const { return settings; }
     const DrawingSurface& Canvas() const { return canvas; }
@@ -116,5 +122,7 @@ class DeskClock {
     PlannerPainter plannerPainter;
     RecordLog log;
     Seen seen;
+    ClockReading lastTick;  // the previous tick's reading, once ticked
+    bool ticked = false;
     bool started = false;
 };

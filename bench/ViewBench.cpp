@@ -1,6 +1,7 @@
-// The view's clock tick: an idle normal-mode tick (nothing to repaint) and a real-time tick
-// (every band painted, the whole canvas copied, the title set). Runs on the offscreen
-// platform in a scratch directory, with the clock held at a fixed instant.
+// The view's clock tick: an idle normal-mode tick (nothing to repaint, the next wake computed
+// and armed), the wake schedule alone, in an ordinary second and inside a midnight window,
+// and a real-time tick (every band painted, the whole canvas copied, the title set). Runs on
+// the offscreen platform in a scratch directory, with the clock held at a fixed instant.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -44,6 +45,17 @@ void BM_IdleTick(benchmark::State& state) {
     SetClockSource({});
 }
 BENCHMARK(BM_IdleTick);
+
+// 14:59:59.050 UTC is 23:59:59.050 in the first city: inside its midnight window.
+void BM_NextChange(benchmark::State& state) {
+    const ClockReading at{state.range(0) ? kInstant + 4 * 3600 + 39 * 60 + 47 : kInstant, 50};
+    SetClockSource([at] { return at; });
+    auto frame = StartedFrame("NORMAL");
+    const DeskClock& clock = frame->View()->Clock();
+    for (auto _ : state) benchmark::DoNotOptimize(clock.NextChangeMs(at));
+    SetClockSource({});
+}
+BENCHMARK(BM_NextChange)->ArgName("in_window")->Arg(0)->Arg(1);
 
 void BM_RealTimeTick(benchmark::State& state) {
     SetClockSource([] { return ClockReading{kInstant, 500}; });

@@ -6,8 +6,10 @@
 # a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone, and
 # a Qt Widgets window with one idle 100 ms timer (QtTickFloor.cpp), the same for a Qt program.
 # Per process it measures the CPU time over the interval (all threads, from schedstat), the
-# resident memory at its end and the time from the start to the window being mapped, and
-# prints the medians of the runs with the ratios to the floor and to xclock.
+# wakeups (voluntary context switches of all threads), the resident memory at its end and the
+# time from the start to the window being mapped; for the clock, the lateness of each title
+# change after the start of its five-second slot (the X server's PropertyNotify as seen by
+# `xprop -spy`); and prints the medians of the runs with the ratios to the floor and to xclock.
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: process_bench.sh <orv program> [seconds] [runs]}")
@@ -15,7 +17,7 @@ seconds=${2:-60}
 runs=${3:-3}
 settle=5
 here=$(dirname "$(realpath "$0")")
-for tool in Xvfb xclock xev cc c++ pkg-config stdbuf; do
+for tool in Xvfb xclock xev xprop xdotool cc c++ pkg-config stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
@@ -91,6 +93,25 @@ cpu_ns() {  # all threads of process $1
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'
 }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+wakeups() {  # voluntary context switches of all threads of process $1
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }'
+}
+# Starts recording the title changes of process $1's window into file $2, each line the
+# real time in microseconds and xprop's line; sets spy_pid to xprop's, whose end ends the
+# reader too.
+spy_titles() {
+  local window
+  window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)
+  stdbuf -oL xprop -spy -id "$window" _NET_WM_NAME 2>/dev/null > >(while IFS= read -r line; do
+    printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"
+  done >"$2") &
+  spy_pid=$!
+  pids+=("$spy_pid")
+}
+# Milliseconds after its slot's start of each title change in file $1 (the first line is the
+# property as it stood when the spy began).
+lateness() { awk 'NR > 1 { ms = int($1 / 1000); print ms % 5000 }' "$1"; }
 
 for run in $(seq "$runs"); do
   run_pids=()
@@ -101,14 +122,27 @@ for run in $(seq "$runs"); do
     echo "$map_ms" >"$work/map.$i.$run"
   done
   sleep "$settle"
-  declare -a before=()
-  for i in $all; do before[i]=$(cpu_ns "${run_pids[i]}"); done
+  spies=()
+  for i in 0 1; do
+    spy_titles "${run_pids[i]}" "$work/titles.$i.$run"
+    spies+=("$spy_pid")
+  done
+  sleep 0.5
+  declare -a before=() woke=()
+  for i in $all; do
+    before[i]=$(cpu_ns "${run_pids[i]}")
+    woke[i]=$(wakeups "${run_pids[i]}")
+  done
   sleep "$seconds"
   for i in $all; do
     awk -v a="${before[i]}" -v b="$(cpu_ns "${run_pids[i]}")" -v s="$seconds" \
       'BEGIN { printf "%.4f\n", (b - a) / 1e9 * 60 / s }' >"$work/cpu.$i.$run"
+    awk -v a="${woke[i]}" -v b="$(wakeups "${run_pids[i]}")" -v s="$seconds" \
+      'BEGIN { printf "%.1f\n", (b - a) * 60 / s }' >"$work/wake.$i.$run"
     rss_kb "${run_pids[i]}" >"$work/rss.$i.$run"
   done
+  for p in "${spies[@]}"; do kill "$p" 2>/dev/null || true; done
+  for i in 0 1; do lateness "$work/titles.$i.$run" >"$work/late.$i.$run"; done
   for p in "${run_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   for p in "${run_pids[@]}"; do wait "$p" 2>/dev/null || true; done
   echo "run $run of $runs done" >&2
@@ -120,8 +154,15 @@ median() {  # the files given -> median of their numbers, or "-" when empty
     print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+worst() { cat "$@" | awk 'NF' | sort -g | awk '{ w = $1 } END { print (NR ? w : "-") }'; }
+
 for i in $all; do
   cpu[i]=$(median "$work"/cpu.$i.*)
+  wake[i]=$(median "$work"/wake.$i.*)
+  if [ "$i" -le 1 ]; then
+    late_median[i]=$(median "$work"/late.$i.*)
+    late_worst[i]=$(worst "$work"/late.$i.*)
+  fi
   rss[i]=$(median "$work"/rss.$i.*)
   map[i]=$(median "$work"/map.$i.*)
 done
@@ -129,11 +170,13 @@ done
 echo
 echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all five side by side:"
 echo
-echo "| process | CPU s per minute | x floor | x xclock | resident MiB | start to mapped window (ms) |"
-echo "|---|---:|---:|---:|---:|---:|"
+echo "| process | CPU s per minute | x floor | x xclock | x Qt window | wakeups per minute | title late ms, median / worst | resident MiB | start to mapped window (ms) |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
 for i in $all; do
-  awk -v n="${names[i]}" -v c="${cpu[i]}" -v f="${cpu[3]}" -v x="${cpu[2]}" -v r="${rss[i]}" \
-    -v m="${map[i]}" 'BEGIN {
-      printf "| %s | %.3f | %.2f | %.2f | %.1f | %s |\n", n, c, (f > 0 ? c / f : 0),
-        (x > 0 ? c / x : 0), r / 1024, m }'
+  late="-"
+  [ "$i" -le 1 ] && late="${late_median[i]} / ${late_worst[i]}"
+  awk -v n="${names[i]}" -v c="${cpu[i]}" -v f="${cpu[3]}" -v x="${cpu[2]}" -v q="${cpu[4]}" \
+    -v w="${wake[i]}" -v l="$late" -v r="${rss[i]}" -v m="${map[i]}" 'BEGIN {
+      printf "| %s | %.3f | %.2f | %.2f | %.2f | %.0f | %s | %.1f | %s |\n", n, c,
+        (f > 0 ? c / f : 0), (x > 0 ? c / x : 0), (q > 0 ? c / q : 0), w, l, r / 1024, m }'
 done

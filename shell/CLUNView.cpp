@@ -51,7 +51,7 @@ void CLUNView::OnInitialUpdate() {
         clock.Start();
         OnDraw(QRegion(rect().translated(-ClientOrigin())));
     }
-    StartTimer(kClockTickTimer, kTickMs);
+    StartClockTick();
     StartTimer(kRecordTimer, clock.Settings().recordIntervalMs);
     clock.WriteRecord(RecordKind::Started);
 }
@@ -60,6 +60,7 @@ void CLUNView::OnTimer(int id) {
     switch (id) {
         case kClockTickTimer:
             clock.Tick();
+            if (timers[0].isActive() && !clock.Settings().realTimeMode) ArmWake(true);
             break;
         case kRecordTimer:
             clock.WriteRecord(RecordKind::Periodic);
@@ -95,6 +96,7 @@ bool CLUNView::OnCommand(int id) {
     } else {
         return false;
     }
+    RecomputeWake();
     return true;
 }
 
@@ -120,6 +122,41 @@ bool CLUNView::TimerActive(int id) const {
 
 int CLUNView::TimerInterval(int id) const {
     return TimerActive(id) ? intervals[id - 1] : 0;
+}
+
+int CLUNView::ArmedWakeMs() const {
+    if (!TimerActive(kClockTickTimer)) return 0;
+    return clock.Settings().realTimeMode ? kTickMs : wake.Armed();
+}
+
+void CLUNView::StartClockTick() {
+    connect(&stepWatch, &ClockStepWatch::Stepped, this, &CLUNView::OnClockStep,
+            Qt::UniqueConnection);
+    if (clock.Settings().realTimeMode) {
+        StartTimer(kClockTickTimer, kTickMs);
+    } else {
+        ArmWake(false);
+    }
+}
+
+void CLUNView::ArmWake(bool timerWake) {
+    const ClockReading now = ReadClock();
+    const int delay = wake.Arm(clock.NextChangeMs(now), now, timerWake);
+    timers[kClockTickTimer - 1].start(delay, Qt::PreciseTimer, this);
+    // Every change a normal-mode tick shows falls on the wall clock's 100 ms grid.
+    intervals[kClockTickTimer - 1] = kTickMs;
+}
+
+void CLUNView::RecomputeWake() {
+    if (TimerActive(kClockTickTimer) && !clock.Settings().realTimeMode) ArmWake(false);
+}
+
+// The wall clock jumped: a tick now shows the new time, and the wake follows from it. In
+// real-time mode the next 100 ms tick shows it.
+void CLUNView::OnClockStep() {
+    if (!TimerActive(kClockTickTimer) || clock.Settings().realTimeMode) return;
+    clock.Tick();
+    ArmWake(false);
 }
 
 void CLUNView::StartTimer(TimerId id, int ms) {
@@ -224,6 +261,7 @@ void CLUNView::mousePressEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton && InPlannerRows(p.y())) {
         PlannerPress(p, -1);
     }
+    RecomputeWake();
     QFrame::mousePressEvent(event);
 }
 
@@ -234,6 +272,7 @@ void CLUNView::mouseDoubleClickEvent(QMouseEvent* event) {
     const Qt::MouseButton b = event->button();
     const int step = b == Qt::LeftButton ? +1 : b == Qt::RightButton ? -1 : 0;
     if (step != 0 && InPlannerRows(p.y())) PlannerPress(p, step);
+    RecomputeWake();
     event->accept();
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bands/DeskClock.h"
+#include "bands/WakeSchedule.h"
+#include "shell/ClockStepWatch.h"
 
 // The clock's one view: owns the desk clock (settings, canvas, bands, record log), runs the
 // timers, keeps the image of what its window shows and copies the canvas rectangles the desk
@@ -20,7 +22,9 @@
 //  - copies records every canvas rectangle copied to the window, in canvas coordinates and
 //    as asked for (before clipping); tests may clear it at will. The paint handler records
 //    its rectangle, the layout's paint copy.
-//  - TimerActive(id) and TimerInterval(id) tell which timers run and how often.
+//  - TimerActive(id) and TimerInterval(id) tell which timers run and how often; for the clock
+//    tick the interval is its 100 ms grid, and ArmedWakeMs() the delay it is armed for.
+//  - OnClockStep() is what a step of the wall clock runs; tests call it to stand for one.
 //  - Shown() is what the window shows, in device pixels at the canvas's scale; canvas (x, y)
 //    is widget position ClientOrigin() + (x, y).
 class CLUNView : public QFrame, private ClockWindow {
@@ -29,9 +33,11 @@ class CLUNView : public QFrame, private ClockWindow {
   public:
     // The view's timers by number.
     enum TimerId : int {
-        kClockTickTimer = 1,  // 100 ms
-        kRecordTimer = 2,     // the record interval
-        kRepeatTimer = 3,     // the planner's auto-repeat, one-shot
+        // Real-time mode: every 100 ms. Normal mode: one shot, armed after each tick for the
+        // next instant a tick would change something.
+        kClockTickTimer = 1,
+        kRecordTimer = 2,  // the record interval
+        kRepeatTimer = 3,  // the planner's auto-repeat, one-shot
     };
 
     explicit CLUNView(QWidget* parent = nullptr);
@@ -47,6 +53,9 @@ class CLUNView : public QFrame, private ClockWindow {
 
     bool TimerActive(int id) const;
     int TimerInterval(int id) const;  // ms; 0 when the timer is not running
+    // The clock tick's next expiry, in ms from when it was armed; 0 when it is not running.
+    int ArmedWakeMs() const;
+    void OnClockStep();
     const DeskClock& Clock() const { return clock; }
     const QImage& Shown() const { return shown; }
     QPoint ClientOrigin() const { return contentsRect().topLeft(); }
@@ -73,6 +82,11 @@ class CLUNView : public QFrame, private ClockWindow {
     void OnDraw(const QRegion& invalid);
     void StartTimer(TimerId id, int ms);
     void StopTimer(TimerId id);
+    void StartClockTick();
+    // Normal mode: the clock tick armed for the next change seen from a fresh clock reading.
+    // timerWake: the tick's own expiry, after which the frozen-clock guard applies.
+    void ArmWake(bool timerWake);
+    void RecomputeWake();
     QPoint ToCanvas(QPointF widgetPosition) const;
     static bool InPlannerRows(int y) {
         return y >= layout::kPlannerInputTop && y < layout::kPlannerInputBottom;
@@ -85,6 +99,8 @@ class CLUNView : public QFrame, private ClockWindow {
     DeskClock clock{*this, WholeDevicePixelRatio()};
     QBasicTimer timers[3];
     int intervals[3] = {};
+    WakeSchedule wake;
+    ClockStepWatch stepWatch{this};
     QImage shown;          // what the window shows, canvas-sized at the canvas's scale
     QRegion copiedRegion;  // repaints asked for by copies, served from shown alone
     // Before the first move the pointer is taken to be outside the canvas, where no planner
