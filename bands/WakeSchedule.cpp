@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "bands/ClockBand.h"
+#include "bands/WeekCalendar.h"
 
 namespace {
 
-constexpr std::int64_t kMsPerDay = kSecondsPerDay * 1000;
 constexpr std::int64_t kGridMs = 100;
 constexpr std::int64_t kSlotSeconds = 5;
 // A window runs from 2 s before local midnight to 2.3 s after it (2.299 is its last ms).
@@ -64,11 +63,10 @@ std::int64_t NextFrame(const CityZone& city, ClockReading lastTick, ClockReading
 }  // namespace
 
 MsSpan MidnightWindowFrom(const CityZone& city, ClockReading now) {
-    const TimeValue local = CityTimeOf(city, now.seconds).local;
-    const std::int64_t intoDay = FloorMod(local, kSecondsPerDay) * 1000 + now.milliseconds;
-    // Still in the window that began before this local midnight, else the next one.
-    const std::int64_t midnight = intoDay < kWindowAfterMs ? -intoDay : kMsPerDay - intoDay;
-    return {midnight - kWindowBeforeMs, midnight + kWindowAfterMs};
+    const DateChange change = NearestDateChange(city, now);
+    // Still in the window that began before the last change, else the next one.
+    const std::int64_t at = change.sinceMs < kWindowAfterMs ? -change.sinceMs : change.untilMs;
+    return {at - kWindowBeforeMs, at + kWindowAfterMs};
 }
 
 std::int64_t MsToNextChange(const ClockSettings& settings, const ClockReading* lastTick,

@@ -11,9 +11,9 @@ struct MsSpan {
     std::int64_t end = 0;
 };
 
-// The city's midnight window (local 23:59:58.000 to 00:00:02.299) that is running at `now`
-// or, when none is, the next one, in milliseconds relative to `now`. Computed from the city's
-// local time at `now`; the window is taken to keep the offset `now` has.
+// The city's midnight window (from 2 s before a change of its local date to 2.3 s after it:
+// local 23:59:58.000 to 00:00:02.299 on fixed offsets) that is running at `now` or, when none
+// is, the next one, in milliseconds relative to `now`.
 MsSpan MidnightWindowFrom(const CityZone& city, ClockReading now);
 
 // Milliseconds from `now` to the first instant at which a normal-mode clock tick would change

@@ -65,19 +65,18 @@ TimeValue WeekCalendar::CurrentSunday(const Now& now) {
 
 // The fixed rule's date changes at local midnight, read off the local clock; a zone's come
 // from its transitions, as UTC instants, since its day need not be 86400 seconds long.
-WeekCalendar::DateChange WeekCalendar::NearestDateChange(int city, const Now& now) const {
-    const int ms = now.clock.milliseconds;
-    const ZoneRules* zone = settings.city[city].zone;
-    if (!zone) {
-        const BrokenDownTime& t = now.city[city].fields;
+DateChange NearestDateChange(const CityZone& city, ClockReading now) {
+    const int ms = now.milliseconds;
+    if (!city.zone) {
+        const BrokenDownTime t = CityTimeOf(city, now.seconds).fields;
         const std::int64_t second = t.hour * 3600 + t.minute * 60 + t.second;  // of the day
         return {second * 1000 + ms, (kDay - second) * 1000 - ms};
     }
-    const DateChanges changes = LocalDateChanges(now.clock.seconds, *zone);
+    const DateChanges changes = LocalDateChanges(now.seconds, *city.zone);
     // Distances beyond a day all mean "far"; the bound keeps the milliseconds in range.
     const auto far = [](TimeValue seconds) { return std::min<TimeValue>(seconds, kWeek) * 1000; };
-    return {far(SaturatedDifference(now.clock.seconds, changes.previous)) + ms,
-            far(SaturatedDifference(changes.next, now.clock.seconds)) - ms};
+    return {far(SaturatedDifference(now.seconds, changes.previous)) + ms,
+            far(SaturatedDifference(changes.next, now.seconds)) - ms};
 }
 
 std::int32_t WeekCalendar::NeighbourDays(int city, const Now& now) const {
@@ -92,7 +91,7 @@ std::int32_t WeekCalendar::NeighbourDays(int city, const Now& now) const {
 
 void WeekCalendar::Recompute(ClockReading clock) {
     const Now now = CityTimes(clock);
-    for (int c = 0; c < 2; ++c) SetTransition(c, NearestDateChange(c, now));
+    for (int c = 0; c < 2; ++c) SetTransition(c, NearestDateChange(settings.city[c], clock));
     firstDay = KeepInSpan(CurrentSunday(now) + weekOffset * kWeek);
     for (int c = 0; c < 2; ++c) {
         const TimeValue d = SaturatedDifference(now.city[c].local, firstDay);
@@ -179,9 +178,8 @@ void WeekCalendar::ForgetShown() {
 }
 
 bool WeekCalendar::InMidnightWindow(ClockReading clock) const {
-    const Now now = CityTimes(clock);
     for (int c = 0; c < 2; ++c) {
-        const DateChange change = NearestDateChange(c, now);
+        const DateChange change = NearestDateChange(settings.city[c], clock);
         if (change.sinceMs < 2300 || change.untilMs <= 2000) return true;
     }
     return false;

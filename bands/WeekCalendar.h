@@ -15,6 +15,16 @@ struct CalendarCell {
     bool operator==(const CalendarCell&) const = default;
 };
 
+// Where a clock reading lies between a city's local date changes: milliseconds since the
+// last and until the next. For a city on fixed offsets the changes are its local midnights;
+// in a zone they are the UTC instants at which the local date changes, wherever the zone's
+// clock changes put them.
+struct DateChange {
+    std::int64_t sinceMs = 0;
+    std::int64_t untilMs = 0;
+};
+DateChange NearestDateChange(const CityZone& city, ClockReading now);
+
 // The two-week calendar band's model (y 80 to 169): which fortnight is shown, where each
 // city's today lies in it and the midnight cross-fade. Knows no canvas.
 class WeekCalendar {
@@ -63,14 +73,8 @@ class WeekCalendar {
         LocalTime city[2];
     };
     // Where a clock reading lies between a city's two nearest local date changes.
-    struct DateChange {
-        std::int64_t sinceMs = 0;  // since the last change
-        std::int64_t untilMs = 0;  // until the next one
-    };
-
     Now CityTimes(ClockReading clock) const;
     static TimeValue CurrentSunday(const Now& now);  // local 00:00 of the earlier city's Sunday
-    DateChange NearestDateChange(int city, const Now& now) const;
     // Local days from today to the day on the other side of the change the transition is
     // passing (-1 or +1, but -2 or +2 where a zone skips a date).
     std::int32_t NeighbourDays(int city, const Now& now) const;

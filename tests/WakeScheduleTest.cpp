@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include <QTimeZone>
+
 #include "bands/WakeSchedule.h"
 #include "core/ClockSettings.h"
 #include "core/TimeValue.h"
+#include "zones/QtZoneRules.h"
 
 namespace {
 
@@ -133,6 +136,36 @@ TEST(WakeScheduleTest, Guards) {
             EXPECT_EQ(wake.Armed(), s.expected) << c.name << ", step " << i;
             ++i;
         }
+    }
+}
+
+// A city in a zone: the window lies around the instant its local date changes, also where
+// the zone's clock skips midnight (Havana, 2013-03-10: 23:59:59 CST is followed by 01:00:00
+// CDT at 05:00:00 UTC) and where it repeats an hour before midnight (Santiago, 2024-04-07:
+// 23:59:59 -03 is followed by 23:00:00 -04, so the date changes at 04:00 UTC, not 03:00).
+TEST(MidnightWindow, FollowsTheZonesDateChanges) {
+    struct ZoneCase {
+        const char* name;
+        const char* zone;
+        TimeValue utc;
+        MsSpan expected;
+    };
+    const ZoneCase cases[] = {
+        {"Havana skips midnight", "America/Havana", MakeUtc(2013, 2, 10, 4, 59, 50), {8000, 12300}},
+        {"Havana just after", "America/Havana", MakeUtc(2013, 2, 10, 5, 0, 1), {-3000, 1300}},
+        {"Santiago repeats 23:00",
+         "America/Santiago",
+         MakeUtc(2024, 3, 7, 2, 59, 50),
+         {3600000 + 8000, 3600000 + 12300}},
+        {"London in summer", "Europe/London", MakeUtc(2026, 6, 1, 22, 59, 55), {3000, 7300}},
+    };
+    for (const ZoneCase& c : cases) {
+        const QtZoneRules rules(QTimeZone(QByteArray(c.zone)));
+        CityZone city;
+        city.zone = &rules;
+        const MsSpan window = MidnightWindowFrom(city, {c.utc, 0});
+        EXPECT_EQ(window.begin, c.expected.begin) << c.name;
+        EXPECT_EQ(window.end, c.expected.end) << c.name;
     }
 }
 

@@ -25,10 +25,6 @@ const TimeValue kStart = MakeUtc(2024, 2, 14, 10, 20, 12);
 const TimeValue kBeforeMidnight = MakeUtc(2024, 2, 14, 14, 59, 50);
 const QPoint kStartMinute(306, 177);  // a planner field in city 0's row
 
-QRect ToQRect(const CanvasRect& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 const QRect kCalendarToBottom = ToQRect(layout::kCalendarToBottomCopy);
 
 std::int64_t MsOf(ClockReading r) {
