@@ -48,6 +48,11 @@ void CLUNView::OnInitialUpdate() {
     clock.WriteRecord(RecordKind::Started);
 }
 
+void CLUNView::ApplySettings() {
+    OnInitialUpdate();
+    clock.RefreshAll();
+}
+
 void CLUNView::OnTimer(int id) {
     switch (id) {
         case kClockTickTimer:
@@ -213,6 +218,8 @@ void CLUNView::mousePressEvent(QMouseEvent* event) {
         }
     } else if (event->button() == Qt::RightButton && InPlannerRows(p.y())) {
         PlannerPress(p, -1);
+    } else if (event->button() == Qt::RightButton) {
+        emit ContextMenuRequested(event->globalPosition().toPoint());
     }
     QFrame::mousePressEvent(event);
 }
