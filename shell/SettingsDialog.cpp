@@ -149,71 +149,80 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
     const QString n = QString::number(c);
     const QString who = tr("City %1").arg(c + 1);
     auto* box = new QGroupBox(tr("City &%1").arg(c + 1));
-    auto* form = new QFormLayout(box);
+    auto* column = new QVBoxLayout(box);
 
+    auto* names = new QFormLayout;
     city.name = new QLineEdit;
     city.name->setObjectName("name" + n);
     city.nameError = new QLabel;
     city.nameError->setObjectName("nameError" + n);
-    form->addRow(Label(tr("&Name:"), city.name, who + tr(" name")),
-                 Beside(city.name, city.nameError));
+    names->addRow(Label(tr("&Name:"), city.name, who + tr(" name")),
+                  Beside(city.name, city.nameError));
     city.shortName = new QLineEdit;
     city.shortName->setObjectName("shortName" + n);
     city.shortNameError = new QLabel;
     city.shortNameError->setObjectName("shortNameError" + n);
-    form->addRow(Label(tr("S&hort name:"), city.shortName, who + tr(" short name")),
-                 Beside(city.shortName, city.shortNameError));
+    names->addRow(Label(tr("S&hort name:"), city.shortName, who + tr(" short name")),
+                  Beside(city.shortName, city.shortNameError));
+    column->addLayout(names);
 
     city.zoneMode = new QRadioButton(tr("&Time zone"));
     city.zoneMode->setObjectName("zoneMode" + n);
     city.zoneMode->setAccessibleName(who + tr(" follows a time zone"));
-    form->addRow(city.zoneMode);
+    column->addWidget(city.zoneMode);
+    auto* search = new QFormLayout;
     city.search = new QLineEdit;
     city.search->setObjectName("search" + n);
     city.search->setPlaceholderText(tr("city, country or zone"));
     city.search->setClearButtonEnabled(true);
     city.search->installEventFilter(this);
-    form->addRow(Label(tr("&Search:"), city.search, who + tr(" time zone search")), city.search);
+    search->addRow(Label(tr("&Search:"), city.search, who + tr(" time zone search")),
+                   city.search);
+    column->addLayout(search);
     city.filter = new ZoneFilterModel(this);
     city.filter->setSourceModel(zoneList);
     city.zones = new QListView;
     city.zones->setObjectName("zones" + n);
+    city.zones->setAccessibleName(who + tr(" time zones"));
     city.zones->setModel(city.filter);
     city.zones->setUniformItemSizes(true);
     city.zones->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    city.zones->setMinimumHeight(8 * city.zones->fontMetrics().height());
-    form->addRow(Label(tr("Zones:"), city.zones, who + tr(" time zones")), city.zones);
+    city.zones->setMinimumSize(40 * city.zones->fontMetrics().averageCharWidth(),
+                               8 * city.zones->fontMetrics().height());
+    column->addWidget(city.zones, 1);
     city.zoneStatus = new QLabel;
     city.zoneStatus->setObjectName("zoneStatus" + n);
-    city.zoneStatus->setWordWrap(true);
-    form->addRow(city.zoneStatus);
+    // Lines broken by hand: a label that wraps itself can make the form overlap.
+    city.zoneStatus->setMinimumHeight(2 * city.zoneStatus->fontMetrics().lineSpacing());
+    column->addWidget(city.zoneStatus);
 
     city.fixedMode = new QRadioButton(tr("&Fixed offsets"));
     city.fixedMode->setObjectName("fixedMode" + n);
     city.fixedMode->setAccessibleName(who + tr(" uses fixed offsets"));
-    form->addRow(city.fixedMode);
+    column->addWidget(city.fixedMode);
     auto* modes = new QButtonGroup(box);
     modes->addButton(city.zoneMode);
     modes->addButton(city.fixedMode);
+    auto* offsets = new QFormLayout;
     const CityZone& loadedCity = from.city[c];
     city.standardOffset = OffsetBox(loadedCity.standardOffsetHours);
     city.standardOffset->setObjectName("standardOffset" + n);
-    form->addRow(Label(tr("Standard &offset:"), city.standardOffset,
-                       who + tr(" standard offset in hours")),
-                 city.standardOffset);
+    offsets->addRow(Label(tr("Standard &offset:"), city.standardOffset,
+                          who + tr(" standard offset in hours")),
+                    city.standardOffset);
     city.dstOffset = OffsetBox(loadedCity.dstOffsetHours);
     city.dstOffset->setObjectName("dstOffset" + n);
-    form->addRow(
+    offsets->addRow(
         Label(tr("S&ummer offset:"), city.dstOffset, who + tr(" summer offset in hours")),
         city.dstOffset);
+    column->addLayout(offsets);
     auto* rule = new QLabel(
-        tr("Summer time then follows the United States rule: from the second Sunday of March "
-           "to the first Sunday of November."));
-    rule->setWordWrap(true);
-    form->addRow(rule);
+        tr("Summer time then follows the United States rule:\n"
+           "from the second Sunday of March to the first Sunday of November."));
+    column->addWidget(rule);
     city.localTime = new QLabel;
     city.localTime->setObjectName("localTime" + n);
-    form->addRow(city.localTime);
+    column->addWidget(city.localTime);
 
     connect(city.name, &QLineEdit::textChanged, this, &SettingsDialog::Validate);
     connect(city.shortName, &QLineEdit::textChanged, this, &SettingsDialog::Validate);
@@ -392,7 +401,7 @@ void SettingsDialog::Validate() {
             if (city.zoneId.isEmpty()) {
                 status = tr("Choose a time zone from the list.");
             } else if (!ZoneValid(city) || row < 0) {
-                status = tr("The time zone \"%1\" is unknown: choose one from the list.")
+                status = tr("The time zone \"%1\" is unknown:\nchoose one from the list.")
                              .arg(QString::fromLatin1(city.zoneId));
             } else {
                 status = tr("Chosen: %1").arg(zoneList->Entry(row).Text());
