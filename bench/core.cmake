@@ -1,2 +1,2 @@
 add_executable(core_bench CoreBench.cpp)
-target_link_libraries(core_bench PRIVATE orv_core benchmark::benchmark)
+target_link_libraries(core_bench PRIVATE orv_core orv_zones benchmark::benchmark)

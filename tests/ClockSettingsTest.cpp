@@ -251,6 +251,94 @@ TEST_F(SettingsFile, FailedRewriteKeepsTheFileWhole) {
     EXPECT_FALSE(std::filesystem::exists(std::string(kSettingsFileName) + ".tmp"));
 }
 
+// The zone field after the offsets: what each city line yields as its id, and the offsets
+// and names read beside it, for lines with and without the field.
+struct ZoneFieldCase {
+    const char* name;
+    std::string cityLines;  // lines 3 onwards
+    const char* zone0;
+    const char* zone1;
+    const char* shortName1;
+    double dst1;
+};
+
+class ZoneFields : public SettingsFile, public ::testing::WithParamInterface<ZoneFieldCase> {};
+
+TEST_P(ZoneFields, AreReadFromTheirOwnLineOnly) {
+    const ZoneFieldCase& c = GetParam();
+    WriteFile(kSettingsFileName, "  1.22\nNORMAL  0  0  600  128  \n" + c.cityLines);
+    EXPECT_TRUE(LoadAndRewrite());
+    EXPECT_STREQ(settings.city[0].zoneId, c.zone0);
+    EXPECT_STREQ(settings.city[1].zoneId, c.zone1);
+    EXPECT_STREQ(settings.city[1].shortName, c.shortName1);
+    EXPECT_EQ(settings.city[1].dstOffsetHours, c.dst1);
+    EXPECT_EQ(settings.city[0].standardOffsetHours, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ZoneFields,
+    ::testing::Values(
+        ZoneFieldCase{"BothCities",
+                      "\"London\"  \"Lo\"    0.0    1.0  Europe/London\n"
+                      "\"Sydney\"  \"Sy\"   10.0    1.0  Australia/Sydney\n",
+                      "Europe/London", "Australia/Sydney", "Sy", 1.0},
+        ZoneFieldCase{"OldLineIsNotTakenForAZone",
+                      "\"London\"  \"Lo\"    0.0    1.0\n\"Sydney\"  \"Sy\"   10.0    0.5\n", "",
+                      "", "Sy", 0.5},
+        ZoneFieldCase{"TrailingBlanksAndCrLf",
+                      "\"London\"  \"Lo\"  0.0  1.0 \t Europe/London \r\n"
+                      "\"Sydney\"  \"Sy\"  10.0  1.0\r\n",
+                      "Europe/London", "", "Sy", 1.0},
+        // Offsets on the line after the names are read as ever; the zone then follows them.
+        ZoneFieldCase{"OffsetsOnTheNextLine",
+                      "\"London\"  \"Lo\"\n  0.0  1.0  Europe/London\n\"Sydney\" \"Sy\" 10 1\n",
+                      "Europe/London", "", "Sy", 1.0},
+        // Without its second offset a line has no zone field, and the next city's quote is
+        // not consumed.
+        ZoneFieldCase{"MissingOffset", "\"London\"  \"Lo\"  0.0\n\"Sydney\"  \"Sy\"  10.0  0.5\n",
+                      "", "", "Sy", 0.5},
+        // Both cities on one line, as a four-field reader takes them.
+        ZoneFieldCase{"BothCitiesOnOneLine",
+                      "\"London\" \"Lo\" 0.0 1.0 \"Sydney\" \"Sy\" 10.0 0.5\n", "", "", "Sy", 0.5},
+        ZoneFieldCase{"UnknownIdAsTyped",
+                      "\"London\"  \"Lo\"  0.0  1.0  Europe/Londn\n"
+                      "\"Sydney\"  \"Sy\"  10.0  1.0  \xc3\xa9t\xc3\xa9\n",
+                      "Europe/Londn", "\xc3\xa9t\xc3\xa9", "Sy", 1.0},
+        ZoneFieldCase{"FileEndsInTheField", "\"London\"  \"Lo\"  0.0  1.0  Europe/Lon",
+                      "Europe/Lon", "", "", 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A rewrite (here for a raised interval) writes each zone back after the offsets, as typed;
+// the file then reads back the same.
+TEST_F(SettingsFile, RewriteKeepsTheZonesAsTyped) {
+    const std::string lines =
+        "\"London\"                \"Lo\"      0.0    1.0  Europe/London\n"
+        "\"Nowhere\"               \"No\"      5.5    0.0  Not/A-Zone+1\n";
+    WriteFile(kSettingsFileName, "  1.22\nNORMAL  0  0  0  128  \n" + lines);
+    EXPECT_FALSE(LoadAndRewrite());
+    EXPECT_EQ(File(), "  1.22\nNORMAL  0  0  1  128  \n" + lines);
+    ClockSettings again;
+    EXPECT_TRUE(LoadSettings(again));
+    EXPECT_STREQ(again.city[0].zoneId, "Europe/London");
+    EXPECT_STREQ(again.city[1].zoneId, "Not/A-Zone+1");
+}
+
+// A field longer than the record keeps its first 255 bytes; a zero byte ends what is kept,
+// so a rewrite never writes a byte that would end the line or the text early.
+TEST_F(SettingsFile, OverlongAndZeroByteZoneFieldsAreCut) {
+    const std::string longField(300, 'x');
+    std::string file = "  1.22\nNORMAL  0  0  0  128  \n\"A\" \"a\" 1.0 0.0  " + longField + "\n";
+    file += std::string("\"B\" \"b\" 2.0 0.0  ab") + '\0' + "cd\n";
+    WriteFile(kSettingsFileName, file);
+    EXPECT_FALSE(LoadAndRewrite());
+    EXPECT_EQ(std::string(settings.city[0].zoneId), longField.substr(0, 255));
+    EXPECT_STREQ(settings.city[1].zoneId, "ab");
+    const std::vector<std::string> lines = Lines(File());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].substr(lines[2].size() - 257), "  " + longField.substr(0, 255));
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 4), "  ab");
+}
+
 TEST(InitDayNames, FillsTheTable) {
     ClockSettings settings;
     EXPECT_STREQ(settings.dayNames[0], "") << "empty until filled";

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/support/TestSupport.h"
+#include "zones/ZoneCatalog.h"
 
 inline void PrintTo(const CalendarCell& c, std::ostream* os) {
     *os << "{" << c.row << ", " << c.column << "}";
@@ -379,3 +381,90 @@ TEST_F(WeekCalendarTest, FarOffsetsAndClocksKeepTheFortnightShowable) {
 }
 
 }  // namespace
+
+// The cross-fade of a city in a zone whose date does not change at a plain midnight: it
+// runs around the UTC instant of the date change, the neighbour being the day on the other
+// side of that instant.
+struct ZoneMidnightCase {
+    const char* name;
+    const char* zone;
+    TimeValue changeUtc;  // the instant the local date changes
+    int daysAcross;       // days from the date before it to the date after it
+    TimeValue quietUtc;   // an instant whose clock change moves no date: no fade there
+};
+
+void PrintTo(const ZoneMidnightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ZoneMidnights : public WeekCalendarTest,
+                      public ::testing::WithParamInterface<ZoneMidnightCase> {
+  protected:
+    void SetUp() override {
+        WeekCalendarTest::SetUp();
+        rules = catalog.Find(GetParam().zone);
+        ASSERT_NE(rules, nullptr) << "tzdata missing?";
+        // City 1 at a fixed -12 h, always the earlier, holds the fortnight still and is far
+        // from its own midnight at every change below.
+        SetOffsets(0, 0, -12, 0);
+        settings.city[0].zone = rules.get();
+    }
+    Cell TodayAt(std::int64_t ms) {
+        clock.Set(ms / 1000, static_cast<int>(ms % 1000));
+        Recompute();
+        return calendar->Today(0);
+    }
+
+    ZoneCatalog catalog = ZoneCatalog::System();
+    std::unique_ptr<ZoneRules> rules;
+};
+
+TEST_P(ZoneMidnights, FadeAroundTheDateChange) {
+    const ZoneMidnightCase& c = GetParam();
+    const std::int64_t d = c.changeUtc * 1000;
+    const Cell before = TodayAt(d - 2500), after = TodayAt(d + 2500);
+    EXPECT_EQ((after.row - before.row) * 7 + after.column - before.column, c.daysAcross);
+    struct Step {
+        std::int64_t ms;  // from the change
+        int transition;
+        double share;
+        bool window;
+    };
+    const Step steps[] = {{-2001, 0, 1.0, false}, {-2000, 1, 1.0, true}, {-500, 1, 0.625, true},
+                          {-1, 1, 0.50025, true}, {0, -1, 0.5, true},    {1999, -1, 0.99975, true},
+                          {2000, 0, 1.0, true},   {2299, 0, 1.0, true},  {2300, 0, 1.0, false}};
+    for (const Step& s : steps) {
+        const std::string label = std::to_string(s.ms) + " ms from the change";
+        const Cell today = TodayAt(d + s.ms);
+        EXPECT_EQ(today, s.ms < 0 ? before : after) << label;
+        EXPECT_EQ(calendar->Transition(0), s.transition) << label;
+        EXPECT_DOUBLE_EQ(calendar->TintShare(0, 0), s.share) << label;
+        EXPECT_DOUBLE_EQ(calendar->TintShare(0, 1), 1.0 - s.share) << label;
+        if (s.transition != 0) ExpectNeighbour(0, s.ms < 0 ? after : before, label);
+        EXPECT_EQ(calendar->InMidnightWindow(clock.Now()), s.window) << label;
+    }
+    if (c.quietUtc != 0) {
+        for (const TimeValue t : {c.quietUtc - 1, c.quietUtc}) {
+            TodayAt(t * 1000);
+            EXPECT_EQ(calendar->Transition(0), 0) << "clock change at UTC " << t;
+            EXPECT_FALSE(calendar->InMidnightWindow(clock.Now())) << "UTC " << t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, ZoneMidnights,
+    ::testing::Values(
+        // 2013-03-10: 23:59:59 -05 is followed by 01:00:00 -04.
+        ZoneMidnightCase{"HavanaSkipsMidnight", "America/Havana", MakeUtc(2013, 2, 10, 5), 1, 0},
+        ZoneMidnightCase{"BeirutSkipsMidnight", "Asia/Beirut", MakeUtc(2023, 2, 25, 22), 1, 0},
+        // 2024-04-07: 23:59:59 -03 is followed by 23:00:00 -04 of the same Saturday; the date
+        // changes an hour later, once.
+        ZoneMidnightCase{"SantiagoRepeatsAnHour", "America/Santiago", MakeUtc(2024, 3, 7, 4), 1,
+                         MakeUtc(2024, 3, 7, 3)},
+        // 2011-12-29 23:59:59 -10 is followed by 2011-12-31 00:00:00 +14.
+        ZoneMidnightCase{"ApiaSkipsADay", "Pacific/Apia", MakeUtc(2011, 11, 30, 10), 2, 0},
+        // A 23-hour day ends at 23:00 UTC.
+        ZoneMidnightCase{"LondonAfterSpringForward", "Europe/London", MakeUtc(2026, 2, 29, 23), 1,
+                         MakeUtc(2026, 2, 29, 1)}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (settings.recordIntervalMs < 1000) std::abort();
     for (const CityZone& c : settings.city) {
         if (c.name[255] != '\0' || c.shortName[15] != '\0') std::abort();
+        if (c.zoneId[255] != '\0' || std::strchr(c.zoneId, '\n')) std::abort();
     }
     return 0;
 }
