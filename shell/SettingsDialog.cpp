@@ -42,8 +42,7 @@ constexpr double kOffsetRange = 24.0;  // hours either way; a file may hold more
 // Why a name cannot be written, or empty when it can: the file cannot carry a quote or a
 // line end, and an empty name leaves a blank band.
 QString NameProblem(const std::string& bytes, std::size_t maxBytes) {
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char c) { return c == ' ' || c == '\t'; })) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t'; })) {
         return SettingsDialog::tr("may not be empty");
     }
     if (bytes.find('"') != std::string::npos) {
@@ -113,8 +112,7 @@ double OffsetEntered(const QDoubleSpinBox* box, double loaded, double shown) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(QWidget* parent)
-    : QDialog(parent), catalog(ZoneCatalog::System()) {
+SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), catalog(ZoneCatalog::System()) {
     setWindowTitle(tr("ORV Settings"));
     LoadSettings(loaded);  // into the defaults: what the file holds, a hand edit included
     InitDayNames(loaded);
@@ -176,8 +174,7 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
     city.search->setPlaceholderText(tr("city, country or zone"));
     city.search->setClearButtonEnabled(true);
     city.search->installEventFilter(this);
-    search->addRow(Label(tr("&Search:"), city.search, who + tr(" time zone search")),
-                   city.search);
+    search->addRow(Label(tr("&Search:"), city.search, who + tr(" time zone search")), city.search);
     column->addLayout(search);
     city.filter = new ZoneFilterModel(this);
     city.filter->setSourceModel(zoneList);
@@ -207,18 +204,18 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
     const CityZone& loadedCity = from.city[c];
     city.standardOffset = OffsetBox(loadedCity.standardOffsetHours);
     city.standardOffset->setObjectName("standardOffset" + n);
-    offsets->addRow(Label(tr("Standard &offset:"), city.standardOffset,
-                          who + tr(" standard offset in hours")),
-                    city.standardOffset);
+    offsets->addRow(
+        Label(tr("Standard &offset:"), city.standardOffset, who + tr(" standard offset in hours")),
+        city.standardOffset);
     city.dstOffset = OffsetBox(loadedCity.dstOffsetHours);
     city.dstOffset->setObjectName("dstOffset" + n);
     offsets->addRow(
         Label(tr("S&ummer offset:"), city.dstOffset, who + tr(" summer offset in hours")),
         city.dstOffset);
     column->addLayout(offsets);
-    auto* rule = new QLabel(
-        tr("Summer time then follows the United States rule:\n"
-           "from the second Sunday of March to the first Sunday of November."));
+    auto* rule =
+        new QLabel(tr("Summer time then follows the United States rule:\n"
+                      "from the second Sunday of March to the first Sunday of November."));
     column->addWidget(rule);
     city.localTime = new QLabel;
     city.localTime->setObjectName("localTime" + n);
@@ -232,9 +229,13 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
         selecting = false;
         SelectZoneRow(c);
     });
-    connect(city.zones->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, c](const QModelIndex& current) {
-                if (!selecting) ChooseZone(c, current);
+    // A row selected (a click, the arrow keys) is chosen; the current row alone is not: the
+    // list makes its first row current when it takes the focus.
+    connect(city.zones->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, c](const QItemSelection& selected) {
+                if (!selecting && !selected.indexes().isEmpty()) {
+                    ChooseZone(c, selected.indexes().first());
+                }
             });
     connect(city.zones, &QListView::clicked, this,
             [this, c](const QModelIndex& index) { ChooseZone(c, index); });
@@ -272,17 +273,17 @@ QWidget* SettingsDialog::MakeOptions(const ClockSettings& from) {
     sizeLimit->setRange(kMinLimitKilobytes, kMaxLimitKilobytes);
     sizeLimit->setSuffix(tr(" KB"));
     sizeLimit->setValue(from.recordSizeLimit / 1024);
-    form->addRow(
-        Label(tr("Log size &limit:"), sizeLimit, tr("Record log size limit in kilobytes")),
-        sizeLimit);
+    form->addRow(Label(tr("Log size &limit:"), sizeLimit, tr("Record log size limit in kilobytes")),
+                 sizeLimit);
     return box;
 }
 
 void SettingsDialog::SetTabOrder() {
     std::vector<QWidget*> order;
     for (const City& city : cities) {
-        order.insert(order.end(), {city.name, city.shortName, city.zoneMode, city.search,
-                                   city.zones, city.fixedMode, city.standardOffset, city.dstOffset});
+        order.insert(order.end(),
+                     {city.name, city.shortName, city.zoneMode, city.search, city.zones,
+                      city.fixedMode, city.standardOffset, city.dstOffset});
     }
     order.insert(order.end(), {realTime, counters, record, interval, sizeLimit,
                                buttons->button(QDialogButtonBox::Ok),

@@ -22,7 +22,8 @@ QString FoldForSearch(const QString& text) {
 }
 
 bool SearchMatches(const QString& foldedKey, const QString& query) {
-    const QStringList words = FoldForSearch(query).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words =
+        FoldForSearch(query).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return std::all_of(words.begin(), words.end(),
                        [&](const QString& word) { return foldedKey.contains(word); });
 }
@@ -38,7 +39,8 @@ QString UtcOffsetText(int seconds) {
                        .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
                        .arg(magnitude / 3600, 2, 10, QLatin1Char('0'))
                        .arg(magnitude / 60 % 60, 2, 10, QLatin1Char('0'));
-    if (magnitude % 60 != 0) text += QStringLiteral(":%1").arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+    if (magnitude % 60 != 0)
+        text += QStringLiteral(":%1").arg(magnitude % 60, 2, 10, QLatin1Char('0'));
     return text;
 }
 
@@ -89,8 +91,9 @@ QVariant ZoneListModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return e.Text();
         case Qt::ToolTipRole:
-            return e.comment.isEmpty() ? QString::fromLatin1(e.id)
-                                       : QString::fromLatin1(e.id) + QStringLiteral(": ") + e.comment;
+            return e.comment.isEmpty()
+                       ? QString::fromLatin1(e.id)
+                       : QString::fromLatin1(e.id) + QStringLiteral(": ") + e.comment;
         case IdRole:
             return e.id;
         case SearchKeyRole:

@@ -26,8 +26,8 @@ QString UtcOffsetText(int seconds);
 struct ZoneEntry {
     QByteArray id;
     QString city;
-    QString country;  // empty where the zone belongs to no country (Etc/UTC)
-    QString comment;  // the database's description, often empty
+    QString country;        // empty where the zone belongs to no country (Etc/UTC)
+    QString comment;        // the database's description, often empty
     int offsetSeconds = 0;  // at the instant the list was made
     QString searchKey;      // city, country, comment and id, folded
 

@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     // The dialog reads the settings file of the working directory: show it from a scratch one.
     QTemporaryDir scratch;
     if (!scratch.isValid()) return 1;
-    if (argc == 3 && !QFile::copy(QString::fromLocal8Bit(argv[2]),
-                                  scratch.path() + '/' + kSettingsFileName)) {
+    if (argc == 3 &&
+        !QFile::copy(QString::fromLocal8Bit(argv[2]), scratch.path() + '/' + kSettingsFileName)) {
         std::fprintf(stderr, "cannot read %s\n", argv[2]);
         return 1;
     }
