@@ -468,16 +468,18 @@ void SettingsDialog::accept() {
     QDialog::accept();
 }
 
-// Down in a search field moves into its list, choosing the first zone if none is current.
+// Down in a search field moves into its list, choosing the first zone if none is selected.
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
         for (City& city : cities) {
             if (watched != city.search) continue;
-            city.zones->setFocus(Qt::TabFocusReason);
-            if (!city.zones->currentIndex().isValid() && city.filter->rowCount() > 0) {
+            // Selected before the list takes the focus, which makes its first row current
+            // without selecting it.
+            if (!city.zones->selectionModel()->hasSelection() && city.filter->rowCount() > 0) {
                 city.zones->setCurrentIndex(city.filter->index(0, 0));
             }
+            city.zones->setFocus(Qt::TabFocusReason);
             return true;
         }
     }
