@@ -177,14 +177,13 @@ bool LoadSettings(ClockSettings& s) {
     return clean;
 }
 
-void SaveSettings(const ClockSettings& s) {
+bool SaveSettings(const ClockSettings& s) {
     char head[128];
     std::snprintf(head, sizeof head, "%6.2lf\n%s  %s  %s  %d  %d  \n", kFileFormatVersion,
                   s.realTimeMode ? "REALTIME" : "NORMAL", s.showCounters ? "1" : "0",
                   s.recordEnabled ? "1" : "0", s.recordIntervalMs / 1000, s.recordSizeLimit / 1024);
-    // Replaced in one step, so a failed write (a full disk) keeps the file as it was; a
-    // failure is not reported.
-    ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]));
+    // Replaced in one step, so a failed write (a full disk) keeps the file as it was.
+    return ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]));
 }
 
 void InitDayNames(ClockSettings& s) {

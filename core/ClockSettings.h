@@ -46,8 +46,9 @@ inline constexpr const char* kSettingsFileName = "ORV" ORV_FILE_VERSION_DIGITS "
 // raised to its minimum.
 bool LoadSettings(ClockSettings& settings);
 
-// Writes the record to the settings file, replacing it; silent when it cannot be written.
-void SaveSettings(const ClockSettings& settings);
+// Writes the record to the settings file, replacing it. False when it cannot be written; the
+// old file is then as it was.
+bool SaveSettings(const ClockSettings& settings);
 
 // Fills the weekday names of the record.
 void InitDayNames(ClockSettings& settings);

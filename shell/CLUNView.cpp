@@ -56,6 +56,11 @@ void CLUNView::OnInitialUpdate() {
     clock.WriteRecord(RecordKind::Started);
 }
 
+void CLUNView::ApplySettings() {
+    OnInitialUpdate();
+    clock.RefreshAll();
+}
+
 void CLUNView::OnTimer(int id) {
     switch (id) {
         case kClockTickTimer:
@@ -260,6 +265,8 @@ void CLUNView::mousePressEvent(QMouseEvent* event) {
         }
     } else if (event->button() == Qt::RightButton && InPlannerRows(p.y())) {
         PlannerPress(p, -1);
+    } else if (event->button() == Qt::RightButton) {
+        emit ContextMenuRequested(event->globalPosition().toPoint());
     }
     RecomputeWake();
     QFrame::mousePressEvent(event);

@@ -50,6 +50,10 @@ class CLUNView : public QFrame, private ClockWindow {
     // Window destruction: pending planner save, timers stopped, termination record. Runs once;
     // the frame calls it before its children go, the destructor otherwise.
     void OnDestroy();
+    // Settings just written to the file: applied as a new document applies them (reloaded,
+    // timers restarted, a start record), then every band repainted, so the window shows
+    // them at once.
+    void ApplySettings();
 
     bool TimerActive(int id) const;
     int TimerInterval(int id) const;  // ms; 0 when the timer is not running
@@ -63,6 +67,11 @@ class CLUNView : public QFrame, private ClockWindow {
     QPoint LastPointer() const { return lastPointer; }
 
     std::vector<QRect> copies;
+
+  signals:
+    // A right press outside the planner rows, at this screen position: the place of the
+    // window's context menu.
+    void ContextMenuRequested(QPoint globalPosition);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,9 +1,11 @@
 #include "shell/CMainFrame.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QStringList>
@@ -14,6 +16,7 @@
 #include "shell/CLUNDoc.h"
 #include "shell/CLUNView.h"
 #include "shell/MainIcon.h"
+#include "shell/SettingsDialog.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     setCentralWidget(view);
     BuildMenu();
     BuildAccelerators();
+    BuildContextMenu();
     chooseOpenFile = [this] { return QFileDialog::getOpenFileName(this); };
     chooseSaveFile = [this] { return QFileDialog::getSaveFileName(this); };
     layout()->activate();  // the view has its client size before the window is first shown
@@ -81,6 +85,36 @@ void CMainFrame::BuildAccelerators() {
         addAction(action);
         accelerators.push_back(action);
     }
+}
+
+void CMainFrame::BuildContextMenu() {
+    contextMenu = new QMenu(this);
+    connect(contextMenu->addAction(tr("&Settings\u2026")), &QAction::triggered, this,
+            &CMainFrame::OnSettings);
+    connect(contextMenu->addAction(tr("&About ORV\u2026")), &QAction::triggered, this,
+            [this] { OnCommand(kIdAppAbout); });
+    connect(view, &CLUNView::ContextMenuRequested, this, &CMainFrame::ShowContextMenu);
+}
+
+void CMainFrame::ShowContextMenu(QPoint globalPosition) {
+    contextMenu->popup(globalPosition);
+}
+
+// The menu key (or Shift+F10) opens the context menu over the view; a right press reaches
+// it through the view, which keeps the presses in the planner rows for the planner.
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QMainWindow::contextMenuEvent(event);
+        return;
+    }
+    ShowContextMenu(view->mapToGlobal(view->rect().center()));
+    event->accept();
+}
+
+void CMainFrame::OnSettings() {
+    SettingsDialog dialog(this);
+    // A modal dialog's event loop keeps the clock's timers running.
+    if (dialog.exec() == QDialog::Accepted) view->ApplySettings();
 }
 
 void CMainFrame::OnCommand(int id) {

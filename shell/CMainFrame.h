@@ -8,6 +8,7 @@
 class CLUNDoc;
 class CLUNView;
 class QAction;
+class QMenu;
 
 // The main window: caption, system menu, sizing border and minimize box, no maximize box,
 // 420 x 310 outside. Holds the document and the view, the Help menu and one action per
@@ -25,6 +26,14 @@ class CMainFrame : public QMainWindow {
     // "LUN - <document title>" and the view's initial update runs.
     bool OnFileNew();
     bool OpenDocumentFile(const QString& path);
+    // The settings dialog; on OK the file is written and applied as a new document applies
+    // it, and the view shows the new settings at once.
+    void OnSettings();
+
+    // The menu of a right press outside the planner rows (or the menu key): Settings... and
+    // About ORV....
+    QMenu* ContextMenu() const { return contextMenu; }
+    void ShowContextMenu(QPoint globalPosition);
 
     CLUNView* View() const { return view; }
 
@@ -36,12 +45,14 @@ class CMainFrame : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     // Exactly the decorations and the size the frame is created with.
     void PreCreateWindow();
     void BuildMenu();
     void BuildAccelerators();
+    void BuildContextMenu();
     void OnFileOpen();
     void OnFileSave();
     void OnAppAbout();
@@ -50,6 +61,7 @@ class CMainFrame : public QMainWindow {
 
     CLUNDoc* document;
     CLUNView* view;
+    QMenu* contextMenu = nullptr;
     QString baseTitle;
     bool outerSizePending = true;  // until the window manager's border is known
 };

@@ -1,0 +1,487 @@
+#include "shell/SettingsDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "bands/ClockBand.h"
+#include "canvas/DrawingSurface.h"
+#include "core/Clock.h"
+#include "core/Warning.h"
+#include "shell/ZoneListModel.h"
+
+namespace {
+
+// The ranges the settings reader keeps: the interval and the limit in the file are raised to
+// these minimums, and their millisecond and byte counts must fit the 32-bit fields.
+constexpr int kMinIntervalSeconds = 1;
+constexpr int kMaxIntervalSeconds = std::numeric_limits<std::int32_t>::max() / 1000;
+constexpr int kMinLimitKilobytes = 4;
+constexpr int kMaxLimitKilobytes = std::numeric_limits<std::int32_t>::max() / 1024;
+constexpr std::size_t kMaxNameBytes = sizeof CityZone::name - 1;
+constexpr std::size_t kMaxShortNameBytes = sizeof CityZone::shortName - 1;
+constexpr double kOffsetRange = 24.0;  // hours either way; a file may hold more, kept as read
+
+// Why a name cannot be written, or empty when it can: the file cannot carry a quote or a
+// line end, and an empty name leaves a blank band.
+QString NameProblem(const std::string& bytes, std::size_t maxBytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t'; })) {
+        return SettingsDialog::tr("may not be empty");
+    }
+    if (bytes.find('"') != std::string::npos) {
+        return SettingsDialog::tr("may not hold a double quote");
+    }
+    if (bytes.find_first_of("\r\n") != std::string::npos) {
+        return SettingsDialog::tr("may not hold a line end");
+    }
+    if (bytes.size() > maxBytes) {
+        return SettingsDialog::tr("too long: %1 bytes, at most %2").arg(bytes.size()).arg(maxBytes);
+    }
+    return {};
+}
+
+// A short name for a city: the initials of a name of several words ("Sao Paulo" gives
+// "SP"), else its first two letters ("Tokyo" gives "To").
+QString SuggestedShortName(const QString& city) {
+    const QStringList words = city.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2) return city.left(2);
+    QString initials;
+    for (const QString& word : words.mid(0, 4)) initials += word.front().toUpper();
+    return initials;
+}
+
+std::string Bytes(const char* text, std::size_t size) {
+    return std::string(text, strnlen(text, size));
+}
+
+void CopyBytes(char* to, std::size_t size, const std::string& from) {
+    const std::size_t n = std::min(from.size(), size - 1);
+    std::memcpy(to, from.data(), n);
+    to[n] = '\0';
+}
+
+// The label of a field, tied to it for its mnemonic and for screen readers.
+QLabel* Label(const QString& text, QWidget* field, const QString& accessibleName) {
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    field->setAccessibleName(accessibleName);
+    return label;
+}
+
+QWidget* Beside(QWidget* field, QLabel* note) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(field, 1);
+    layout->addWidget(note);
+    return row;
+}
+
+QDoubleSpinBox* OffsetBox(double hours) {
+    auto* box = new QDoubleSpinBox;
+    box->setDecimals(1);  // what the file keeps
+    box->setSingleStep(0.5);
+    box->setSuffix(SettingsDialog::tr(" h"));
+    const bool finite = std::isfinite(hours);
+    box->setRange(finite ? std::min(-kOffsetRange, hours) : -kOffsetRange,
+                  finite ? std::max(kOffsetRange, hours) : kOffsetRange);
+    box->setValue(finite ? hours : 0.0);
+    return box;
+}
+
+double OffsetEntered(const QDoubleSpinBox* box, double loaded, double shown) {
+    return box->value() == shown ? loaded : box->value();
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), catalog(ZoneCatalog::System()) {
+    setWindowTitle(tr("ORV Settings"));
+    LoadSettings(loaded);  // into the defaults: what the file holds, a hand edit included
+    InitDayNames(loaded);
+    zoneList = new ZoneListModel(catalog, ReadClock().seconds, this);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* cityRow = new QHBoxLayout;
+    cityRow->addWidget(MakeCity(0, loaded));
+    cityRow->addWidget(MakeCity(1, loaded));
+    layout->addLayout(cityRow);
+    layout->addWidget(MakeOptions(loaded));
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
+    layout->addWidget(buttons);
+    SetTabOrder();
+
+    const ClockSettings programDefaults;
+    for (int c = 0; c < 2; ++c) LoadCity(c, loaded.city[c], programDefaults.city[c]);
+    Validate();
+    UpdateLocalTimes();
+    ticker = new QTimer(this);  // the local times keep up with the clock
+    connect(ticker, &QTimer::timeout, this, &SettingsDialog::UpdateLocalTimes);
+    ticker->start(1000);
+    cities[0].name->setFocus();
+}
+
+SettingsDialog::~SettingsDialog() = default;
+
+QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
+    City& city = cities[c];
+    const QString n = QString::number(c);
+    const QString who = tr("City %1").arg(c + 1);
+    auto* box = new QGroupBox(tr("City &%1").arg(c + 1));
+    auto* column = new QVBoxLayout(box);
+
+    auto* names = new QFormLayout;
+    city.name = new QLineEdit;
+    city.name->setObjectName("name" + n);
+    city.nameError = new QLabel;
+    city.nameError->setObjectName("nameError" + n);
+    names->addRow(Label(tr("&Name:"), city.name, who + tr(" name")),
+                  Beside(city.name, city.nameError));
+    city.shortName = new QLineEdit;
+    city.shortName->setObjectName("shortName" + n);
+    city.shortNameError = new QLabel;
+    city.shortNameError->setObjectName("shortNameError" + n);
+    names->addRow(Label(tr("S&hort name:"), city.shortName, who + tr(" short name")),
+                  Beside(city.shortName, city.shortNameError));
+    column->addLayout(names);
+
+    city.zoneMode = new QRadioButton(tr("&Time zone"));
+    city.zoneMode->setObjectName("zoneMode" + n);
+    city.zoneMode->setAccessibleName(who + tr(" follows a time zone"));
+    column->addWidget(city.zoneMode);
+    auto* search = new QFormLayout;
+    city.search = new QLineEdit;
+    city.search->setObjectName("search" + n);
+    city.search->setPlaceholderText(tr("city, country or zone"));
+    city.search->setClearButtonEnabled(true);
+    city.search->installEventFilter(this);
+    search->addRow(Label(tr("&Search:"), city.search, who + tr(" time zone search")), city.search);
+    column->addLayout(search);
+    city.filter = new ZoneFilterModel(this);
+    city.filter->setSourceModel(zoneList);
+    city.zones = new QListView;
+    city.zones->setObjectName("zones" + n);
+    city.zones->setAccessibleName(who + tr(" time zones"));
+    city.zones->setModel(city.filter);
+    city.zones->setUniformItemSizes(true);
+    city.zones->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    city.zones->setMinimumSize(40 * city.zones->fontMetrics().averageCharWidth(),
+                               8 * city.zones->fontMetrics().height());
+    column->addWidget(city.zones, 1);
+    city.zoneStatus = new QLabel;
+    city.zoneStatus->setObjectName("zoneStatus" + n);
+    // Lines broken by hand: a label that wraps itself can make the form overlap.
+    city.zoneStatus->setMinimumHeight(2 * city.zoneStatus->fontMetrics().lineSpacing());
+    column->addWidget(city.zoneStatus);
+
+    city.fixedMode = new QRadioButton(tr("&Fixed offsets"));
+    city.fixedMode->setObjectName("fixedMode" + n);
+    city.fixedMode->setAccessibleName(who + tr(" uses fixed offsets"));
+    column->addWidget(city.fixedMode);
+    auto* modes = new QButtonGroup(box);
+    modes->addButton(city.zoneMode);
+    modes->addButton(city.fixedMode);
+    auto* offsets = new QFormLayout;
+    const CityZone& loadedCity = from.city[c];
+    city.standardOffset = OffsetBox(loadedCity.standardOffsetHours);
+    city.standardOffset->setObjectName("standardOffset" + n);
+    offsets->addRow(
+        Label(tr("Standard &offset:"), city.standardOffset, who + tr(" standard offset in hours")),
+        city.standardOffset);
+    city.dstOffset = OffsetBox(loadedCity.dstOffsetHours);
+    city.dstOffset->setObjectName("dstOffset" + n);
+    offsets->addRow(
+        Label(tr("S&ummer offset:"), city.dstOffset, who + tr(" summer offset in hours")),
+        city.dstOffset);
+    column->addLayout(offsets);
+    auto* rule =
+        new QLabel(tr("Summer time then follows the United States rule:\n"
+                      "from the second Sunday of March to the first Sunday of November."));
+    column->addWidget(rule);
+    city.localTime = new QLabel;
+    city.localTime->setObjectName("localTime" + n);
+    column->addWidget(city.localTime);
+
+    connect(city.name, &QLineEdit::textChanged, this, &SettingsDialog::Validate);
+    connect(city.shortName, &QLineEdit::textChanged, this, &SettingsDialog::Validate);
+    connect(city.search, &QLineEdit::textChanged, this, [this, c](const QString& text) {
+        selecting = true;  // rows leaving the list move the current row: nobody chose that
+        cities[c].filter->SetQuery(text);
+        selecting = false;
+        SelectZoneRow(c);
+    });
+    // A row selected (a click, the arrow keys) is chosen; the current row alone is not: the
+    // list makes its first row current when it takes the focus.
+    connect(city.zones->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, c](const QItemSelection& selected) {
+                if (!selecting && !selected.indexes().isEmpty()) {
+                    ChooseZone(c, selected.indexes().first());
+                }
+            });
+    connect(city.zones, &QListView::clicked, this,
+            [this, c](const QModelIndex& index) { ChooseZone(c, index); });
+    connect(city.zoneMode, &QRadioButton::toggled, this, [this, c] { UpdateModes(c); });
+    for (QDoubleSpinBox* offset : {city.standardOffset, city.dstOffset}) {
+        connect(offset, &QDoubleSpinBox::valueChanged, this, &SettingsDialog::UpdateLocalTimes);
+    }
+    return box;
+}
+
+QWidget* SettingsDialog::MakeOptions(const ClockSettings& from) {
+    auto* box = new QGroupBox(tr("Options"));
+    auto* form = new QFormLayout(box);
+    realTime = new QCheckBox(tr("&Real-time mode: repaint everything every 100 ms"));
+    realTime->setObjectName("realTime");
+    realTime->setChecked(from.realTimeMode);
+    form->addRow(realTime);
+    counters = new QCheckBox(tr("Show the paint &counters"));
+    counters->setObjectName("counters");
+    counters->setChecked(from.showCounters);
+    form->addRow(counters);
+    record = new QCheckBox(tr("&Write the record log"));
+    record->setObjectName("record");
+    record->setChecked(from.recordEnabled);
+    form->addRow(record);
+    interval = new QSpinBox;
+    interval->setObjectName("interval");
+    interval->setRange(kMinIntervalSeconds, kMaxIntervalSeconds);
+    interval->setSuffix(tr(" s"));
+    interval->setValue(from.recordIntervalMs / 1000);
+    form->addRow(Label(tr("Record &interval:"), interval, tr("Record interval in seconds")),
+                 interval);
+    sizeLimit = new QSpinBox;
+    sizeLimit->setObjectName("sizeLimit");
+    sizeLimit->setRange(kMinLimitKilobytes, kMaxLimitKilobytes);
+    sizeLimit->setSuffix(tr(" KB"));
+    sizeLimit->setValue(from.recordSizeLimit / 1024);
+    form->addRow(Label(tr("Log size &limit:"), sizeLimit, tr("Record log size limit in kilobytes")),
+                 sizeLimit);
+    return box;
+}
+
+void SettingsDialog::SetTabOrder() {
+    std::vector<QWidget*> order;
+    for (const City& city : cities) {
+        order.insert(order.end(),
+                     {city.name, city.shortName, city.zoneMode, city.search, city.zones,
+                      city.fixedMode, city.standardOffset, city.dstOffset});
+    }
+    order.insert(order.end(), {realTime, counters, record, interval, sizeLimit,
+                               buttons->button(QDialogButtonBox::Ok),
+                               buttons->button(QDialogButtonBox::Cancel)});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void SettingsDialog::LoadCity(int c, const CityZone& from, const CityZone& programDefault) {
+    City& city = cities[c];
+    city.loadedName = Bytes(from.name, sizeof from.name);
+    city.loadedShortName = Bytes(from.shortName, sizeof from.shortName);
+    city.name->setText(ShownText(city.loadedName));
+    city.shortName->setText(ShownText(city.loadedShortName));
+    city.loadedStandard = from.standardOffsetHours;
+    city.loadedDst = from.dstOffsetHours;
+    city.shownStandard = city.standardOffset->value();
+    city.shownDst = city.dstOffset->value();
+    city.zoneId = QByteArray::fromStdString(Bytes(from.zoneId, sizeof from.zoneId));
+    if (city.zoneId.isEmpty()) {
+        // Nobody typed the program's own names: a zone chosen may replace them.
+        city.suggestedName = ShownText(Bytes(programDefault.name, sizeof programDefault.name));
+        city.suggestedShortName =
+            ShownText(Bytes(programDefault.shortName, sizeof programDefault.shortName));
+        city.fixedMode->setChecked(true);
+    } else {
+        city.rules = catalog.Find(city.zoneId.toStdString());
+        city.suggestedName = ZoneCity(city.zoneId);
+        city.suggestedShortName = SuggestedShortName(city.suggestedName);
+        city.zoneMode->setChecked(true);
+        SelectZoneRow(c);
+    }
+    UpdateModes(c);
+}
+
+void SettingsDialog::ChooseZone(int c, const QModelIndex& proxyIndex) {
+    const QByteArray id = proxyIndex.data(ZoneListModel::IdRole).toByteArray();
+    if (id.isEmpty()) return;
+    City& city = cities[c];
+    if (id != city.zoneId || !city.rules) {
+        city.zoneId = id;
+        city.rules = catalog.Find(id.toStdString());
+    }
+    const QString name = ZoneCity(id);
+    const QString shortName = SuggestedShortName(name);
+    // Only a field that still holds the previous suggestion (or nothing) takes the new one.
+    if (city.name->text() == city.suggestedName || city.name->text().trimmed().isEmpty()) {
+        city.name->setText(name);
+    }
+    if (city.shortName->text() == city.suggestedShortName ||
+        city.shortName->text().trimmed().isEmpty()) {
+        city.shortName->setText(shortName);
+    }
+    city.suggestedName = name;
+    city.suggestedShortName = shortName;
+    city.zoneMode->setChecked(true);
+    Validate();
+    UpdateLocalTimes();
+}
+
+// Makes the chosen zone the list's current row where the filter shows it, without choosing.
+void SettingsDialog::SelectZoneRow(int c) {
+    City& city = cities[c];
+    const int row = zoneList->RowOf(city.zoneId);
+    const QModelIndex index =
+        row < 0 ? QModelIndex() : city.filter->mapFromSource(zoneList->index(row));
+    selecting = true;
+    city.zones->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    selecting = false;
+    if (index.isValid()) city.zones->scrollTo(index);
+}
+
+void SettingsDialog::UpdateModes(int c) {
+    City& city = cities[c];
+    const bool fixed = city.fixedMode->isChecked();
+    city.standardOffset->setEnabled(fixed);
+    city.dstOffset->setEnabled(fixed);
+    Validate();
+    UpdateLocalTimes();
+}
+
+std::string SettingsDialog::NameBytes(const City& city) const {
+    const QString text = city.name->text();
+    return text == ShownText(city.loadedName) ? city.loadedName : text.toUtf8().toStdString();
+}
+
+std::string SettingsDialog::ShortNameBytes(const City& city) const {
+    const QString text = city.shortName->text();
+    return text == ShownText(city.loadedShortName) ? city.loadedShortName
+                                                   : text.toUtf8().toStdString();
+}
+
+bool SettingsDialog::ZoneValid(const City& city) const {
+    return !city.zoneMode->isChecked() ||
+           (!city.zoneId.isEmpty() && catalog.Knows(city.zoneId.toStdString()));
+}
+
+bool SettingsDialog::AllValid() const {
+    return std::all_of(std::begin(cities), std::end(cities), [this](const City& city) {
+        return NameProblem(NameBytes(city), kMaxNameBytes).isEmpty() &&
+               NameProblem(ShortNameBytes(city), kMaxShortNameBytes).isEmpty() && ZoneValid(city);
+    });
+}
+
+void SettingsDialog::Validate() {
+    for (City& city : cities) {
+        if (!city.zoneMode || !city.fixedMode) return;  // still being built
+        const QString nameProblem = NameProblem(NameBytes(city), kMaxNameBytes);
+        city.nameError->setText(nameProblem);
+        city.name->setAccessibleDescription(nameProblem);
+        const QString shortProblem = NameProblem(ShortNameBytes(city), kMaxShortNameBytes);
+        city.shortNameError->setText(shortProblem);
+        city.shortName->setAccessibleDescription(shortProblem);
+        const int row = zoneList->RowOf(city.zoneId);
+        QString status;
+        if (city.zoneMode->isChecked()) {
+            if (city.zoneId.isEmpty()) {
+                status = tr("Choose a time zone from the list.");
+            } else if (!ZoneValid(city) || row < 0) {
+                status = tr("The time zone \"%1\" is unknown:\nchoose one from the list.")
+                             .arg(QString::fromLatin1(city.zoneId));
+            } else {
+                status = tr("Chosen: %1").arg(zoneList->Entry(row).Text());
+            }
+        }
+        city.zoneStatus->setText(status);
+    }
+    if (buttons) OkButton()->setEnabled(AllValid());
+}
+
+CityZone SettingsDialog::CityEntered(const City& city) const {
+    CityZone zone;
+    CopyBytes(zone.name, sizeof zone.name, NameBytes(city));
+    CopyBytes(zone.shortName, sizeof zone.shortName, ShortNameBytes(city));
+    zone.standardOffsetHours =
+        OffsetEntered(city.standardOffset, city.loadedStandard, city.shownStandard);
+    zone.dstOffsetHours = OffsetEntered(city.dstOffset, city.loadedDst, city.shownDst);
+    if (city.zoneMode->isChecked()) {
+        CopyBytes(zone.zoneId, sizeof zone.zoneId, city.zoneId.toStdString());
+    }
+    return zone;
+}
+
+ClockSettings SettingsDialog::Entered() const {
+    ClockSettings s = loaded;
+    for (int c = 0; c < 2; ++c) s.city[c] = CityEntered(cities[c]);
+    s.realTimeMode = realTime->isChecked();
+    s.showCounters = counters->isChecked();
+    s.recordEnabled = record->isChecked();
+    s.recordIntervalMs = interval->value() * 1000;
+    s.recordSizeLimit = sizeLimit->value() * 1024;
+    return s;
+}
+
+void SettingsDialog::UpdateLocalTimes() {
+    if (!buttons) return;  // still being built
+    const TimeValue now = ReadClock().seconds;
+    for (City& city : cities) {
+        CityZone zone = CityEntered(city);
+        zone.zone = city.zoneMode->isChecked() ? city.rules.get() : nullptr;
+        const BrokenDownTime t = CityTimeOf(zone, now).fields;
+        city.localTime->setText(tr("Local time now: %1:%2  %3/%4  %5  %6")
+                                    .arg(t.hour)
+                                    .arg(t.minute, 2, 10, QLatin1Char('0'))
+                                    .arg(t.month + 1)
+                                    .arg(t.monthDay)
+                                    .arg(QString::fromLatin1(loaded.dayNames[t.weekday]))
+                                    .arg(t.year + 1900));
+    }
+}
+
+QPushButton* SettingsDialog::OkButton() const {
+    return buttons->button(QDialogButtonBox::Ok);
+}
+
+void SettingsDialog::accept() {
+    if (!AllValid()) return;
+    if (!SaveSettings(Entered())) {
+        // The old file is as it was; everything entered stays for another try.
+        ShowWarning(std::string("the settings file ") + kSettingsFileName + " can't be written");
+        return;
+    }
+    QDialog::accept();
+}
+
+// Down in a search field moves into its list, choosing the first zone if none is selected.
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        for (City& city : cities) {
+            if (watched != city.search) continue;
+            // Selected before the list takes the focus, which makes its first row current
+            // without selecting it.
+            if (!city.zones->selectionModel()->hasSelection() && city.filter->rowCount() > 0) {
+                city.zones->setCurrentIndex(city.filter->index(0, 0));
+            }
+            city.zones->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "core/ClockSettings.h"
+#include "core/ZoneRules.h"
+#include "zones/ZoneCatalog.h"
+
+class QCheckBox;
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimer;
+class ZoneFilterModel;
+class ZoneListModel;
+
+// The settings file as a form: for each city its name, short name and either a time zone
+// picked from a list that filters as one types, or fixed offsets with the US summer-time
+// rule, with the city's local time now below it; then the options. The form is read from
+// the settings file when the dialog is made. OK stays disabled while a field is invalid,
+// and writes the file; when it cannot be written a warning says so and the dialog stays open
+// with everything entered.
+//
+// Tests find the fields by object name: name0, shortName0, nameError0, shortNameError0,
+// zoneMode0, search0, zones0, zoneStatus0, fixedMode0, standardOffset0, dstOffset0,
+// localTime0 (0 and 1 for the two cities), realTime, counters, record, interval, sizeLimit.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit SettingsDialog(QWidget* parent = nullptr);
+    ~SettingsDialog() override;
+
+    // The record as the form now stands.
+    ClockSettings Entered() const;
+    bool AllValid() const;
+    QPushButton* OkButton() const;
+
+    void accept() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct City {
+        QLineEdit* name = nullptr;
+        QLabel* nameError = nullptr;
+        QLineEdit* shortName = nullptr;
+        QLabel* shortNameError = nullptr;
+        QRadioButton* zoneMode = nullptr;
+        QLineEdit* search = nullptr;
+        QListView* zones = nullptr;
+        ZoneFilterModel* filter = nullptr;
+        QLabel* zoneStatus = nullptr;
+        QRadioButton* fixedMode = nullptr;
+        QDoubleSpinBox* standardOffset = nullptr;
+        QDoubleSpinBox* dstOffset = nullptr;
+        QLabel* localTime = nullptr;
+
+        // The offsets read from the file and what their boxes showed then: an offset left as
+        // it was is written back exactly, not as its box rounds it.
+        double loadedStandard = 0.0;
+        double loadedDst = 0.0;
+        double shownStandard = 0.0;
+        double shownDst = 0.0;
+
+        // The bytes read from the file, written back as they were while the field still
+        // shows them (a Latin-1 name stays Latin-1).
+        std::string loadedName;
+        std::string loadedShortName;
+        QByteArray zoneId;  // the zone chosen, or the file's; empty: none yet
+        std::unique_ptr<ZoneRules> rules;
+        // What the last zone chosen suggested; a field that still holds it is the person's
+        // to keep only once they have typed something else.
+        QString suggestedName;
+        QString suggestedShortName;
+    };
+
+    QWidget* MakeCity(int c, const ClockSettings& loaded);
+    QWidget* MakeOptions(const ClockSettings& loaded);
+    void SetTabOrder();
+    void LoadCity(int c, const CityZone& loaded, const CityZone& programDefault);
+    void ChooseZone(int c, const QModelIndex& proxyIndex);
+    void SelectZoneRow(int c);
+    void UpdateModes(int c);
+    void Validate();
+    void UpdateLocalTimes();
+    std::string NameBytes(const City& city) const;
+    std::string ShortNameBytes(const City& city) const;
+    bool ZoneValid(const City& city) const;
+    CityZone CityEntered(const City& city) const;
+
+    ZoneCatalog catalog;
+    ZoneListModel* zoneList = nullptr;
+    City cities[2];
+    ClockSettings loaded;  // what the file held, for the fields the form does not show
+    QCheckBox* realTime = nullptr;
+    QCheckBox* counters = nullptr;
+    QCheckBox* record = nullptr;
+    QSpinBox* interval = nullptr;
+    QSpinBox* sizeLimit = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+    QTimer* ticker = nullptr;
+    bool selecting = false;  // the list's current row is being set by the form, not chosen
+};

@@ -1,0 +1,479 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "shell/SettingsDialog.h"
+#include "shell/ZoneListModel.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// 2024-03-14 10:20:12 UTC: Tokyo 19:20, Sao Paulo 7:20; the UTC second's slot shows city 0.
+const TimeValue kNow = MakeUtc(2024, 2, 14, 10, 20, 12);
+const char* const kSettingsFile = "ORV122-setting.ini";
+const std::string kDefaultFile =
+    "  1.22\nNORMAL  0  0  600  128  \n"
+    "\"Veldor\"                \"Ve\"      9.0    0.0\n"
+    "\"Mar Tesa\"              \"MT\"     -8.0    1.0\n";
+
+template <class T>
+T* Field(const QWidget& dialog, const QString& name) {
+    T* field = dialog.findChild<T*>(name);
+    EXPECT_NE(field, nullptr) << name.toStdString();
+    return field;
+}
+
+QStringList Rows(const QListView& list) {
+    QStringList ids;
+    const QAbstractItemModel* model = list.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        ids << model->index(row, 0).data(ZoneListModel::IdRole).toString();
+    }
+    return ids;
+}
+
+// Types a query into a city's search field and clicks the zone's row, as a person does.
+void Choose(SettingsDialog& dialog, int city, const QString& query, const QString& id) {
+    const QString n = QString::number(city);
+    auto* search = Field<QLineEdit>(dialog, "search" + n);
+    auto* list = Field<QListView>(dialog, "zones" + n);
+    search->clear();
+    QTest::keyClicks(search, query);
+    const int row = static_cast<int>(Rows(*list).indexOf(id));
+    ASSERT_GE(row, 0) << id.toStdString() << " not listed for " << query.toStdString();
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+void SetText(SettingsDialog& dialog, const QString& field, const QString& text) {
+    auto* edit = Field<QLineEdit>(dialog, field);
+    edit->selectAll();
+    edit->insert(text);
+}
+
+class SettingsDialogTest : public TempDirTest {
+  protected:
+    FakeClock clock{kNow};
+    WarningRecorder warnings;
+};
+
+TEST(ZoneSearchTest, FoldsAccentsAndCase) {
+    EXPECT_EQ(FoldForSearch(QStringLiteral("São Paulo")), "sao paulo");
+    EXPECT_EQ(FoldForSearch(QStringLiteral("ZÜRICH")), "zurich");
+    EXPECT_EQ(FoldForSearch(QStringLiteral("Ｔｏｋｙｏ")), "tokyo");  // full-width letters
+    struct Case {
+        const char* query;
+        bool matches;
+    } cases[] = {{"sao paulo", true},  {"PAULO são", true}, {"  ", true},
+                 {"paulo rio", false}, {"saopaulo", false}, {"america/sao", true}};
+    const QString key = FoldForSearch(QStringLiteral("São Paulo\nBrazil\n\nAmerica/Sao_Paulo"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(SearchMatches(key, QString::fromUtf8(c.query)), c.matches) << c.query;
+    }
+}
+
+TEST(ZoneSearchTest, OffsetText) {
+    EXPECT_EQ(UtcOffsetText(9 * 3600), "UTC+09:00");
+    EXPECT_EQ(UtcOffsetText(-(3 * 3600 + 30 * 60)), "UTC-03:30");
+    EXPECT_EQ(UtcOffsetText(5 * 3600 + 45 * 60), "UTC+05:45");
+    EXPECT_EQ(UtcOffsetText(0), "UTC+00:00");
+    EXPECT_EQ(UtcOffsetText(-(17 * 60 + 30)), "UTC-00:17:30");
+    EXPECT_EQ(ZoneCity("America/Argentina/Buenos_Aires"), "Buenos Aires");
+}
+
+TEST_F(SettingsDialogTest, FilterFindsByCityCountryCommentAndId) {
+    SettingsDialog dialog;
+    auto* search = Field<QLineEdit>(dialog, "search0");
+    auto* list = Field<QListView>(dialog, "zones0");
+    const int all = list->model()->rowCount();
+    EXPECT_GT(all, 300);
+    for (const char* query : {"sao paulo", "São Paulo", "brazil", "America/Sao", "SAO_PAULO"}) {
+        search->setText(QString::fromUtf8(query));
+        const QStringList rows = Rows(*list);
+        EXPECT_TRUE(rows.contains("America/Sao_Paulo")) << query;
+        EXPECT_LT(rows.size(), all) << query;
+    }
+    search->setText("brazil");
+    EXPECT_FALSE(Rows(*list).contains("Asia/Tokyo"));
+    search->setText("calcutta");  // an old alias the system lists
+    EXPECT_TRUE(Rows(*list).contains("Asia/Calcutta"));
+    search->setText("eastern most areas");  // words of the zone's comment alone
+    EXPECT_TRUE(Rows(*list).contains("America/New_York"));
+    search->setText("xyzzy plugh");
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    search->clear();
+    EXPECT_EQ(list->model()->rowCount(), all);
+    // Each row: city, country, offset now.
+    const int row = static_cast<int>(Rows(*list).indexOf("Asia/Tokyo"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list->model()->index(row, 0).data().toString(),
+              QStringLiteral("Tokyo \u2014 Japan \u2014 UTC+09:00"));
+}
+
+TEST_F(SettingsDialogTest, ChoosingSuggestsNamesButNeverOverwritesTyped) {
+    SettingsDialog dialog;
+    dialog.show();
+    // The program's own names were never typed: a zone replaces them.
+    Choose(dialog, 0, "tokyo", "Asia/Tokyo");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name0")->text(), "Tokyo");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "shortName0")->text(), "To");
+    EXPECT_TRUE(Field<QRadioButton>(dialog, "zoneMode0")->isChecked());
+    Choose(dialog, 0, "brazil", "America/Sao_Paulo");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name0")->text(), "Sao Paulo");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "shortName0")->text(), "SP");
+    // A typed name stays through every later choice; the short name still follows.
+    SetText(dialog, "name0", "Home");
+    Choose(dialog, 0, "tokyo", "Asia/Tokyo");
+    Choose(dialog, 0, "london", "Europe/London");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name0")->text(), "Home");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "shortName0")->text(), "Lo");
+    SetText(dialog, "shortName0", "HQ");
+    Choose(dialog, 0, "tokyo", "Asia/Tokyo");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "shortName0")->text(), "HQ");
+    // The other city is untouched.
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name1")->text(), "Mar Tesa");
+    EXPECT_TRUE(Field<QRadioButton>(dialog, "fixedMode1")->isChecked());
+}
+
+TEST_F(SettingsDialogTest, TheFilesZoneNameIsASuggestionAHandNameIsNot) {
+    WriteFile(kSettingsFile,
+              "  1.22\nNORMAL  0  0  600  128  \n"
+              "\"Lisbon\"                \"Li\"      0.0    1.0  Europe/Lisbon\n"
+              "\"Casa\"                  \"Ca\"      1.0    1.0  Europe/Madrid\n");
+    SettingsDialog dialog;
+    dialog.show();
+    EXPECT_EQ(Rows(*Field<QListView>(dialog, "zones0"))
+                  .at(Field<QListView>(dialog, "zones0")->currentIndex().row()),
+              "Europe/Lisbon");
+    Choose(dialog, 0, "paris", "Europe/Paris");
+    Choose(dialog, 1, "paris", "Europe/Paris");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name0")->text(), "Paris");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "shortName0")->text(), "Pa");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name1")->text(), "Casa");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "shortName1")->text(), "Ca");
+}
+
+TEST_F(SettingsDialogTest, EveryInvalidNameKeepsOkDisabledAndSaysWhy) {
+    struct Case {
+        const char* field;
+        QString text;
+        const char* reason;  // empty: valid
+    } cases[] = {
+        {"name0", "", "empty"},
+        {"name1", "   ", "empty"},
+        {"shortName0", "", "empty"},
+        {"name0", "Say \"hi\"", "double quote"},
+        {"shortName1", "\"", "double quote"},
+        {"name1", "two\nlines", "line end"},
+        {"shortName0", "a\rb", "line end"},
+        {"name0", QString(256, 'x'), "too long"},
+        {"shortName1", QString(16, 'x'), "too long"},
+        {"shortName0", QString(8, QChar(0xc4)), "too long"},  // 8 letters, 16 bytes
+        {"name0", QString(255, 'x'), ""},
+        {"shortName0", QString(15, 'x'), ""},
+        {"name1", QStringLiteral("Zürich"), ""},
+    };
+    for (const Case& c : cases) {
+        SettingsDialog dialog;
+        ASSERT_TRUE(dialog.OkButton()->isEnabled()) << c.field;
+        auto* edit = Field<QLineEdit>(dialog, c.field);
+        edit->setText(c.text);
+        ASSERT_EQ(edit->text(), c.text) << c.field;
+        const QString error = QString(c.field).insert(QString(c.field).size() - 1, "Error");
+        const QString said = Field<QLabel>(dialog, error)->text();
+        const bool valid = std::string(c.reason).empty();
+        EXPECT_EQ(dialog.OkButton()->isEnabled(), valid) << c.field << " " << c.reason;
+        EXPECT_EQ(dialog.AllValid(), valid) << c.field;
+        EXPECT_TRUE(said.contains(c.reason)) << c.field << ": " << said.toStdString();
+        EXPECT_EQ(said.isEmpty(), valid) << c.field << ": " << said.toStdString();
+        EXPECT_EQ(edit->accessibleDescription(), said);
+        edit->setText("Fine");
+        EXPECT_TRUE(dialog.OkButton()->isEnabled()) << c.field;
+    }
+}
+
+TEST_F(SettingsDialogTest, ATimeZoneCityNeedsAZoneTheSystemKnows) {
+    WriteFile(kSettingsFile,
+              "  1.22\nNORMAL  0  0  600  128  \n"
+              "\"London\"                \"Lo\"      0.0    1.0  Europe/Londn\n"
+              "\"Mar Tesa\"              \"MT\"     -8.0    1.0\n");
+    SettingsDialog dialog;
+    dialog.show();
+    EXPECT_TRUE(Field<QRadioButton>(dialog, "zoneMode0")->isChecked());
+    EXPECT_TRUE(
+        Field<QLabel>(dialog, "zoneStatus0")->text().contains("\"Europe/Londn\" is unknown"));
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    Field<QRadioButton>(dialog, "fixedMode0")->click();  // fixed offsets: no zone written
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    EXPECT_TRUE(Field<QDoubleSpinBox>(dialog, "standardOffset0")->isEnabled());
+    Field<QRadioButton>(dialog, "zoneMode1")->click();  // a zone city without a zone
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    EXPECT_TRUE(Field<QLabel>(dialog, "zoneStatus1")->text().contains("Choose a time zone"));
+    EXPECT_FALSE(Field<QDoubleSpinBox>(dialog, "standardOffset1")->isEnabled());
+    // Down in the search field moves into the list and chooses its first row.
+    auto* search = Field<QLineEdit>(dialog, "search1");
+    QTest::keyClicks(search, "los angeles");
+    QTest::keyClick(search, Qt::Key_Down);
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name1")->text(), "Los Angeles");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "shortName1")->text(), "LA");
+    dialog.accept();
+    EXPECT_EQ(ReadFile(kSettingsFile),
+              "  1.22\nNORMAL  0  0  600  128  \n"
+              "\"London\"                \"Lo\"      0.0    1.0\n"
+              "\"Los Angeles\"           \"LA\"     -8.0    1.0  America/Los_Angeles\n");
+}
+
+TEST_F(SettingsDialogTest, ShowsTheFileAsEditedAndWritesItBackByteForByte) {
+    // A Latin-1 name, a 5.75 offset the boxes round, options off their defaults.
+    const std::string file =
+        "  1.22\nREALTIME  1  1  45  300  \n"
+        "\"M\xfcnchen\"               \"M\xfc\"     1.0    1.0  Europe/Berlin\n"
+        "\"Kathmandu\"             \"Kt\"      5.75   0.0\n";
+    WriteFile(kSettingsFile, file);
+    SettingsDialog dialog;
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name0")->text(), QStringLiteral("München"));
+    EXPECT_TRUE(Field<QRadioButton>(dialog, "zoneMode0")->isChecked());
+    EXPECT_TRUE(Field<QRadioButton>(dialog, "fixedMode1")->isChecked());
+    EXPECT_TRUE(Field<QCheckBox>(dialog, "realTime")->isChecked());
+    EXPECT_TRUE(Field<QCheckBox>(dialog, "counters")->isChecked());
+    EXPECT_TRUE(Field<QCheckBox>(dialog, "record")->isChecked());
+    EXPECT_EQ(Field<QSpinBox>(dialog, "interval")->value(), 45);
+    EXPECT_EQ(Field<QSpinBox>(dialog, "sizeLimit")->value(), 300);
+    // The reader's limits.
+    EXPECT_EQ(Field<QSpinBox>(dialog, "interval")->minimum(), 1);
+    EXPECT_EQ(Field<QSpinBox>(dialog, "sizeLimit")->minimum(), 4);
+    EXPECT_EQ(Field<QSpinBox>(dialog, "interval")->maximum(), 2147483);
+    EXPECT_EQ(Field<QSpinBox>(dialog, "sizeLimit")->maximum(), 2097151);
+    // Below each city its local time now as the clock band shows it: Berlin 11:20, +5.75 h.
+    EXPECT_EQ(Field<QLabel>(dialog, "localTime0")->text(),
+              "Local time now: 11:20  3/14  Thu  2024");
+    EXPECT_EQ(Field<QLabel>(dialog, "localTime1")->text(),
+              "Local time now: 16:05  3/14  Thu  2024");
+    dialog.accept();
+    EXPECT_EQ(ReadFile(kSettingsFile),
+              "  1.22\nREALTIME  1  1  45  300  \n"
+              "\"M\xfcnchen\"               \"M\xfc\"      1.0    1.0  Europe/Berlin\n"
+              "\"Kathmandu\"             \"Kt\"      5.8    0.0\n");
+}
+
+TEST_F(SettingsDialogTest, TabReachesEveryFieldInOrder) {
+    SettingsDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Choose(dialog, 1, "tokyo", "Asia/Tokyo");  // both kinds of city
+    Field<QLineEdit>(dialog, "name0")->setFocus();
+    QStringList seen;
+    // The two kinds of city are one stop, the first button of the pair: the arrow keys
+    // switch between them. Disabled fields (a zone city's offsets) are skipped.
+    for (int i = 0; i < 30; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const QString name = focus->objectName().isEmpty()
+                                 ? qobject_cast<QPushButton*>(focus)->text().remove('&')
+                                 : focus->objectName();
+        if (!seen.isEmpty() && name == seen.front()) break;
+        seen << name;
+        auto* button = qobject_cast<QAbstractButton*>(focus);  // named by its text
+        EXPECT_FALSE(focus->accessibleName().isEmpty() && !(button && !button->text().isEmpty()))
+            << name.toStdString() << " has no accessible name";
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(seen.join(' ').toStdString(),
+              "name0 shortName0 zoneMode0 search0 zones0 standardOffset0 dstOffset0 "
+              "name1 shortName1 zoneMode1 search1 zones1 "
+              "realTime counters record interval sizeLimit OK Cancel");
+    // Every label is tied to its field.
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().endsWith(':')) {
+            EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
+    }
+}
+
+// The settings file cannot be written: a folder at the temporary file's name, or a disk
+// that takes no more bytes.
+class WriteFailureTest : public SettingsDialogTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WriteFailureTest, KeepsTheDialogItsValuesAndTheOldFile) {
+    WriteFile(kSettingsFile, kDefaultFile);
+    std::unique_ptr<FileSizeLimit> limit;
+    if (GetParam() == 0) {
+        std::filesystem::create_directory(std::string(kSettingsFile) + ".tmp");
+    }
+    SettingsDialog dialog;
+    dialog.show();
+    Choose(dialog, 0, "tokyo", "Asia/Tokyo");
+    SetText(dialog, "name1", "Elsewhere");
+    if (GetParam() == 1) limit = std::make_unique<FileSizeLimit>(16);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    limit.reset();
+    ASSERT_EQ(warnings.texts.size(), 1u);
+    EXPECT_EQ(warnings.texts[0], "the settings file ORV122-setting.ini can't be written");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadFile(kSettingsFile), kDefaultFile);
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name0")->text(), "Tokyo");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name1")->text(), "Elsewhere");
+    // Once the file can be written, OK writes what was entered.
+    std::filesystem::remove(std::string(kSettingsFile) + ".tmp");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Lines(ReadFile(kSettingsFile)).at(2),
+              "\"Tokyo\"                 \"To\"      9.0    0.0  Asia/Tokyo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WriteFailureTest, ::testing::Values(0, 1), [](const auto& info) {
+    return info.param == 0 ? "FolderAtTemporaryName" : "FullDisk";
+});
+
+class DialogFrameTest : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        ASSERT_TRUE(frame->OnFileNew());
+        view->OnTimer(CLUNView::kClockTickTimer);
+    }
+    // Runs act on the settings dialog from inside its event loop, opened as the context menu
+    // opens it.
+    void WithDialog(const std::function<void(SettingsDialog&)>& act) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            act(*dialog);
+            if (dialog->isVisible()) dialog->reject();  // a failed check must not hang the test
+        });
+        frame->OnSettings();
+        EXPECT_TRUE(ran);
+    }
+    void RightPress(QPoint canvas) {
+        QTest::mousePress(view, Qt::RightButton, {}, Widget(canvas));
+        QTest::mouseRelease(view, Qt::RightButton, {}, Widget(canvas));
+    }
+
+    FakeClock clock{kNow};
+    WarningRecorder warnings;
+};
+
+TEST_F(DialogFrameTest, RightPressOutsideThePlannerOpensTheMenu) {
+    ShowActive();
+    QMenu* menu = frame->ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    RightPress({100, 170});  // the planner's first row: a step back, no menu
+    EXPECT_FALSE(menu->isVisible());
+    RightPress({100, 259});
+    EXPECT_FALSE(menu->isVisible());
+    QTest::mousePress(view, Qt::LeftButton, {}, Widget({100, 40}));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, Widget({100, 40}));
+    EXPECT_FALSE(menu->isVisible());
+    for (const QPoint p : {QPoint(100, 40), QPoint(100, 169), QPoint(100, 260)}) {
+        RightPress(p);
+        EXPECT_TRUE(menu->isVisible()) << p.y();
+        menu->hide();
+    }
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&Settings\u2026"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("&About ORV\u2026"));
+    // Settings... opens the dialog; About ORV... the About box of the Help menu.
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        opened = modal ? modal->metaObject()->className() : "";
+        if (modal) modal->close();
+    });
+    items[0]->trigger();
+    EXPECT_EQ(opened, "SettingsDialog");
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        opened = modal ? modal->metaObject()->className() : "";
+        if (modal) modal->close();
+    });
+    items[1]->trigger();
+    EXPECT_EQ(opened, "CAboutDlg");
+}
+
+TEST_F(DialogFrameTest, OkWritesTheFileAndTheViewShowsItAtOnce) {
+    const QImage before = view->Shown().copy(0, 0, 500, 80);
+    WithDialog([](SettingsDialog& dialog) {
+        Choose(dialog, 0, "Sao Paulo", "America/Sao_Paulo");
+        SetText(dialog, "name1", "Base");
+        SetText(dialog, "shortName1", "B");
+        Field<QDoubleSpinBox>(dialog, "standardOffset1")->setValue(-5.0);
+        Field<QCheckBox>(dialog, "record")->setChecked(true);
+        Field<QSpinBox>(dialog, "interval")->setValue(30);
+        Field<QSpinBox>(dialog, "sizeLimit")->setValue(64);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(ReadFile(kSettingsFile),
+              "  1.22\nNORMAL  0  1  30  64  \n"
+              "\"Sao Paulo\"             \"SP\"      9.0    0.0  America/Sao_Paulo\n"
+              "\"Base\"                  \"B\"      -5.0    1.0\n");
+    // Applied as a new document applies settings, and painted at once.
+    const ClockSettings& s = view->Clock().Settings();
+    EXPECT_STREQ(s.city[0].name, "Sao Paulo");
+    EXPECT_NE(s.city[0].zone, nullptr);
+    EXPECT_EQ(view->Clock().Band().City(0).fields.hour, 7);
+    EXPECT_EQ(view->Clock().Band().City(1).fields.hour, 6);  // -5 plus summer time on 3/14
+    EXPECT_EQ(frame->windowTitle(), "SP  7:20  3/14");
+    EXPECT_NE(view->Shown().copy(0, 0, 500, 80), before);
+    EXPECT_EQ(view->TimerInterval(CLUNView::kRecordTimer), 30000);
+    EXPECT_NE(ReadFile("ORV122-record.txt").find("program started"), std::string::npos);
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+TEST_F(DialogFrameTest, CancelEscapeAndCloseWriteNothing) {
+    const std::string file =
+        "  1.22\nNORMAL  0  0  600  128  \n"
+        "\"Veldor\"  \"Ve\"  9.0  0.0\n\"Mar Tesa\"  \"MT\"  -8.0  1.0\n";  // a hand edit
+    WriteFile(kSettingsFile, file);
+    const std::function<void(SettingsDialog&)> ways[] = {
+        [](SettingsDialog& d) {
+            QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        },
+        [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](SettingsDialog& d) { d.close(); },
+    };
+    int way = 0;
+    for (const auto& leave : ways) {
+        WithDialog([&](SettingsDialog& dialog) {
+            Choose(dialog, 0, "tokyo", "Asia/Tokyo");
+            Field<QCheckBox>(dialog, "record")->setChecked(true);
+            leave(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << way;
+        });
+        EXPECT_EQ(ReadFile(kSettingsFile), file) << way;
+        EXPECT_STREQ(view->Clock().Settings().city[0].name, "Veldor") << way;
+        EXPECT_FALSE(view->Clock().Settings().recordEnabled) << way;
+        ++way;
+    }
+    EXPECT_FALSE(std::filesystem::exists("ORV122-record.txt"));
+}
+
+}  // namespace
