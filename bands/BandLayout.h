@@ -30,8 +30,10 @@ inline constexpr CanvasRect kPlannerBand{0, 170, 500, 80};
 // painters.
 inline constexpr CanvasRect kClockClear{0, 0, 440, 80};
 inline constexpr CanvasRect kClockClearOnPress{0, 0, 400, 80};
-// A real-time tick clears everything left of the counters, the empty rows below included.
-inline constexpr CanvasRect kRealTimeClear{0, 0, 440, 400};
+// A real-time tick clears everything left of the counters. The calendar and the planner
+// clear their own bands, and nothing is ever drawn below the planner, so only the clock band
+// and the strip between the planner's clear and the counters need clearing besides.
+inline constexpr CanvasRect kPlannerStripClear{400, 170, 40, 80};
 inline constexpr CanvasRect kCalendarClear{0, 80, 440, 90};
 inline constexpr CanvasRect kPlannerClear{0, 170, 400, 80};
 inline constexpr CanvasRect kClockCounter{430, 10, 60, 20};

@@ -74,9 +74,8 @@ void DeskClock::RefreshAll() {
 }
 
 void DeskClock::RepaintBands(Scope scope, ClockReading now) {
-    FillWhite(canvas, scope == Scope::Minute  ? layout::kClockClear
-                      : scope == Scope::Press ? layout::kClockClearOnPress
-                                              : layout::kRealTimeClear);
+    FillWhite(canvas, scope == Scope::Press ? layout::kClockClearOnPress : layout::kClockClear);
+    if (scope == Scope::RealTime) FillWhite(canvas, layout::kPlannerStripClear);
     PaintClockBand(now.seconds);
     if (scope == Scope::Press) calendar.ForgetShown();
     const WeekCalendar::Change change = RefreshCalendar(now, scope == Scope::RealTime);

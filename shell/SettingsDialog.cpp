@@ -143,12 +143,19 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), catalog(ZoneC
 SettingsDialog::~SettingsDialog() = default;
 
 QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
-    City& city = cities[c];
-    const QString n = QString::number(c);
     const QString who = tr("City %1").arg(c + 1);
     auto* box = new QGroupBox(tr("City &%1").arg(c + 1));
     auto* column = new QVBoxLayout(box);
+    AddNames(c, who, column);
+    AddZonePicker(c, who, column);
+    AddFixedOffsets(c, who, from.city[c], box, column);
+    ConnectCity(c);
+    return box;
+}
 
+void SettingsDialog::AddNames(int c, const QString& who, QVBoxLayout* column) {
+    City& city = cities[c];
+    const QString n = QString::number(c);
     auto* names = new QFormLayout;
     city.name = new QLineEdit;
     city.name->setObjectName("name" + n);
@@ -163,7 +170,11 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
     names->addRow(Label(tr("S&hort name:"), city.shortName, who + tr(" short name")),
                   Beside(city.shortName, city.shortNameError));
     column->addLayout(names);
+}
 
+void SettingsDialog::AddZonePicker(int c, const QString& who, QVBoxLayout* column) {
+    City& city = cities[c];
+    const QString n = QString::number(c);
     city.zoneMode = new QRadioButton(tr("&Time zone"));
     city.zoneMode->setObjectName("zoneMode" + n);
     city.zoneMode->setAccessibleName(who + tr(" follows a time zone"));
@@ -192,7 +203,12 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
     // Lines broken by hand: a label that wraps itself can make the form overlap.
     city.zoneStatus->setMinimumHeight(2 * city.zoneStatus->fontMetrics().lineSpacing());
     column->addWidget(city.zoneStatus);
+}
 
+void SettingsDialog::AddFixedOffsets(int c, const QString& who, const CityZone& loadedCity,
+                                     QGroupBox* box, QVBoxLayout* column) {
+    City& city = cities[c];
+    const QString n = QString::number(c);
     city.fixedMode = new QRadioButton(tr("&Fixed offsets"));
     city.fixedMode->setObjectName("fixedMode" + n);
     city.fixedMode->setAccessibleName(who + tr(" uses fixed offsets"));
@@ -201,7 +217,6 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
     modes->addButton(city.zoneMode);
     modes->addButton(city.fixedMode);
     auto* offsets = new QFormLayout;
-    const CityZone& loadedCity = from.city[c];
     city.standardOffset = OffsetBox(loadedCity.standardOffsetHours);
     city.standardOffset->setObjectName("standardOffset" + n);
     offsets->addRow(
@@ -220,7 +235,10 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
     city.localTime = new QLabel;
     city.localTime->setObjectName("localTime" + n);
     column->addWidget(city.localTime);
+}
 
+void SettingsDialog::ConnectCity(int c) {
+    const City& city = cities[c];
     connect(city.name, &QLineEdit::textChanged, this, &SettingsDialog::Validate);
     connect(city.shortName, &QLineEdit::textChanged, this, &SettingsDialog::Validate);
     connect(city.search, &QLineEdit::textChanged, this, [this, c](const QString& text) {
@@ -243,7 +261,6 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
     for (QDoubleSpinBox* offset : {city.standardOffset, city.dstOffset}) {
         connect(offset, &QDoubleSpinBox::valueChanged, this, &SettingsDialog::UpdateLocalTimes);
     }
-    return box;
 }
 
 QWidget* SettingsDialog::MakeOptions(const ClockSettings& from) {

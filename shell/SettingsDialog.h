@@ -13,6 +13,7 @@
 class QCheckBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -20,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTimer;
+class QVBoxLayout;
 class ZoneFilterModel;
 class ZoneListModel;
 
@@ -86,6 +88,11 @@ class SettingsDialog : public QDialog {
     };
 
     QWidget* MakeCity(int c, const ClockSettings& loaded);
+    void AddNames(int c, const QString& who, QVBoxLayout* column);
+    void AddZonePicker(int c, const QString& who, QVBoxLayout* column);
+    void AddFixedOffsets(int c, const QString& who, const CityZone& loadedCity, QGroupBox* box,
+                         QVBoxLayout* column);
+    void ConnectCity(int c);
     QWidget* MakeOptions(const ClockSettings& loaded);
     void SetTabOrder();
     void LoadCity(int c, const CityZone& loaded, const CityZone& programDefault);

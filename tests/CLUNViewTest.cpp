@@ -157,6 +157,29 @@ TEST_F(CLUNViewTest, RealTimeModeRepaintsAndCopiesEverythingEveryTick) {
     }
 }
 
+// A real-time tick leaves no trace of what the ticks before it drew left of the counters'
+// column (x 440, where its clear ends): after a long name is replaced by a short one, that
+// part of the canvas is the one of a clock started with the short name.
+TEST_F(CLUNViewTest, RealTimeTickLeavesNothingOfTheEarlierPicture) {
+    const std::string longName(255, 'W');
+    WriteFile("ORV122-setting.ini", SettingsFile("REALTIME", 0, 600, longName.c_str()));
+    Start();
+    TickAt(kStart, 100);
+    WriteFile("ORV122-setting.ini", SettingsFile("REALTIME", 0, 600, "Oslo"));
+    frame->OnCommand(kIdFileNew);
+    TickAt(kStart, 200);
+    const QRect cleared(0, 0, 440, 400);
+    const QImage reloaded = view->Clock().Canvas().Image().copy(cleared);
+
+    frame.reset();
+    std::filesystem::remove("ORV122-record.txt");
+    frame = std::make_unique<CMainFrame>();
+    view = frame->View();
+    Start();
+    TickAt(kStart, 200);
+    EXPECT_TRUE(reloaded == view->Clock().Canvas().Image().copy(cleared));
+}
+
 TEST_F(CLUNViewTest, MidnightWindowRefreshesTheCalendarEveryTick) {
     clock.Set(MakeUtc(2024, 2, 14, 14, 59, 59));  // city 0 (+9): 23:59:59 local
     Start();
