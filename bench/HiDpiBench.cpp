@@ -1,13 +1,10 @@
 // The view's real-time tick (every band painted, the whole canvas copied, the title set) on
 // a screen of device pixel ratio 2, to set beside ViewBench's BM_RealTimeTick at ratio 1.
-// Its own entry: the scale factor must be set before Qt starts.
+// Its entry (QtBenchMain.cpp built with a scale factor) sets the ratio before Qt starts.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "core/Clock.h"
@@ -41,16 +38,3 @@ void BM_RealTimeTick2x(benchmark::State& state) {
 BENCHMARK(BM_RealTimeTick2x)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    char dir[] = "/tmp/orv-bench-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(dir);
-    return 0;
-}
