@@ -6,10 +6,6 @@ void ClockBand::Recompute(const ClockSettings& settings, TimeValue now) {
     for (int i = 0; i < 2; ++i) cities[i] = CityTimeOf(settings.city[i], now);
 }
 
-LocalTime CityTimeOf(const CityZone& city, TimeValue utc) {
-    return CityLocalTime(utc, city.standardOffsetHours, city.dstOffsetHours, city.zone);
-}
-
 std::string TitleText(const ClockSettings& settings, TimeValue now) {
     const int second = BreakDownUtc(now).second;
     const CityZone& zone = settings.city[(second / 5) % 2];

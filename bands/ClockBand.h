@@ -18,9 +18,6 @@ class ClockBand {
     LocalTime cities[2];
 };
 
-// A city's local time: its zone's when the entry has one resolved, else its fixed offsets.
-LocalTime CityTimeOf(const CityZone& city, TimeValue utc);
-
 // The title line "%s  %d:%02d  %d/%d" of the city that the UTC second's five-second slot
 // selects; the short name as bytes, decoded by whoever shows it.
 std::string TitleText(const ClockSettings& settings, TimeValue now);

@@ -17,15 +17,14 @@ void DeskClock::ResolveZones() {
         CityZone& city = settings.city[c];
         city.zone = nullptr;
         zoneRules[c].reset();
-        const std::string id(city.zoneId, strnlen(city.zoneId, sizeof city.zoneId));
+        const std::string id(FieldText(city.zoneId));
         if (id.empty()) continue;
         if (!zoneCatalog) zoneCatalog = ZoneCatalog::System();
         zoneRules[c] = zoneCatalog->Find(id);
         city.zone = zoneRules[c].get();
         if (!city.zone) {
-            const std::string shortName(city.shortName,
-                                        strnlen(city.shortName, sizeof city.shortName));
-            warnings.push_back("time zone \"" + id + "\" is unknown; \"" + shortName +
+            warnings.push_back("time zone \"" + id + "\" is unknown; \"" +
+                               std::string(FieldText(city.shortName)) +
                                "\" uses its fixed offsets");
         }
     }

@@ -23,8 +23,7 @@ void PlannerPainter::Paint(DrawingSurface& surface, const Planner& planner,
     surface.SetTextColor(kBlack);
     for (int city = 0; city < 2; ++city) {
         const int y = RowTop(city);
-        const char* name = settings.city[city].name;
-        const std::string_view bytes(name, strnlen(name, sizeof settings.city[city].name));
+        const std::string_view bytes = FieldText(settings.city[city].name);
         surface.TextOut(layout::kPlannerNameCentre - 3 * ShownLength(bytes), y, bytes);
         PaintCityRow(surface, planner, settings.dayNames, y, city);
     }

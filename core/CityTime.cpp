@@ -47,6 +47,10 @@ LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOff
     return result;
 }
 
+LocalTime CityTimeOf(const CityZone& city, TimeValue utc) {
+    return CityLocalTime(utc, city.standardOffsetHours, city.dstOffsetHours, city.zone);
+}
+
 namespace {
 
 // Instants this far from 1970 have no date changes worth finding (the calendar clamps its

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/ClockSettings.h"
 #include "core/TimeValue.h"
 #include "core/ZoneRules.h"
 
@@ -21,6 +22,10 @@ LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOff
 // above from the two offsets.
 LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOffsetHours,
                         const ZoneRules* zone);
+
+// A city's local time from its settings entry: its zone when it has one, else its offsets.
+// The one way every band, the title and the log turn a UTC moment into a city's time.
+LocalTime CityTimeOf(const CityZone& city, TimeValue utc);
 
 // The UTC instants around utc at which the zone's local date changes: the last at or before
 // utc and the first after it. Works from the zone's transitions, so a day of any length (a

@@ -24,9 +24,6 @@ ClockSettings::ClockSettings() {
 
 namespace {
 
-constexpr std::int64_t kMaxIntervalSeconds = std::numeric_limits<std::int32_t>::max() / 1000;
-constexpr std::int64_t kMaxLimitKilobytes = std::numeric_limits<std::int32_t>::max() / 1024;
-
 // A whitespace-delimited word of any length; only its first eight characters are kept.
 // False at the end of the file.
 bool ReadModeWord(std::FILE* f, char (&start)[9]) {
@@ -116,14 +113,16 @@ bool ReadOptions(std::FILE* f, ClockSettings& s) {
         clean = false;
     }
     if (ReadInteger(f, v)) {
-        const std::int64_t seconds = std::clamp<std::int64_t>(v, 1, kMaxIntervalSeconds);
+        const std::int64_t seconds =
+            std::clamp<std::int64_t>(v, kMinRecordIntervalSeconds, kMaxRecordIntervalSeconds);
         clean = clean && seconds == v;
         s.recordIntervalMs = static_cast<std::int32_t>(seconds * 1000);
     } else {
         clean = false;
     }
     if (ReadInteger(f, v)) {
-        const std::int64_t kilobytes = std::clamp<std::int64_t>(v, 4, kMaxLimitKilobytes);
+        const std::int64_t kilobytes =
+            std::clamp<std::int64_t>(v, kMinRecordLimitKilobytes, kMaxRecordLimitKilobytes);
         clean = clean && kilobytes == v;
         s.recordSizeLimit = static_cast<std::int32_t>(kilobytes * 1024);
     } else {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string_view>
 
 #include "core/Version.h"
 
@@ -38,6 +41,22 @@ struct ClockSettings {
     bool showCounters = false;  // diagnostic paint counters in the clock and calendar bands
     DayNames dayNames;
 };
+
+// The ranges the reader keeps the options in: a smaller interval or limit is raised to its
+// minimum (and the file rewritten); the millisecond and byte counts fit the 32-bit fields.
+inline constexpr std::int32_t kMinRecordIntervalSeconds = 1;
+inline constexpr std::int32_t kMaxRecordIntervalSeconds =
+    std::numeric_limits<std::int32_t>::max() / 1000;
+inline constexpr std::int32_t kMinRecordLimitKilobytes = 4;
+inline constexpr std::int32_t kMaxRecordLimitKilobytes =
+    std::numeric_limits<std::int32_t>::max() / 1024;
+
+// The text of one of the record's character fields, which may fill its whole array without a
+// terminating zero.
+template <std::size_t N>
+std::string_view FieldText(const char (&field)[N]) {
+    return std::string_view(field, strnlen(field, N));
+}
 
 inline constexpr const char* kSettingsFileName = "ORV" ORV_FILE_VERSION_DIGITS "-setting.ini";
 

@@ -124,11 +124,9 @@ void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeV
 std::string CityTimeText(const ClockSettings& settings, int city, TimeValue now) {
     if (city < 0 || city > 1) return {};
     const CityZone& zone = settings.city[city];
-    const LocalTime t =
-        CityLocalTime(now, zone.standardOffsetHours, zone.dstOffsetHours, zone.zone);
+    const LocalTime t = CityTimeOf(zone, now);
     const BrokenDownTime& f = t.fields;
-    // The short name field may fill its whole array without a terminator.
-    const std::string shortName(zone.shortName, strnlen(zone.shortName, sizeof zone.shortName));
+    const std::string shortName(FieldText(zone.shortName));
     const char* weekday = settings.dayNames[f.weekday];
     const int year = ((f.year % 100) + 100) % 100;  // last two digits, also before 1900
     char text[64];

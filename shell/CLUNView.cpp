@@ -19,10 +19,6 @@ constexpr int kFirstRepeatMs = 500;
 constexpr int kRepeatMs = 100;
 constexpr int kLandmarkPauseMs = 1000;
 
-QRect ToQRect(const CanvasRect& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 }  // namespace
 
 CLUNView::CLUNView(QWidget* parent)
@@ -34,6 +30,7 @@ CLUNView::CLUNView(QWidget* parent)
     setLineWidth(2);
     setMouseTracking(true);  // every pointer move, not only while a button is held
     shown.fill(palette().color(QPalette::Window));
+    connect(&stepWatch, &ClockStepWatch::Stepped, this, &CLUNView::OnClockStep);
 }
 
 int CLUNView::WholeDevicePixelRatio() const {
@@ -135,8 +132,6 @@ int CLUNView::ArmedWakeMs() const {
 }
 
 void CLUNView::StartClockTick() {
-    connect(&stepWatch, &ClockStepWatch::Stepped, this, &CLUNView::OnClockStep,
-            Qt::UniqueConnection);
     if (clock.Settings().realTimeMode) {
         StartTimer(kClockTickTimer, kTickMs);
     } else {

@@ -13,6 +13,11 @@
 #include "bands/WakeSchedule.h"
 #include "shell/ClockStepWatch.h"
 
+// A layout rectangle as a Qt rectangle, as the view copies and records it.
+inline QRect ToQRect(const CanvasRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
 // The clock's one view: owns the desk clock (settings, canvas, bands, record log), runs the
 // timers, keeps the image of what its window shows and copies the canvas rectangles the desk
 // clock asks for into it, sets the title and routes keys, the wheel and presses.

@@ -29,12 +29,6 @@
 
 namespace {
 
-// The ranges the settings reader keeps: the interval and the limit in the file are raised to
-// these minimums, and their millisecond and byte counts must fit the 32-bit fields.
-constexpr int kMinIntervalSeconds = 1;
-constexpr int kMaxIntervalSeconds = std::numeric_limits<std::int32_t>::max() / 1000;
-constexpr int kMinLimitKilobytes = 4;
-constexpr int kMaxLimitKilobytes = std::numeric_limits<std::int32_t>::max() / 1024;
 constexpr std::size_t kMaxNameBytes = sizeof CityZone::name - 1;
 constexpr std::size_t kMaxShortNameBytes = sizeof CityZone::shortName - 1;
 constexpr double kOffsetRange = 24.0;  // hours either way; a file may hold more, kept as read
@@ -65,10 +59,6 @@ QString SuggestedShortName(const QString& city) {
     QString initials;
     for (const QString& word : words.mid(0, 4)) initials += word.front().toUpper();
     return initials;
-}
-
-std::string Bytes(const char* text, std::size_t size) {
-    return std::string(text, strnlen(text, size));
 }
 
 void CopyBytes(char* to, std::size_t size, const std::string& from) {
@@ -280,14 +270,14 @@ QWidget* SettingsDialog::MakeOptions(const ClockSettings& from) {
     form->addRow(record);
     interval = new QSpinBox;
     interval->setObjectName("interval");
-    interval->setRange(kMinIntervalSeconds, kMaxIntervalSeconds);
+    interval->setRange(kMinRecordIntervalSeconds, kMaxRecordIntervalSeconds);
     interval->setSuffix(tr(" s"));
     interval->setValue(from.recordIntervalMs / 1000);
     form->addRow(Label(tr("Record &interval:"), interval, tr("Record interval in seconds")),
                  interval);
     sizeLimit = new QSpinBox;
     sizeLimit->setObjectName("sizeLimit");
-    sizeLimit->setRange(kMinLimitKilobytes, kMaxLimitKilobytes);
+    sizeLimit->setRange(kMinRecordLimitKilobytes, kMaxRecordLimitKilobytes);
     sizeLimit->setSuffix(tr(" KB"));
     sizeLimit->setValue(from.recordSizeLimit / 1024);
     form->addRow(Label(tr("Log size &limit:"), sizeLimit, tr("Record log size limit in kilobytes")),
@@ -310,20 +300,19 @@ void SettingsDialog::SetTabOrder() {
 
 void SettingsDialog::LoadCity(int c, const CityZone& from, const CityZone& programDefault) {
     City& city = cities[c];
-    city.loadedName = Bytes(from.name, sizeof from.name);
-    city.loadedShortName = Bytes(from.shortName, sizeof from.shortName);
+    city.loadedName = FieldText(from.name);
+    city.loadedShortName = FieldText(from.shortName);
     city.name->setText(ShownText(city.loadedName));
     city.shortName->setText(ShownText(city.loadedShortName));
     city.loadedStandard = from.standardOffsetHours;
     city.loadedDst = from.dstOffsetHours;
     city.shownStandard = city.standardOffset->value();
     city.shownDst = city.dstOffset->value();
-    city.zoneId = QByteArray::fromStdString(Bytes(from.zoneId, sizeof from.zoneId));
+    city.zoneId = QByteArray::fromStdString(std::string(FieldText(from.zoneId)));
     if (city.zoneId.isEmpty()) {
         // Nobody typed the program's own names: a zone chosen may replace them.
-        city.suggestedName = ShownText(Bytes(programDefault.name, sizeof programDefault.name));
-        city.suggestedShortName =
-            ShownText(Bytes(programDefault.shortName, sizeof programDefault.shortName));
+        city.suggestedName = ShownText(FieldText(programDefault.name));
+        city.suggestedShortName = ShownText(FieldText(programDefault.shortName));
         city.fixedMode->setChecked(true);
     } else {
         city.rules = catalog.Find(city.zoneId.toStdString());

@@ -1,8 +1,27 @@
 #!/usr/bin/env bash
 # End-to-end run of the settings dialog on a private X server, driven as a person drives it:
 #   dialog_e2e.sh <path of the orv program>
-# A right press in the clock band (below the menu bar), then Settings..., the first item. The
-# menu may take a moment to map: the press is tried again if no dialog follows.
+# A right press in the clock band, Settings..., "tokyo" typed into the first city's zone
+# search, the first match chosen, OK: then the settings file holds the Tokyo city with its
+# zone and the title shows Tokyo's time.
+# Exit 77 (skipped) when Xvfb, xdotool or the zone files are missing.
+set -euo pipefail
+
+orv=$(realpath "${1:?usage: dialog_e2e.sh <orv program>}")
+source "$(dirname "$(realpath "$0")")/private_x.sh"
+require_tools Xvfb xdotool
+[ -e /usr/share/zoneinfo/Asia/Tokyo ] || { echo "SKIP: tzdata not installed"; exit 77; }
+begin_e2e
+start_private_x
+private_runtime_dir
+unset TZ  # the program keeps its own time zones; the machine's must not matter
+
+mkdir "$work/run"
+start_orv "$orv"
+sleep 0.5
+
+# The press lands below the menu bar. The menu may take a moment to map: the press is tried
+# again if no dialog follows.
 dialog=""
 for _ in 1 2 3; do
   xdotool mousemove --window "$window" 120 60 click 3
@@ -43,8 +62,5 @@ earlier="To  $(TZ=Asia/Tokyo date -d "@$((now - 1))" '+%-H:%M  %-m/%-d')"
 [ "$title" = "$expected" ] || [ "$title" = "$earlier" ] || fail "title '$title', expected '$expected'"
 echo "title: $title"
 
-kill -TERM "$orv_pid"
-timeout 20 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
-wait "$orv_pid" || fail "exit status $? after SIGTERM"
-orv_pid=""
+stop_orv
 echo "PASS"

@@ -10,33 +10,12 @@
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: far_date_e2e.sh <orv program>}")
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
-done
-# The library itself (package libfaketime, which faketime brings): preloaded straight into
-# the program, so that the program is the process started here and gets the signal.
-libfaketime=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n1 || true)
-[ -n "$libfaketime" ] && [ -f "$libfaketime" ] || { echo "SKIP: libfaketime not installed"; exit 77; }
-
-work=$(mktemp -d)
-xvfb_pid=""
-orv_pid=""
-cleanup() {
-  if [ -n "$orv_pid" ]; then
-    kill -KILL "$orv_pid" 2>/dev/null || true
-    wait "$orv_pid" 2>/dev/null || true
-  fi
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$(realpath "$0")")/private_x.sh"
+require_tools Xvfb xdotool
+find_libfaketime
+begin_e2e
 start_private_x
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+private_runtime_dir
 
 start=$(date -u -d '3000-12-31 23:58:00' +%s)
 [ "$start" = 32535215880 ] || fail "date(1) gives $start for 3000-12-31 23:58:00"

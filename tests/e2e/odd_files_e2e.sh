@@ -13,29 +13,11 @@
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: odd_files_e2e.sh <orv program>}")
-for tool in Xvfb xdotool python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-orv_pid=""
-cleanup() {
-  if [ -n "$orv_pid" ]; then
-    kill -KILL "$orv_pid" 2>/dev/null || true
-    wait "$orv_pid" 2>/dev/null || true
-  fi
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$(realpath "$0")")/private_x.sh"
+require_tools Xvfb xdotool python3
+begin_e2e
 start_private_x
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+private_runtime_dir
 
 settings=ORV122-setting.ini
 names_without_settings=(ORV122-setting.ini.tmp ORV122-time-sim.txt ORV122-time-sim.txt.tmp

@@ -1,6 +1,46 @@
-# Sourced by the end-to-end scripts. start_private_x starts a private Xvfb on a free display,
-# which Xvfb picks and reports itself, exports DISPLAY for it and selects Qt's X11 platform;
-# it sets xvfb_pid and needs $work and a fail function from the caller.
+# Sourced by the end-to-end scripts: what they all start with.
+#   require_tools TOOL...  exits 77 (skipped) unless every tool is on PATH
+#   begin_e2e              a scratch folder $work; at exit the program ($orv_pid), every
+#                          process in the array pids and the private X server are killed and
+#                          $work is removed
+#   fail TEXT              reports and exits 1 (a script may define its own after sourcing)
+#   start_private_x        a private Xvfb on a free display, which Xvfb picks and reports
+#                          itself; exports DISPLAY for it and selects Qt's X11 platform
+#   private_runtime_dir    a session's runtime folder of mode 0700 in $work, where the clock
+#                          keeps its lock (without one Qt prints a notice at every start)
+#   find_libfaketime       sets libfaketime to the library's path, or exits 77
+#   start_orv CMD...       runs the command in $work/run (its output in $work/orv.log) and
+#                          waits for its window: sets orv_pid and window
+#   stop_orv [any-status]  SIGTERM, as a session's end sends it; fails unless it ends with 0
+#                          (with any-status, whatever it ends with)
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+  done
+}
+
+begin_e2e() {
+  work=$(mktemp -d)
+  xvfb_pid=""
+  orv_pid=""
+  pids=()
+  trap end_e2e EXIT
+}
+
+end_e2e() {
+  local p
+  for p in $orv_pid "${pids[@]}"; do
+    kill -KILL "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
 start_private_x() {
   Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
@@ -8,4 +48,32 @@ start_private_x() {
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$work/display")"
   export QT_QPA_PLATFORM=xcb
+}
+
+private_runtime_dir() {
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+# The library itself (package libfaketime, which faketime brings), to preload straight into
+# the program, so that the program is the process the script started and gets its signals.
+find_libfaketime() {
+  libfaketime=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n1 || true)
+  [ -n "$libfaketime" ] && [ -f "$libfaketime" ] || { echo "SKIP: libfaketime not installed"; exit 77; }
+}
+
+start_orv() {
+  (cd "$work/run" && exec "$@") >"$work/orv.log" 2>&1 &
+  orv_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
+    fail "no window mapped: $(cat "$work/orv.log")"
+}
+
+stop_orv() {
+  kill -TERM "$orv_pid"
+  local status=0
+  timeout 20 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
+  wait "$orv_pid" || status=$?
+  orv_pid=""
+  [ "${1:-}" = any-status ] || [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
 }

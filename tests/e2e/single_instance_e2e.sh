@@ -10,28 +10,13 @@
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: single_instance_e2e.sh <orv program>}")
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$(realpath "$0")")/private_x.sh"
+require_tools Xvfb xdotool
+begin_e2e
 start_private_x
 # A session's private runtime folder, where the lock and the listening name belong (without
 # one Qt itself prints a notice at every start).
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+private_runtime_dir
 
 # Windows of the clock: the frame's title starts with a city's short name.
 clock_windows() {

@@ -9,26 +9,14 @@ set -euo pipefail
 orv=$(realpath "${1:?usage: valgrind_e2e.sh <orv program> <suppressions> [seconds]}")
 supp=$(realpath "${2:?usage: valgrind_e2e.sh <orv program> <suppressions> [seconds]}")
 seconds=${3:-60}
-for tool in valgrind Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-orv_pid=""
-cleanup() {
-  [ -n "$orv_pid" ] && kill -KILL "$orv_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$(realpath "$0")")/private_x.sh"
+require_tools valgrind Xvfb xdotool
+begin_e2e
 fail() {
   echo "FAIL: $*" >&2
   [ -f "$work/memcheck.log" ] && cat "$work/memcheck.log" >&2
   exit 1
 }
-
-source "$(dirname "$(realpath "$0")")/private_x.sh"
 start_private_x
 
 mkdir "$work/run"

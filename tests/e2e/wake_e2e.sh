@@ -11,33 +11,12 @@ set -euo pipefail
 orv=$(realpath "${1:?usage: wake_e2e.sh <orv program> [seconds]}")
 seconds=${2:-60}
 late_limit_ms=${ORV_WAKE_LATE_LIMIT_MS:-50}
-for tool in Xvfb xdotool xprop stdbuf; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
-done
-libfaketime=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n1 || true)
-[ -n "$libfaketime" ] && [ -f "$libfaketime" ] || { echo "SKIP: libfaketime not installed"; exit 77; }
-
-work=$(mktemp -d)
-xvfb_pid=""
-orv_pid=""
-spy_pid=""
-cleanup() {
-  [ -n "$spy_pid" ] && kill "$spy_pid" 2>/dev/null || true
-  if [ -n "$orv_pid" ]; then
-    kill -KILL "$orv_pid" 2>/dev/null || true
-    wait "$orv_pid" 2>/dev/null || true
-  fi
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$(realpath "$0")")/private_x.sh"
+require_tools Xvfb xdotool xprop stdbuf
+find_libfaketime
+begin_e2e
 start_private_x
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+private_runtime_dir
 
 target=$(date -u -d '2026-12-19 15:59:00' +%s)
 shift_s=$((target - $(date +%s)))
@@ -53,6 +32,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/
   printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"
 done) >"$work/titles" 2>/dev/null &
 spy_pid=$!
+pids+=("$spy_pid")
 sleep 1
 start_us=$(( $(date +%s%6N) ))
 sleep "$seconds"

@@ -9,23 +9,9 @@
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: window_e2e.sh <orv program>}")
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-orv_pid=""
-cleanup() {
-  [ -n "$orv_pid" ] && kill "$orv_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$(realpath "$0")")/private_x.sh"
+require_tools Xvfb xdotool
+begin_e2e
 start_private_x
 unset TZ  # the program keeps its own time zones; the machine's must not matter
 
@@ -40,26 +26,10 @@ expected_title() {
   fi
 }
 
-start_orv() {
-  (cd "$work/run" && exec "$orv") >"$work/orv.log" 2>&1 &
-  orv_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
-    fail "no window mapped: $(cat "$work/orv.log")"
-}
-
-stop_orv() {
-  kill -TERM "$orv_pid"
-  local status=0
-  timeout 20 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
-  wait "$orv_pid" || status=$?
-  orv_pid=""
-  [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
-}
-
 mkdir "$work/run"
 
 # Run 1: window, title, default settings.
-start_orv
+start_orv "$orv"
 sleep 1
 before=$(date -u +%s)
 title=$(xdotool getwindowname "$window")
@@ -83,7 +53,7 @@ lengths=$(awk '{ printf "%d ", length($0) }' "$settings")
 
 # Run 2: recording on; SIGTERM closes the frame as its close button does.
 sed -i '2s/.*/NORMAL  0  1  600  128  /' "$settings"
-start_orv
+start_orv "$orv"
 pid=$orv_pid
 sleep 1
 stop_orv

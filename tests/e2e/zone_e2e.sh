@@ -11,24 +11,10 @@
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: zone_e2e.sh <orv program>}")
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
-done
-[ -e /usr/share/zoneinfo/Europe/London ] || { echo "SKIP: tzdata not installed"; exit 77; }
-
-work=$(mktemp -d)
-xvfb_pid=""
-orv_pid=""
-cleanup() {
-  [ -n "$orv_pid" ] && kill "$orv_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 source "$(dirname "$(realpath "$0")")/private_x.sh"
+require_tools Xvfb xdotool
+[ -e /usr/share/zoneinfo/Europe/London ] || { echo "SKIP: tzdata not installed"; exit 77; }
+begin_e2e
 start_private_x
 unset TZ
 
@@ -41,21 +27,6 @@ expected_title() {
   else
     echo "Ba  $(TZ=XXX8 date -d "@$s" '+%-H:%M  %-m/%-d')"
   fi
-}
-
-# Waits for the window of the program started as "$@" in $work/run.
-start_orv() {
-  (cd "$work/run" && exec "$@") >"$work/orv.log" 2>&1 &
-  orv_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
-    fail "no window mapped: $(cat "$work/orv.log")"
-}
-
-stop_orv() {
-  kill -TERM "$orv_pid"
-  timeout 20 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
-  wait "$orv_pid" || true
-  orv_pid=""
 }
 
 mkdir "$work/run"
@@ -94,7 +65,9 @@ if unshare -rm true 2>/dev/null; then
   timeout 20 xdotool search --sync --onlyvisible --name '^ORV$' >/dev/null 2>&1 ||
     fail "no warning box without zone files"
   kill -0 "$orv_pid" || fail "the program ended without zone files"
-  stop_orv
+  # The box is still open: the signal watch starts only after the first document, so
+  # SIGTERM ends the program by its default action.
+  stop_orv any-status
   cmp -s "$settings" "$work/settings.before" || fail "settings rewritten without zone files"
   echo "without zone files: warning, fixed offsets, file kept"
 else

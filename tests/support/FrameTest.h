@@ -8,11 +8,6 @@
 #include "shell/CMainFrame.h"
 #include "tests/support/TestSupport.h"
 
-// A layout rectangle as the view's copies record it.
-inline QRect ToQRect(const CanvasRect& r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 // A real main frame and its view in a fresh working directory.
 class FrameTest : public TempDirTest {
   protected:
