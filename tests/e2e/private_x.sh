@@ -13,6 +13,10 @@
 #                          waits for its window: sets orv_pid and window
 #   stop_orv [any-status]  SIGTERM, as a session's end sends it; fails unless it ends with 0
 #                          (with any-status, whatever it ends with)
+#   default_title SECOND   the title line of the default cities at a UTC second, worked out
+#                          independently of the program
+#   check_run_records PID  the record log in $work/run holds exactly the start and the
+#                          termination record of the run of that process id
 
 require_tools() {
   local tool
@@ -76,4 +80,26 @@ stop_orv() {
   wait "$orv_pid" || status=$?
   orv_pid=""
   [ "${1:-}" = any-status ] || [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+}
+
+# City 0 is UTC+9 without summer time, city 1 UTC-8 with the US summer-time rule of 2007 on;
+# city 0 has the even five-second slots of the minute.
+default_title() {
+  local s=$1
+  if (( (s % 60 / 5) % 2 == 0 )); then
+    echo "Ve  $(TZ=XXX-9 date -d "@$s" '+%-H:%M  %-m/%-d')"
+  else
+    echo "MT  $(TZ='PST8PDT,M3.2.0,M11.1.0' date -d "@$s" '+%-H:%M  %-m/%-d')"
+  fi
+}
+
+check_run_records() {
+  local log="$work/run/ORV122-record.txt" prefix
+  [ -f "$log" ] || fail "no record log"
+  prefix=$(printf 'P%07d/' "$1")
+  [[ "$(head -n1 "$log")" == "${prefix}program started (ver1.22)  ,   Ve "* ]] ||
+    fail "first entry '$(head -n1 "$log")'"
+  [[ "$(tail -n1 "$log")" == "${prefix}program terminated normally,   Ve "* ]] ||
+    fail "last entry '$(tail -n1 "$log")'"
+  [ "$(wc -l <"$log")" -eq 2 ] || fail "log has $(wc -l <"$log") lines"
 }

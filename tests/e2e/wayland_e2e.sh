@@ -12,19 +12,9 @@
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: wayland_e2e.sh <orv program>}")
+source "$(dirname "$(realpath "$0")")/private_x.sh"
 command -v weston >/dev/null || { echo "SKIP: weston not installed (Debian package weston)"; exit 77; }
-
-work=$(mktemp -d)
-weston_pid=""
-orv_pid=""
-cleanup() {
-  [ -n "$orv_pid" ] && kill "$orv_pid" 2>/dev/null || true
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+begin_e2e
 skip() { echo "SKIP: $*"; exit 77; }
 
 # The compositor: a runtime directory of our own (mode 0700, as the protocol library demands),
@@ -34,6 +24,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=orv-e2e
 weston --backend=headless-backend.so --socket="$socket" --no-config --idle-time=0 \
   --log="$work/weston.log" >"$work/weston.out" 2>&1 &
+pids+=("$!")
 weston_pid=$!
 for _ in $(seq 100); do
   [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
@@ -48,17 +39,6 @@ fi
 
 unset DISPLAY WAYLAND_SOCKET TZ  # no X; the program keeps its own time zones
 export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
-
-# The title line the program shows at UTC second $1, worked out independently: city 0 is
-# UTC+9 without summer time, city 1 UTC-8 with the US summer-time rule of 2007 on.
-expected_title() {
-  local s=$1
-  if (( (s % 60 / 5) % 2 == 0 )); then
-    echo "Ve  $(TZ=XXX-9 date -d "@$s" '+%-H:%M  %-m/%-d')"
-  else
-    echo "MT  $(TZ='PST8PDT,M3.2.0,M11.1.0' date -d "@$s" '+%-H:%M  %-m/%-d')"
-  fi
-}
 
 # The titles the program has set so far, one a line, in order.
 titles() {
@@ -78,15 +58,6 @@ start_orv() {
     sleep 0.1
   done
   fail "no toplevel window with a title within 20 s"
-}
-
-stop_orv() {
-  kill -TERM "$orv_pid"
-  local status=0
-  timeout 20 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
-  wait "$orv_pid" || status=$?
-  orv_pid=""
-  [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
 }
 
 # One of the program's stream sockets is connected to the compositor's listening socket
@@ -121,7 +92,7 @@ kill -0 "$orv_pid" 2>/dev/null || fail "the program ended while running"
 [ "$(titles | sort -u | wc -l)" -ge 2 ] || fail "the title did not change: $(titles | tr '\n' '|')"
 # Every title set is the title line of some second of the run (the first tick of a slot
 # may still show the slot before).
-allowed=$(for ((s = start - 6; s <= end; ++s)); do expected_title "$s"; done | sort -u)
+allowed=$(for ((s = start - 6; s <= end; ++s)); do default_title "$s"; done | sort -u)
 while IFS= read -r title; do
   grep -qxF "$title" <<<"$allowed" || fail "title '$title' is no title line of the run"
 done < <(titles)
@@ -146,13 +117,6 @@ start_orv
 pid=$orv_pid
 sleep 1
 stop_orv
-log="$work/run/ORV122-record.txt"
-[ -f "$log" ] || fail "no record log"
-first=$(head -n1 "$log")
-last=$(tail -n1 "$log")
-prefix=$(printf 'P%07d/' "$pid")
-[[ "$first" == "${prefix}program started (ver1.22)  ,   Ve "* ]] || fail "first entry '$first'"
-[[ "$last" == "${prefix}program terminated normally,   Ve "* ]] || fail "last entry '$last'"
-[ "$(wc -l <"$log")" -eq 2 ] || fail "log has $(wc -l <"$log") lines"
+check_run_records "$pid"
 grep -qxF 'NORMAL  0  1  600  128  ' "$settings" || fail "the settings file was rewritten"
 echo "PASS"

@@ -15,17 +15,6 @@ begin_e2e
 start_private_x
 unset TZ  # the program keeps its own time zones; the machine's must not matter
 
-# The title line the program shows at UTC second $1, worked out independently: city 0 is
-# UTC+9 without summer time, city 1 UTC-8 with the US summer-time rule of 2007 on.
-expected_title() {
-  local s=$1
-  if (( (s % 60 / 5) % 2 == 0 )); then
-    echo "Ve  $(TZ=XXX-9 date -d "@$s" '+%-H:%M  %-m/%-d')"
-  else
-    echo "MT  $(TZ='PST8PDT,M3.2.0,M11.1.0' date -d "@$s" '+%-H:%M  %-m/%-d')"
-  fi
-}
-
 mkdir "$work/run"
 
 # Run 1: window, title, default settings.
@@ -36,10 +25,10 @@ title=$(xdotool getwindowname "$window")
 after=$(date -u +%s)
 # The title follows the clock at the first 100 ms tick of each five-second slot, so just
 # after a slot begins it may still show the slot before.
-if [ "$title" != "$(expected_title "$((before - 1))")" ] &&
-   [ "$title" != "$(expected_title "$before")" ] &&
-   [ "$title" != "$(expected_title "$after")" ]; then
-  fail "title '$title', expected '$(expected_title "$before")'"
+if [ "$title" != "$(default_title "$((before - 1))")" ] &&
+   [ "$title" != "$(default_title "$before")" ] &&
+   [ "$title" != "$(default_title "$after")" ]; then
+  fail "title '$title', expected '$(default_title "$before")'"
 fi
 echo "title: $title"
 stop_orv
@@ -57,12 +46,5 @@ start_orv "$orv"
 pid=$orv_pid
 sleep 1
 stop_orv
-log="$work/run/ORV122-record.txt"
-[ -f "$log" ] || fail "no record log"
-first=$(head -n1 "$log")
-last=$(tail -n1 "$log")
-prefix=$(printf 'P%07d/' "$pid")
-[[ "$first" == "${prefix}program started (ver1.22)  ,   Ve "* ]] || fail "first entry '$first'"
-[[ "$last" == "${prefix}program terminated normally,   Ve "* ]] || fail "last entry '$last'"
-[ "$(wc -l <"$log")" -eq 2 ] || fail "log has $(wc -l <"$log") lines"
+check_run_records "$pid"
 echo "PASS"
