@@ -21,8 +21,11 @@ test_packages=(
   clang-format valgrind
   dpkg-dev file desktop-file-utils lintian man-db groff-base
   appstream libxml2-utils librsvg2-bin libqt6svg6
-  weston qt6-wayland iproute2 faketime libfaketime
+  weston qt6-wayland iproute2 faketime libfaketime locales
 )
+# The real locales the file and window tests run under: decimal commas, other digits, other
+# scripts. Generated with localedef when missing.
+test_locales=(de_DE fr_FR ru_RU ar_EG fa_IR tr_TR hi_IN ja_JP)
 case "$profile" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
@@ -42,7 +45,14 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_locales=()
+if [ "$profile" = test ]; then
+  have="$(locale -a 2>/dev/null || true)"
+  for l in "${test_locales[@]}"; do
+    grep -qx "$l.utf8" <<<"$have" || missing_locales+=("$l")
+  done
+fi
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
 say() { echo "setup: $*"; }
 complain() { echo "setup: $*" >&2; }
@@ -72,7 +82,13 @@ estimate() {
   fi
 }
 
-root_command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+root_command=""
+if [ ${#missing[@]} -gt 0 ]; then
+  root_command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+fi
+for l in "${missing_locales[@]}"; do
+  root_command="${root_command:+$root_command && }localedef -i $l -f UTF-8 $l.UTF-8"
+done
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   # sudo asks for a password on the terminal; without one it must work without a password.
@@ -89,14 +105,33 @@ if [ "$(id -u)" -ne 0 ]; then
     reason="sudo did not grant root"
   fi
   if [ -n "$reason" ]; then
-    say "the $profile profile needs these packages: ${missing[*]}"
-    estimate
+    if [ ${#missing[@]} -gt 0 ]; then
+      say "the $profile profile needs these packages: ${missing[*]}"
+      estimate
+    fi
+    [ ${#missing_locales[@]} -eq 0 ] || say "the $profile profile needs these locales: ${missing_locales[*]}"
     complain "installing them needs root, and $reason. Run this as root, then start again:"
     complain "  $root_command"
     exit 1
   fi
 fi
 as_root+=(env DEBIAN_FRONTEND=noninteractive)
+
+make_locales() {
+  [ ${#missing_locales[@]} -eq 0 ] && return 0
+  say "generating the test locales: ${missing_locales[*]}"
+  local l
+  for l in "${missing_locales[@]}"; do
+    "${as_root[@]}" localedef -i "$l" -f UTF-8 "$l.UTF-8" || {
+      complain "localedef failed for $l.UTF-8"
+      exit 1
+    }
+  done
+}
+if [ ${#missing[@]} -eq 0 ]; then
+  make_locales
+  exit 0
+fi
 
 say "installing for the $profile profile: ${missing[*]}"
 status=0
@@ -112,3 +147,4 @@ if [ "$status" -ne 0 ]; then
   complain "apt-get install failed (status $status); still missing: ${missing[*]}"
   exit 1
 fi
+make_locales

@@ -36,7 +36,10 @@ void FakeClock::Advance(std::int64_t milliseconds) {
 }
 
 WarningRecorder::WarningRecorder() {
-    SetWarningHandler([this](const std::string& text) { texts.push_back(text); });
+    SetWarningHandler([this](const std::string& text, const std::string& detail) {
+        texts.push_back(text);
+        details.push_back(detail);
+    });
 }
 
 WarningRecorder::~WarningRecorder() {

@@ -34,6 +34,7 @@ class WarningRecorder {
     WarningRecorder& operator=(const WarningRecorder&) = delete;
 
     std::vector<std::string> texts;
+    std::vector<std::string> details;  // one for each text, empty where none was given
 };
 
 // Runs each test in a fresh temporary working directory, removed afterwards.
