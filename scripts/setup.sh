@@ -22,6 +22,7 @@ test_packages=(
   dpkg-dev file desktop-file-utils lintian man-db groff-base
   appstream libxml2-utils librsvg2-bin libqt6svg6
   weston qt6-wayland iproute2 faketime libfaketime locales
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 # The real locales the file and window tests run under: decimal commas, other digits, other
 # scripts. Generated with localedef when missing.
