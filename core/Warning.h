@@ -10,7 +10,8 @@
 void ShowWarning(const std::string& text, const std::string& detail = {});
 
 // Installs the function that shows warnings; an empty function restores the silent default.
-void SetWarningHandler(std::function<void(const std::string& text, const std::string& detail)> handler);
+void SetWarningHandler(
+    std::function<void(const std::string& text, const std::string& detail)> handler);
 
 // For handlers that only want the text.
 void SetWarningHandler(std::function<void(const std::string& text)> handler);
