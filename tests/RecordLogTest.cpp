@@ -249,15 +249,24 @@ TEST_F(RecordLogTest, FailedWriteWarnsAndDoesNotTrim) {
     EXPECT_TRUE(fs::is_symlink(kRecordFileName));
 }
 
-// A directory or a planted symbolic link at the temporary name: the trim is refused with a
-// warning, the log and the link's target stay as they were.
-TEST_F(RecordLogTest, UnopenableTempFileLeavesEverythingAlone) {
+// What stands at the temporary name is never written: a directory refuses the trim with a
+// warning and the log stays as it was; a planted link is removed and the copy made new, so
+// the trim works and the link's target stays as it was.
+TEST_F(RecordLogTest, NothingAtTheTempNameIsWritten) {
     const std::string content = Filler(60, 64);
+    const std::string kept = content.substr(content.find('\n', 3072) + 1);
     WriteFile("target.txt", "someone else's file\n");
-    const char* cases[] = {"directory", "link to a file", "link to /dev/full", "dangling link"};
-    for (const char* name : cases) {
-        SCOPED_TRACE(name);
-        const std::string kind = name;
+    struct Case {
+        const char* kind;
+        bool trims;
+    };
+    const Case cases[] = {{"directory", false},
+                          {"link to a file", true},
+                          {"link to /dev/full", true},
+                          {"dangling link", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string kind = c.kind;
         fs::remove_all(kRecordTempFileName);
         if (kind == "directory") fs::create_directory(kRecordTempFileName);
         if (kind == "link to a file") fs::create_symlink(dir / "target.txt", kRecordTempFileName);
@@ -266,8 +275,10 @@ TEST_F(RecordLogTest, UnopenableTempFileLeavesEverythingAlone) {
         WriteFile(kRecordFileName, content);
         warnings.texts.clear();
         RecordLog::TrimLog();
-        EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
-        EXPECT_EQ(LogText(), content);
+        EXPECT_EQ(warnings.texts, c.trims ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"Record Time File Error"});
+        EXPECT_EQ(LogText(), c.trims ? kept : content);
+        EXPECT_EQ(fs::exists(fs::symlink_status(kRecordTempFileName)), !c.trims);
         EXPECT_EQ(ReadFile("target.txt"), "someone else's file\n");
         EXPECT_FALSE(fs::exists(dir / "absent.txt"));
     }
