@@ -231,22 +231,37 @@ TEST_F(RecordLogTest, OversizedLogShrinksOneStepPerEntry) {
     EXPECT_TRUE(warnings.texts.empty());
 }
 
+// Each failure says which file and why.
 TEST_F(RecordLogTest, UnopenableLogWarnsAndKeepsTheCount) {
     fs::create_directory(kRecordFileName);
     Write(RecordKind::Periodic);
+    fs::remove(kRecordFileName);
+    fs::create_symlink("/dev/full", kRecordFileName);  // a link to anything but a plain file
     Write(RecordKind::Periodic);
     EXPECT_EQ(warnings.texts, (std::vector<std::string>(2, "Record Time File Error")));
+    EXPECT_EQ(warnings.details, (std::vector<std::string>{
+                                    std::string(kRecordFileName) + ": Is a directory",
+                                    std::string(kRecordFileName) + ": No such device or address"}));
     EXPECT_EQ(log.PeriodicCount(), 0);
     EXPECT_FALSE(fs::exists(kRecordTempFileName));
+    EXPECT_TRUE(fs::is_symlink(kRecordFileName));
 }
 
-TEST_F(RecordLogTest, FailedWriteWarnsAndDoesNotTrim) {
-    fs::create_symlink("/dev/full", kRecordFileName);
+// A write that fails part way (a full disk, here the file size limit) is cut back: the log
+// keeps exactly what it held, and nothing is trimmed.
+TEST_F(RecordLogTest, FailedWriteWarnsIsCutBackAndDoesNotTrim) {
+    const std::string before = Filler(1, 40);
+    WriteFile(kRecordFileName, before);
     settings.recordSizeLimit = 0;  // every entry that got through would trim
-    Write(RecordKind::Started);
+    {
+        FileSizeLimit full(before.size() + 20);
+        Write(RecordKind::Started);
+    }
     EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
+    EXPECT_EQ(warnings.details,
+              std::vector<std::string>{std::string(kRecordFileName) + ": File too large"});
+    EXPECT_EQ(LogText(), before);
     EXPECT_FALSE(fs::exists(kRecordTempFileName));
-    EXPECT_TRUE(fs::is_symlink(kRecordFileName));
 }
 
 // What stands at the temporary name is never written: a directory refuses the trim with a
