@@ -4,3 +4,6 @@ orv_add_test(RecordLogTest SOURCES RecordLogTest.cpp LIBS orv_recordlog)
 orv_add_test(LocaleFilesTest SOURCES LocaleFilesTest.cpp LIBS orv_bands orv_recordlog QT)
 # links and planted names at the program's files and their temporaries
 orv_add_test(FileLinkTest SOURCES FileLinkTest.cpp LIBS orv_bands orv_recordlog QT)
+# The real program's files, title and clock band under real locales, on a private X server.
+add_test(NAME LocaleEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/locale_e2e.sh $<TARGET_FILE:orv>)
+set_tests_properties(LocaleEndToEnd PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS e2e)
