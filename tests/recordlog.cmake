@@ -7,3 +7,6 @@ orv_add_test(FileLinkTest SOURCES FileLinkTest.cpp LIBS orv_bands orv_recordlog 
 # The real program's files, title and clock band under real locales, on a private X server.
 add_test(NAME LocaleEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/locale_e2e.sh $<TARGET_FILE:orv>)
 set_tests_properties(LocaleEndToEnd PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS e2e)
+# The real program with links planted at its file names and temporaries.
+add_test(NAME LinksEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/links_e2e.sh $<TARGET_FILE:orv>)
+set_tests_properties(LinksEndToEnd PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS e2e)
