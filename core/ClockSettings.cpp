@@ -202,13 +202,14 @@ bool LoadSettings(ClockSettings& s) {
     return clean;
 }
 
-bool SaveSettings(const ClockSettings& s) {
+bool SaveSettings(const ClockSettings& s, std::string* failedName) {
     const std::string head = FormatText("%6.2lf\n%s  %s  %s  %d  %d  \n", kFileFormatVersion,
                                         s.realTimeMode ? "REALTIME" : "NORMAL",
                                         s.showCounters ? "1" : "0", s.recordEnabled ? "1" : "0",
                                         s.recordIntervalMs / 1000, s.recordSizeLimit / 1024);
     // Replaced in one step, so a failed write (a full disk) keeps the file as it was.
-    return ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]));
+    return ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]),
+                               failedName);
 }
 
 std::string IgnoredTextWarning(const CityZone& city) {

@@ -70,9 +70,11 @@ inline constexpr const char* kSettingsFileName = "ORV" ORV_FILE_VERSION_DIGITS "
 // raised to its minimum.
 bool LoadSettings(ClockSettings& settings);
 
-// Writes the record to the settings file, replacing it. False when it cannot be written (errno
-// says why); the old file is then as it was. Every line is written whole, whatever the offsets.
-bool SaveSettings(const ClockSettings& settings);
+// Writes the record to the settings file, replacing it. False when it cannot be written, with
+// errno saying why and `failedName` (when given) naming the file that failed, the settings
+// file or its temporary; the old file is then as it was. Every line is written whole, whatever
+// the offsets.
+bool SaveSettings(const ClockSettings& settings, std::string* failedName = nullptr);
 
 // The warning about a city line's ignored text, naming it; empty when there is none.
 std::string IgnoredTextWarning(const CityZone& city);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -245,6 +246,12 @@ TEST_F(SettingsFile, UnwritableFileIsSilent) {
     std::filesystem::create_directory(kSettingsFileName);
     EXPECT_FALSE(LoadAndRewrite());
     EXPECT_TRUE(std::filesystem::is_directory(kSettingsFileName));
+    // The caller that reports it (the dialog) learns which file failed and why.
+    std::string failedName;
+    errno = 0;
+    EXPECT_FALSE(SaveSettings(settings, &failedName));
+    EXPECT_EQ(failedName, kSettingsFileName);
+    EXPECT_EQ(errno, EISDIR);
 }
 
 // A rewrite that fails while writing (a full disk; the file size limit stands in for it)
