@@ -1,5 +1,6 @@
 #include "bands/Planner.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
@@ -7,8 +8,10 @@
 
 #include "bands/BandLayout.h"
 #include "bands/ClockBand.h"
+#include "core/ClassicLocale.h"
 #include "core/FileReplace.h"
 #include "core/RegularFile.h"
+#include "core/TextFormat.h"
 #include "core/TextReading.h"
 #include "core/Warning.h"
 
@@ -290,6 +293,7 @@ bool Planner::RepeatTick(int x, int y, TimeValue now) {
 }
 
 void Planner::Load() {
+    const ClassicLocale classic;  // the file's digits and spaces, whatever the user's locale
     std::FILE* f = OpenRegularFile(kPlannerFileName, "r");
     if (!f) {
         saveCountdown = kSaveTicks;  // so that a later save creates the file
@@ -307,17 +311,27 @@ void Planner::Load() {
 }
 
 void Planner::Save() const {
-    char line[64];
-    std::snprintf(line, sizeof line, "%12d  %12d  \n", Low32(start), Low32(end));
+    const std::string line = FormatText("%12d  %12d  \n", Low32(start), Low32(end));
     // Replaced in one step: a save that fails (a full disk) leaves the saved moments as they
     // were instead of an emptied file.
-    if (!ReplaceFileContents(kPlannerFileName, line)) ShowWarning(kSaveFailed);
+    std::string failedName;
+    if (ReplaceFileContents(kPlannerFileName, line, &failedName)) {
+        saveFailing = false;
+        return;
+    }
+    const int error = errno;
+    // The edit is kept and saved again later; one warning for a whole streak of failures.
+    saveCountdown = kSaveTicks;
+    if (saveFailing) return;
+    saveFailing = true;
+    ShowWarning(kSaveFailed, FileErrorDetail(failedName, error));
 }
 
 void Planner::SaveCountdownTick() {
     if (saveCountdown < 0) return;
-    if (saveCountdown == 0) Save();
+    const bool due = saveCountdown == 0;
     --saveCountdown;
+    if (due) Save();
 }
 
 void Planner::SaveIfPending() const {

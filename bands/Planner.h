@@ -70,7 +70,8 @@ class Planner {
     // month), where auto-repeat pauses.
     bool IsLandmarkValue() const;
 
-    // The file: Load keeps what cannot be read; a failed save warns.
+    // The file: Load keeps what cannot be read. A failed save arms the countdown again, so it
+    // is tried once more later; only the first failure after a save that worked warns.
     void Load();
     void Save() const;
     // One countdown tick of the deferred save; the save runs when it reaches zero.
@@ -114,5 +115,8 @@ class Planner {
     std::int32_t row = -1;
     std::int32_t step = -1;
     std::int32_t pressedField = NoField;
-    std::int32_t saveCountdown = -1;
+    // The deferred save's state, which a save (also the one at shutdown, on a const planner)
+    // moves: a failed save arms the countdown again.
+    mutable std::int32_t saveCountdown = -1;
+    mutable bool saveFailing = false;  // the last save failed and was reported
 };

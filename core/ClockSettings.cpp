@@ -7,8 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "core/ClassicLocale.h"
 #include "core/FileReplace.h"
 #include "core/RegularFile.h"
+#include "core/TextFormat.h"
 #include "core/TextReading.h"
 
 ClockSettings::ClockSettings() {
@@ -84,6 +86,25 @@ void ReadZoneField(std::FILE* f, char (&zoneId)[256]) {
     zoneId[n] = '\0';
 }
 
+// Notes what stands on the line from the read position to its end or to a double quote (the
+// next city's, in a file that holds both on one line), blanks around it dropped, without
+// reading it: the next city's search for its quote goes on from here as before.
+void NoteIgnoredText(std::FILE* f, char (&text)[256]) {
+    const long position = std::ftell(f);
+    std::size_t n = 0;
+    bool kept = true;
+    int c;
+    while (IsBlank(c = std::fgetc(f))) {
+    }
+    for (; c != EOF && c != '\n' && c != '"'; c = std::fgetc(f)) {
+        kept = kept && c != '\0' && n + 1 < sizeof text;
+        if (kept) text[n++] = static_cast<char>(c);
+    }
+    while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) --n;
+    text[n] = '\0';
+    if (position >= 0) std::fseek(f, position, SEEK_SET);
+}
+
 void ReadCity(std::FILE* f, CityZone& city) {
     SkipToQuote(f, 256);
     ReadQuoted(f, city.name, sizeof city.name);
@@ -91,9 +112,11 @@ void ReadCity(std::FILE* f, CityZone& city) {
     ReadQuoted(f, city.shortName, sizeof city.shortName);
     double value;
     if (std::fscanf(f, "%lf", &value) == 1) city.standardOffsetHours = value;
-    if (std::fscanf(f, "%lf", &value) != 1) return;  // no zone field without both offsets
-    city.dstOffsetHours = value;
-    ReadZoneField(f, city.zoneId);
+    if (std::fscanf(f, "%lf", &value) == 1) {
+        city.dstOffsetHours = value;
+        ReadZoneField(f, city.zoneId);  // no zone field without both offsets
+    }
+    NoteIgnoredText(f, city.ignoredText);
 }
 
 // Reads the four numbers of line 2 after the mode word. An unreadable number keeps the
@@ -131,24 +154,27 @@ bool ReadOptions(std::FILE* f, ClockSettings& s) {
     return clean;
 }
 
+// The whole line whatever the values: an offset of 1e300 takes 302 characters, inf and nan
+// their names.
 std::string CityLine(const CityZone& city) {
-    const int nameLength = static_cast<int>(std::strlen(city.name));
-    const int shortLength = static_cast<int>(std::strlen(city.shortName));
-    char line[400];  // names of at most 255 and 15 bytes, two offsets
-    std::snprintf(line, sizeof line, "\"%s\"%*s  \"%s\"%*s  %5.1lf  %5.1lf\n", city.name,
-                  std::max(0, 20 - nameLength), "", city.shortName, std::max(0, 4 - shortLength),
-                  "", city.standardOffsetHours, city.dstOffsetHours);
-    std::string text = line;
+    const std::string name(FieldText(city.name));
+    const std::string shortName(FieldText(city.shortName));
+    const int nameLength = static_cast<int>(name.size());
+    const int shortLength = static_cast<int>(shortName.size());
+    std::string text =
+        FormatText("\"%s\"%*s  \"%s\"%*s  %5.1lf  %5.1lf", name.c_str(),
+                   std::max(0, 20 - nameLength), "", shortName.c_str(),
+                   std::max(0, 4 - shortLength), "", city.standardOffsetHours, city.dstOffsetHours);
     const std::size_t zoneLength = strnlen(city.zoneId, sizeof city.zoneId - 1);
-    if (zoneLength > 0 && !text.empty() && text.back() == '\n') {
-        text.insert(text.size() - 1, "  " + std::string(city.zoneId, zoneLength));
-    }
-    return text;
+    if (zoneLength > 0) text += "  " + std::string(city.zoneId, zoneLength);
+    return text + "\n";
 }
 
 }  // namespace
 
 bool LoadSettings(ClockSettings& s) {
+    const ClassicLocale classic;  // "1.22" and "5.75" read with a dot whatever the user's locale
+    for (CityZone& city : s.city) city.ignoredText[0] = '\0';  // only this reading's
     std::FILE* f = OpenRegularFile(kSettingsFileName, "r");
     if (!f) return false;
     double version;
@@ -176,13 +202,21 @@ bool LoadSettings(ClockSettings& s) {
     return clean;
 }
 
-bool SaveSettings(const ClockSettings& s) {
-    char head[128];
-    std::snprintf(head, sizeof head, "%6.2lf\n%s  %s  %s  %d  %d  \n", kFileFormatVersion,
-                  s.realTimeMode ? "REALTIME" : "NORMAL", s.showCounters ? "1" : "0",
-                  s.recordEnabled ? "1" : "0", s.recordIntervalMs / 1000, s.recordSizeLimit / 1024);
+bool SaveSettings(const ClockSettings& s, std::string* failedName) {
+    const std::string head = FormatText("%6.2lf\n%s  %s  %s  %d  %d  \n", kFileFormatVersion,
+                                        s.realTimeMode ? "REALTIME" : "NORMAL",
+                                        s.showCounters ? "1" : "0", s.recordEnabled ? "1" : "0",
+                                        s.recordIntervalMs / 1000, s.recordSizeLimit / 1024);
     // Replaced in one step, so a failed write (a full disk) keeps the file as it was.
-    return ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]));
+    return ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]),
+                               failedName);
+}
+
+std::string IgnoredTextWarning(const CityZone& city) {
+    const std::string text(FieldText(city.ignoredText));
+    if (text.empty()) return {};
+    return "the text \"" + text + "\" on the line of \"" + std::string(FieldText(city.shortName)) +
+           "\" is not understood and is ignored";
 }
 
 void InitDayNames(ClockSettings& s) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "core/Version.h"
@@ -27,6 +28,10 @@ struct CityZone {
     // The zone zoneId names, resolved by the owner of the settings, which keeps it alive;
     // null: the fixed offsets. Never read from or written to the file.
     const ZoneRules* zone = nullptr;
+    // Text on the city's line that the reader does not understand (words after the zone, or
+    // where an offset should be), as found up to the line end or the next city's quote, at
+    // most 255 bytes; empty: none. Ignored, and never written to the file.
+    char ignoredText[256] = {};
 };
 
 struct ClockSettings {
@@ -65,9 +70,14 @@ inline constexpr const char* kSettingsFileName = "ORV" ORV_FILE_VERSION_DIGITS "
 // raised to its minimum.
 bool LoadSettings(ClockSettings& settings);
 
-// Writes the record to the settings file, replacing it. False when it cannot be written; the
-// old file is then as it was.
-bool SaveSettings(const ClockSettings& settings);
+// Writes the record to the settings file, replacing it. False when it cannot be written, with
+// errno saying why and `failedName` (when given) naming the file that failed, the settings
+// file or its temporary; the old file is then as it was. Every line is written whole, whatever
+// the offsets.
+bool SaveSettings(const ClockSettings& settings, std::string* failedName = nullptr);
+
+// The warning about a city line's ignored text, naming it; empty when there is none.
+std::string IgnoredTextWarning(const CityZone& city);
 
 // Fills the weekday names of the record.
 void InitDayNames(ClockSettings& settings);

@@ -16,26 +16,73 @@ bool WriteAll(int fd, const std::string& text) {
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
+bool Fail(std::string* failedName, const std::string& name) {
+    if (failedName) *failedName = name;
+    return false;
+}
+
 }  // namespace
 
-bool ReplaceFileContents(const std::string& name, const std::string& text) {
-    const std::string temp = name + ".tmp";
-    struct stat old {};
-    const bool exists = ::stat(name.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return false;  // a FIFO, socket or folder stays
-    const mode_t mode = exists ? (old.st_mode & 07777) : 0644;
-    const int fd = OpenRegular(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode);
-    if (fd < 0) return false;
+bool CommitReplacement(int temp, const FileTarget& target, const std::string& tempName) {
+    const int folder = target.Folder();
+    bool ok = ::fsync(temp) == 0;
+    int error = errno;
+    if (::close(temp) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::renameat(folder, tempName.c_str(), folder, target.Name().c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlinkat(folder, tempName.c_str(), 0);
+        errno = error;
+        return false;
+    }
+    // The rename itself reaches the disk only with its folder; a failure here is not the
+    // replacement's, which is done.
+    ::fsync(folder);
+    return true;
+}
+
+bool ReplaceFileContents(const std::string& name, const std::string& text,
+                         std::string* failedName) {
+    FileTarget target;
+    if (!target.Resolve(name.c_str())) return Fail(failedName, name);
+    mode_t mode = 0644;
+    if (target.Exists()) {
+        struct stat old {};
+        if (::fstatat(target.Folder(), target.Name().c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+            return Fail(failedName, name);
+        }
+        if (!S_ISREG(old.st_mode)) {
+            errno = S_ISDIR(old.st_mode) ? EISDIR : ENXIO;
+            return Fail(failedName, name);
+        }
+        mode = old.st_mode & 07777;
+    }
+    const std::string tempName = name + ".tmp";
+    const int fd = CreateNew(target.Folder(), tempName.c_str(), mode);
+    if (fd < 0) return Fail(failedName, tempName);
     ::fchmod(fd, mode);  // best effort: the umask must not narrow the old file's permissions
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), name.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (!WriteAll(fd, text)) {
+        const int error = errno;
+        ::close(fd);
+        ::unlinkat(target.Folder(), tempName.c_str(), 0);
+        errno = error;
+        return Fail(failedName, tempName);
+    }
+    if (!CommitReplacement(fd, target, tempName)) return Fail(failedName, tempName);
+    return true;
 }

@@ -1,70 +1,86 @@
 #include "recordlog/RecordLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "core/CityTime.h"
+#include "core/FileReplace.h"
 #include "core/RegularFile.h"
+#include "core/TextFormat.h"
 #include "core/Warning.h"
 
 namespace {
 
 constexpr const char* kFileError = "Record Time File Error";
-constexpr long kCutOffset = 3072;  // bytes dropped at least by one trim
-constexpr int kTrimMargin = 512;   // bytes below sizeLimit at which trimming starts
+constexpr off_t kCutOffset = 3072;  // bytes dropped at least by one trim
+constexpr int kTrimMargin = 512;    // bytes below sizeLimit at which trimming starts
 constexpr std::size_t kCopyPiece = 4094;
 
 std::string ZeroFilled(const char* format, long pid, std::size_t width) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, format, pid);
-    for (std::size_t i = 0; i < width && digits[i] != '\0'; ++i) {
+    std::string digits = FormatText(format, pid);
+    for (std::size_t i = 0; i < width && i < digits.size(); ++i) {
         if (digits[i] == ' ') digits[i] = '0';
     }
     return digits;
 }
 
-// The temporary file is opened without following a symbolic link at its name: the working
-// directory may be shared, and a planted link must not make us overwrite its target. Only a
-// regular file is used, so a FIFO there cannot hold us.
-std::FILE* OpenTempForWriting() {
-    const int fd =
-        OpenRegular(kRecordTempFileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644);
-    if (fd < 0) return nullptr;
-    std::FILE* f = ::fdopen(fd, "w");
-    if (!f) ::close(fd);
-    return f;
+void Warn(const char* name, int error) {
+    ShowWarning(kFileError, FileErrorDetail(name, error));
 }
 
-// A log whose last line has no line end (left by a killed run or by another program) gets
-// one, so the entry about to be appended starts a line of its own and a trim, which cuts at
-// a line end, cannot take it for the tail of that line. The unfinished line is kept.
-void EndUnfinishedLine(std::FILE* log) {
-    if (std::fseek(log, -1, SEEK_END) != 0) return;  // an empty log
-    const int last = std::fgetc(log);
-    std::fseek(log, 0, SEEK_END);  // from reading back to appending
-    if (last != EOF && last != '\n') std::fputc('\n', log);
+// Appends all of text; false with errno set when a write failed (a full disk).
+bool Append(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
-// Moves the log's read position past the first line end at or after the cut offset.
-void SkipDroppedPart(std::FILE* log) {
-    if (std::fseek(log, kCutOffset, SEEK_SET) != 0) return;
-    int c;
-    while ((c = std::fgetc(log)) != EOF && c != '\n') {
+// Reads up to size bytes at offset; the count read, -1 with errno set on an error.
+ssize_t ReadAt(int fd, char* data, std::size_t size, off_t offset) {
+    for (;;) {
+        const ssize_t n = ::pread(fd, data, size, offset);
+        if (n >= 0 || errno != EINTR) return n;
     }
 }
 
-// Copies the rest of the log byte for byte, in pieces of at most kCopyPiece bytes; false
-// when reading or writing failed.
-bool CopyRest(std::FILE* log, std::FILE* temp) {
+// Where the kept part of the log begins: past the first line end at or after the cut offset
+// (the end of the log when there is none); -1 with errno set when reading failed.
+off_t KeptPartStart(int log) {
     char piece[kCopyPiece];
-    std::size_t n;
-    while ((n = std::fread(piece, 1, sizeof piece, log)) > 0) {
-        if (std::fwrite(piece, 1, n, temp) != n) return false;
+    off_t at = kCutOffset;
+    for (;;) {
+        const ssize_t n = ReadAt(log, piece, sizeof piece, at);
+        if (n <= 0) return n < 0 ? -1 : at;
+        const void* end = std::memchr(piece, '\n', static_cast<std::size_t>(n));
+        if (end) return at + (static_cast<const char*>(end) - piece) + 1;
+        at += n;
     }
-    return !std::ferror(log);
+}
+
+// Copies the log from `from` on byte for byte, in pieces of at most kCopyPiece bytes; false
+// with errno set when reading or writing failed.
+bool CopyRest(int log, off_t from, int temp) {
+    char piece[kCopyPiece];
+    for (off_t at = from;;) {
+        const ssize_t n = ReadAt(log, piece, sizeof piece, at);
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!Append(temp, std::string(piece, static_cast<std::size_t>(n)))) return false;
+        at += n;
+    }
 }
 
 }  // namespace
@@ -74,51 +90,55 @@ std::string PidPrefix(long pid) {
     return ZeroFilled("%8ld", pid, 8) + "/";
 }
 
-void RecordLog::WriteLabel(std::FILE* log, RecordKind kind) {
+std::string RecordLog::Label(RecordKind kind) {
     switch (kind) {
         case RecordKind::Periodic:
             ++periodicCount;
-            std::fprintf(log, "periodical record (%6d) ,   ", periodicCount % 1000000);
-            break;
+            return FormatText("periodical record (%6d) ,   ", periodicCount % 1000000);
         case RecordKind::Started:
-            std::fprintf(log, "program started (ver%4.2lf)  ,   ", kFileFormatVersion);
-            break;
+            return FormatText("program started (ver%4.2lf)  ,   ", kFileFormatVersion);
         case RecordKind::Terminated:
-            std::fputs("program terminated normally,   ", log);
             break;
     }
+    return "program terminated normally,   ";
 }
 
 void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeValue now) {
-    std::FILE* log = OpenRegularFile(kRecordFileName, "a+");
-    if (!log) {
-        ShowWarning(kFileError);
+    // The log is checked once and every later step (the append, the cut back, the trim) works
+    // on the descriptor and the folder that were checked.
+    FileTarget target;
+    const int log =
+        target.Resolve(kRecordFileName) ? target.Open(O_RDWR | O_CREAT | O_APPEND, 0666) : -1;
+    if (log < 0) {
+        Warn(kRecordFileName, errno);
         return;
     }
-    EndUnfinishedLine(log);
-    // Where this entry begins: a write that fails part way (a full disk) is cut back to here,
-    // so that a torn entry cannot run into the next one.
-    const long before = std::fseek(log, 0, SEEK_END) == 0 ? std::ftell(log) : -1;
-    std::fputs(PidPrefix(static_cast<long>(::getpid())).c_str(), log);
-    WriteLabel(log, kind);
-    std::fprintf(log, "%s,   ", CityTimeText(settings, 0, now).c_str());
-    std::fputs(CityTimeText(settings, 1, now).c_str(), log);
-    std::fputs("\n", log);
-    // Any failed write leaves the stream's error flag set; the seek flushes the buffer, so a
-    // full disk shows up there or at the close at the latest.
-    bool written = !std::ferror(log) && std::fseek(log, 0, SEEK_END) == 0;
-    const long size = written ? std::ftell(log) : -1;
-    written = std::fclose(log) == 0 && written;
-    if (!written) {
-        const int cut = before >= 0 ? ::truncate(kRecordFileName, before) : 0;
-        static_cast<void>(cut);  // the entry is reported lost either way
-        ShowWarning(kFileError);
+    struct stat st {};
+    const off_t before = ::fstat(log, &st) == 0 ? st.st_size : -1;
+    std::string entry;
+    // A log whose last line has no line end (left by a killed run or by another program) gets
+    // one, so the entry starts a line of its own and a trim, which cuts at a line end, cannot
+    // take it for the tail of that line. The unfinished line is kept.
+    char last = '\n';
+    if (before > 0 && ReadAt(log, &last, 1, before - 1) == 1 && last != '\n') entry = "\n";
+    entry += PidPrefix(static_cast<long>(::getpid())) + Label(kind) +
+             CityTimeText(settings, 0, now) + ",   " + CityTimeText(settings, 1, now) + "\n";
+    if (!Append(log, entry)) {
+        const int error = errno;
+        // A write that failed part way (a full disk) is cut back, so that a torn entry cannot
+        // run into the next one; the entry is reported lost either way.
+        const int cut = before >= 0 ? ::ftruncate(log, before) : 0;
+        static_cast<void>(cut);
+        ::close(log);
+        Warn(kRecordFileName, error);
         return;
     }
+    const off_t size = ::fstat(log, &st) == 0 ? st.st_size : -1;
     if (size >= 0 && static_cast<std::int64_t>(size) >=
                          static_cast<std::int64_t>(settings.recordSizeLimit) - kTrimMargin) {
-        TrimLog();
+        Trim(log, target);
     }
+    ::close(log);
 }
 
 std::string CityTimeText(const ClockSettings& settings, int city, TimeValue now) {
@@ -129,37 +149,49 @@ std::string CityTimeText(const ClockSettings& settings, int city, TimeValue now)
     const std::string shortName(FieldText(zone.shortName));
     const char* weekday = settings.dayNames[f.weekday];
     const int year = ((f.year % 100) + 100) % 100;  // last two digits, also before 1900
-    char text[64];
-    std::snprintf(text, sizeof text, "%s %2d:%02d:%02d %2d/%2d%s.%02d", shortName.c_str(), f.hour,
-                  f.minute, f.second, f.month + 1, f.monthDay, weekday, year);
-    return text;
+    return FormatText("%s %2d:%02d:%02d %2d/%2d%s.%02d", shortName.c_str(), f.hour, f.minute,
+                      f.second, f.month + 1, f.monthDay, weekday, year);
 }
 
 void RecordLog::TrimLog() {
-    std::FILE* log = OpenRegularFile(kRecordFileName, "r");
-    if (!log) ShowWarning(kFileError);
-    std::FILE* temp = OpenTempForWriting();
-    if (!temp) ShowWarning(kFileError);
-    if (!log || !temp) {
-        if (log) std::fclose(log);
-        if (temp) {
-            std::fclose(temp);
-            std::remove(kRecordTempFileName);  // the empty copy just made, never an odd entry
+    FileTarget target;
+    const int log = target.Resolve(kRecordFileName) ? target.Open(O_RDONLY) : -1;
+    if (log < 0) Warn(kRecordFileName, errno);
+    Trim(log, target);
+    if (log >= 0) ::close(log);
+}
+
+void RecordLog::Trim(int log, const FileTarget& target) {
+    // The copy is made new in the log's own folder, beside the file it replaces, with its
+    // permissions.
+    struct stat st {};
+    const mode_t mode = log >= 0 && ::fstat(log, &st) == 0 ? (st.st_mode & 07777) : 0644;
+    // Without a log there is no folder of its own: the working directory's is tried, so that
+    // both names are reported when both are unusable.
+    const int folder = target.Folder() >= 0 ? target.Folder() : AT_FDCWD;
+    const int temp = CreateNew(folder, kRecordTempFileName, mode);
+    if (temp < 0) {
+        Warn(kRecordTempFileName, errno);
+    } else {
+        ::fchmod(temp, mode);  // best effort: the umask must not narrow the log's permissions
+    }
+    if (log < 0 || temp < 0) {
+        if (temp >= 0) {
+            ::close(temp);
+            ::unlinkat(folder, kRecordTempFileName, 0);  // the empty copy just made
         }
         return;
     }
-    SkipDroppedPart(log);
-    bool copied = CopyRest(log, temp);
-    std::fclose(log);
-    copied = std::fclose(temp) == 0 && copied;
-    std::error_code ec;
-    if (!copied) {
+    const off_t from = KeptPartStart(log);
+    if (from < 0 || !CopyRest(log, from, temp)) {
         // An incomplete copy must never replace the log.
-        ShowWarning(kFileError);
-        std::filesystem::remove(kRecordTempFileName, ec);
+        const int error = errno;
+        ::close(temp);
+        ::unlinkat(folder, kRecordTempFileName, 0);
+        Warn(kRecordTempFileName, error);
         return;
     }
     // One rename replaces the old log atomically: there is always a log, and when the rename
     // fails the old log stays as it was.
-    std::filesystem::rename(kRecordTempFileName, kRecordFileName, ec);
+    if (!CommitReplacement(temp, target, kRecordTempFileName)) Warn(kRecordFileName, errno);
 }

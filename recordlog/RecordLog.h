@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ClockSettings.h"
+#include "core/RegularFile.h"
 #include "core/TimeValue.h"
 
 enum class RecordKind { Periodic = 0, Started = 1, Terminated = 2 };
@@ -29,13 +30,17 @@ class RecordLog {
 
     // Appends one line; warns "Record Time File Error" when the log cannot be written.
     void WriteEntry(RecordKind kind, const ClockSettings& settings, TimeValue now);
-    // Drops everything up to the first line end at or after byte 3072.
+    // Drops everything up to the first line end at or after byte 3072. Warns "Record Time File
+    // Error" when the log cannot be read or its trimmed copy cannot be made or put in its place.
     static void TrimLog();
 
     std::int32_t PeriodicCount() const { return periodicCount; }
 
   private:
-    void WriteLabel(std::FILE* log, RecordKind kind);
+    std::string Label(RecordKind kind);
+    // The trim of the log open at `log` (-1: it could not be opened, which was reported),
+    // whose name `target` resolved.
+    static void Trim(int log, const FileTarget& target);
 
     std::int32_t periodicCount;
 };

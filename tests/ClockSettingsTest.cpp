@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,13 @@ const std::string kDefaultFile =
     "NORMAL  0  0  600  128  \n"
     "\"Veldor\"                \"Ve\"      9.0    0.0\n"
     "\"Mar Tesa\"              \"MT\"     -8.0    1.0\n";
+
+// An offset as a city line shows it, one decimal, in the "C" locale the tests run under.
+std::string FormatTextForTest(double v) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
+}
 
 class SettingsFile : public TempDirTest {
   protected:
@@ -234,6 +246,12 @@ TEST_F(SettingsFile, UnwritableFileIsSilent) {
     std::filesystem::create_directory(kSettingsFileName);
     EXPECT_FALSE(LoadAndRewrite());
     EXPECT_TRUE(std::filesystem::is_directory(kSettingsFileName));
+    // The caller that reports it (the dialog) learns which file failed and why.
+    std::string failedName;
+    errno = 0;
+    EXPECT_FALSE(SaveSettings(settings, &failedName));
+    EXPECT_EQ(failedName, kSettingsFileName);
+    EXPECT_EQ(errno, EISDIR);
 }
 
 // A rewrite that fails while writing (a full disk; the file size limit stands in for it)
@@ -260,6 +278,8 @@ struct ZoneFieldCase {
     const char* zone1;
     const char* shortName1;
     double dst1;
+    const char* ignored0 = "";  // the text on the line the reader did not understand
+    const char* ignored1 = "";
 };
 
 class ZoneFields : public SettingsFile, public ::testing::WithParamInterface<ZoneFieldCase> {};
@@ -273,6 +293,8 @@ TEST_P(ZoneFields, AreReadFromTheirOwnLineOnly) {
     EXPECT_STREQ(settings.city[1].shortName, c.shortName1);
     EXPECT_EQ(settings.city[1].dstOffsetHours, c.dst1);
     EXPECT_EQ(settings.city[0].standardOffsetHours, 0.0);
+    EXPECT_STREQ(settings.city[0].ignoredText, c.ignored0);
+    EXPECT_STREQ(settings.city[1].ignoredText, c.ignored1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,7 +327,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"Sydney\"  \"Sy\"  10.0  1.0  \xc3\xa9t\xc3\xa9\n",
                       "Europe/Londn", "\xc3\xa9t\xc3\xa9", "Sy", 1.0},
         ZoneFieldCase{"FileEndsInTheField", "\"London\"  \"Lo\"  0.0  1.0  Europe/Lon",
-                      "Europe/Lon", "", "", 1.0}),
+                      "Europe/Lon", "", "", 1.0},
+        // Text the reader does not understand is noted, and otherwise read past as ever.
+        ZoneFieldCase{"WordsAfterTheZone",
+                      "\"London\"  \"Lo\"  0.0  1.0  Europe/London  # my home \r\n"
+                      "\"Sydney\"  \"Sy\"  10.0  1.0  Australia/Sydney extra\n",
+                      "Europe/London", "Australia/Sydney", "Sy", 1.0, "# my home", "extra"},
+        ZoneFieldCase{"ZoneWithoutTheSecondOffset",
+                      "\"London\"  \"Lo\"  0.0  Europe/London\n\"Sydney\"  \"Sy\"  10.0  0.5\n", "",
+                      "", "Sy", 0.5, "Europe/London"},
+        ZoneFieldCase{"TextBeforeTheNextCityOnOneLine",
+                      "\"London\" \"Lo\" 0.0 1.0 Europe/London junk \"Sydney\" \"Sy\" 10.0 0.5\n",
+                      "Europe/London", "", "Sy", 0.5, "junk"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A rewrite (here for a raised interval) writes each zone back after the offsets, as typed;
@@ -337,6 +370,67 @@ TEST_F(SettingsFile, OverlongAndZeroByteZoneFieldsAreCut) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2].substr(lines[2].size() - 257), "  " + longField.substr(0, 255));
     EXPECT_EQ(lines[3].substr(lines[3].size() - 4), "  ab");
+}
+
+// The warning names the ignored text and the city; a city without any has none.
+TEST_F(SettingsFile, IgnoredTextWarningNamesTheText) {
+    WriteFile(kSettingsFileName,
+              "  1.22\nNORMAL  0  0  600  128  \n\"London\" \"Lo\" 0 1 Europe/London x y\n"
+              "\"Sydney\" \"Sy\" 10 1\n");
+    EXPECT_TRUE(LoadSettings(settings));
+    EXPECT_EQ(IgnoredTextWarning(settings.city[0]),
+              "the text \"x y\" on the line of \"Lo\" is not understood and is ignored");
+    EXPECT_EQ(IgnoredTextWarning(settings.city[1]), "");
+    // A reload of a file without it forgets it.
+    WriteFile(kSettingsFileName, kDefaultFile);
+    EXPECT_TRUE(LoadSettings(settings));
+    EXPECT_EQ(IgnoredTextWarning(settings.city[0]), "");
+}
+
+// A rewritten city line is written whole whatever its offsets: the longest names, offsets no
+// city has and values that are not numbers at all keep their line end, the zone and the next
+// city, and read back as written.
+TEST_F(SettingsFile, ExtremeAndNonFiniteOffsetsAreWrittenWhole) {
+    const double kInf = std::numeric_limits<double>::infinity();
+    const double values[] = {1e300,
+                             -1e300,
+                             std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::max(),
+                             kInf,
+                             -kInf,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             1e-300,
+                             123456789.25};
+    for (const double v : values) {
+        SCOPED_TRACE(v);
+        ClockSettings s;
+        std::memset(s.city[0].name, 'n', 255);
+        std::memset(s.city[0].shortName, 's', 15);
+        s.city[0].standardOffsetHours = v;
+        s.city[0].dstOffsetHours = -v;
+        std::strcpy(s.city[0].zoneId, "Europe/Zurich");
+        std::strcpy(s.city[1].zoneId, "Asia/Tokyo");
+        ASSERT_TRUE(SaveSettings(s));
+        const std::vector<std::string> lines = Lines(File());
+        ASSERT_EQ(lines.size(), 4u) << File();
+        EXPECT_EQ(lines[2].substr(0, 259), "\"" + std::string(255, 'n') + "\"  ");
+        EXPECT_EQ(lines[2].substr(lines[2].size() - 15), "  Europe/Zurich");
+        EXPECT_EQ(lines[3], "\"Mar Tesa\"              \"MT\"     -8.0    1.0  Asia/Tokyo");
+
+        ClockSettings again;
+        EXPECT_TRUE(LoadSettings(again));
+        const double written = std::strtod(FormatTextForTest(v).c_str(), nullptr);
+        if (std::isnan(v)) {
+            EXPECT_TRUE(std::isnan(again.city[0].standardOffsetHours));
+        } else {
+            EXPECT_EQ(again.city[0].standardOffsetHours, written);
+            EXPECT_EQ(again.city[0].dstOffsetHours, -written);
+        }
+        EXPECT_STREQ(again.city[0].zoneId, "Europe/Zurich");
+        EXPECT_STREQ(again.city[0].ignoredText, "");
+        EXPECT_STREQ(again.city[1].name, "Mar Tesa");
+        EXPECT_STREQ(again.city[1].zoneId, "Asia/Tokyo");
+    }
 }
 
 TEST(InitDayNames, FillsTheTable) {

@@ -200,15 +200,15 @@ TEST_F(FaultTest, FullDiskIsReportedAndRecoversWhenSpaceReturns) {
     EXPECT_EQ(Lines(ReadFile(kSettingsFile)).size(), 4u);
 }
 
-// /dev/full behind the log's name: every append fails, whoever runs the test. (The planner's
-// file is replaced whole through a temporary file beside it, so a link at its name is simply
-// replaced; its full disk is the case above.)
+// A link to /dev/full at the log's name: a link to anything but a plain file is refused, so
+// every entry is reported, whoever runs the test, and the link is left as it is.
 TEST_F(FaultTest, WriteToDevFullIsReportedThenWorksWhenTheLinkIsGone) {
     Start();
     fs::remove(kLog);
     fs::create_symlink("/dev/full", kLog);
     view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("log on /dev/full", {kLogError});
+    EXPECT_TRUE(fs::is_symlink(kLog));
     fs::remove(kLog);
     view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("log after the link was removed", {});

@@ -193,7 +193,8 @@ TEST_F(OddFilesTest, OddEntriesAreRefusedAtOnceAndLeftWhereTheyAre) {
             const std::vector<std::string> others = OtherEntries(c.oddName);
 
             WarningRecorder warnings;
-            WithinTwoSeconds([&] { c.act(sim, log); }, c.oddName, label);
+            Planner planner{settings};  // a fresh one: a planner warns once per failure streak
+            WithinTwoSeconds([&] { c.act(planner, log); }, c.oddName, label);
 
             EXPECT_EQ(warnings.texts, c.warnings) << label;
             EXPECT_TRUE(IsKind(kind, c.oddName)) << label << ": the odd entry was replaced";

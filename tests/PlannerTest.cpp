@@ -572,15 +572,41 @@ TEST_F(PlannerTest, MissingFileArmsSaveSilently) {
     EXPECT_TRUE(warnings.texts.empty());
 }
 
-TEST_F(PlannerTest, UnopenableFileWarnsAndCountdownEnds) {
+// A save that fails keeps the edit and is tried again eleven ticks later; a streak of
+// failures warns once, and the first failure after a save that worked warns again.
+TEST_F(PlannerTest, FailedSaveIsTriedAgainAndWarnsOncePerStreak) {
     WarningRecorder warnings;
-    std::filesystem::create_directory(kPlannerFileName);  // cannot be opened for writing
+    const std::vector<std::string> one{"time simulation data can't be saved"};
+    const auto tick11 = [&] {
+        for (int tick = 0; tick < 11; ++tick) sim.SaveCountdownTick();
+    };
+    std::filesystem::create_directory(kPlannerFileName);  // cannot be replaced
+    SetEvent(100, 200);
     sim.SetSaveCountdown(0);
     sim.SaveCountdownTick();
+    EXPECT_EQ(sim.SaveCountdown(), Planner::kSaveTicks) << "the failed save is armed again";
+    EXPECT_EQ(warnings.texts, one);
+    EXPECT_EQ(warnings.details,
+              std::vector<std::string>{std::string(kPlannerFileName) + ": Is a directory"});
+    tick11();
+    tick11();
+    EXPECT_EQ(warnings.texts, one) << "no warning for the same streak";
+    EXPECT_EQ(sim.SaveCountdown(), Planner::kSaveTicks);
+
+    std::filesystem::remove(kPlannerFileName);
+    for (int tick = 0; tick < 10; ++tick) sim.SaveCountdownTick();
+    EXPECT_FALSE(FileExists()) << "saved early";
+    sim.SaveCountdownTick();
+    EXPECT_EQ(ReadFile(kPlannerFileName), "         100           200  \n");
     EXPECT_EQ(sim.SaveCountdown(), -1);
-    EXPECT_EQ(warnings.texts, (std::vector<std::string>{"time simulation data can't be saved"}));
+
+    std::filesystem::remove(kPlannerFileName);
+    std::filesystem::create_directory(kPlannerFileName);
     sim.SaveIfPending();  // nothing pending
     EXPECT_EQ(warnings.texts.size(), 1u);
+    sim.SetSaveCountdown(0);
+    sim.SaveCountdownTick();
+    EXPECT_EQ(warnings.texts.size(), 2u) << "a new streak warns again";
 }
 
 // A disk that fills up while the file is written (the file size limit stands in for it):

@@ -231,33 +231,57 @@ TEST_F(RecordLogTest, OversizedLogShrinksOneStepPerEntry) {
     EXPECT_TRUE(warnings.texts.empty());
 }
 
+// Each failure says which file and why.
 TEST_F(RecordLogTest, UnopenableLogWarnsAndKeepsTheCount) {
     fs::create_directory(kRecordFileName);
     Write(RecordKind::Periodic);
+    fs::remove(kRecordFileName);
+    fs::create_symlink("/dev/full", kRecordFileName);  // a link to anything but a plain file
     Write(RecordKind::Periodic);
     EXPECT_EQ(warnings.texts, (std::vector<std::string>(2, "Record Time File Error")));
+    EXPECT_EQ(warnings.details, (std::vector<std::string>{
+                                    std::string(kRecordFileName) + ": Is a directory",
+                                    std::string(kRecordFileName) + ": No such device or address"}));
     EXPECT_EQ(log.PeriodicCount(), 0);
-    EXPECT_FALSE(fs::exists(kRecordTempFileName));
-}
-
-TEST_F(RecordLogTest, FailedWriteWarnsAndDoesNotTrim) {
-    fs::create_symlink("/dev/full", kRecordFileName);
-    settings.recordSizeLimit = 0;  // every entry that got through would trim
-    Write(RecordKind::Started);
-    EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
     EXPECT_FALSE(fs::exists(kRecordTempFileName));
     EXPECT_TRUE(fs::is_symlink(kRecordFileName));
 }
 
-// A directory or a planted symbolic link at the temporary name: the trim is refused with a
-// warning, the log and the link's target stay as they were.
-TEST_F(RecordLogTest, UnopenableTempFileLeavesEverythingAlone) {
+// A write that fails part way (a full disk, here the file size limit) is cut back: the log
+// keeps exactly what it held, and nothing is trimmed.
+TEST_F(RecordLogTest, FailedWriteWarnsIsCutBackAndDoesNotTrim) {
+    const std::string before = Filler(1, 40);
+    WriteFile(kRecordFileName, before);
+    settings.recordSizeLimit = 0;  // every entry that got through would trim
+    {
+        FileSizeLimit full(before.size() + 20);
+        Write(RecordKind::Started);
+    }
+    EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
+    EXPECT_EQ(warnings.details,
+              std::vector<std::string>{std::string(kRecordFileName) + ": File too large"});
+    EXPECT_EQ(LogText(), before);
+    EXPECT_FALSE(fs::exists(kRecordTempFileName));
+}
+
+// What stands at the temporary name is never written: a directory refuses the trim with a
+// warning and the log stays as it was; a planted link is removed and the copy made new, so
+// the trim works and the link's target stays as it was.
+TEST_F(RecordLogTest, NothingAtTheTempNameIsWritten) {
     const std::string content = Filler(60, 64);
+    const std::string kept = content.substr(content.find('\n', 3072) + 1);
     WriteFile("target.txt", "someone else's file\n");
-    const char* cases[] = {"directory", "link to a file", "link to /dev/full", "dangling link"};
-    for (const char* name : cases) {
-        SCOPED_TRACE(name);
-        const std::string kind = name;
+    struct Case {
+        const char* kind;
+        bool trims;
+    };
+    const Case cases[] = {{"directory", false},
+                          {"link to a file", true},
+                          {"link to /dev/full", true},
+                          {"dangling link", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string kind = c.kind;
         fs::remove_all(kRecordTempFileName);
         if (kind == "directory") fs::create_directory(kRecordTempFileName);
         if (kind == "link to a file") fs::create_symlink(dir / "target.txt", kRecordTempFileName);
@@ -266,8 +290,10 @@ TEST_F(RecordLogTest, UnopenableTempFileLeavesEverythingAlone) {
         WriteFile(kRecordFileName, content);
         warnings.texts.clear();
         RecordLog::TrimLog();
-        EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
-        EXPECT_EQ(LogText(), content);
+        EXPECT_EQ(warnings.texts, c.trims ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"Record Time File Error"});
+        EXPECT_EQ(LogText(), c.trims ? kept : content);
+        EXPECT_EQ(fs::exists(fs::symlink_status(kRecordTempFileName)), !c.trims);
         EXPECT_EQ(ReadFile("target.txt"), "someone else's file\n");
         EXPECT_FALSE(fs::exists(dir / "absent.txt"));
     }
