@@ -7,3 +7,4 @@ target_compile_definitions(MainFrameTest PRIVATE ORV_DESKTOP_ENTRY="${CMAKE_BINA
 # The real program on a private X server.
 add_test(NAME WindowEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.sh $<TARGET_FILE:orv>)
 set_tests_properties(WindowEndToEnd PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e)
+orv_add_test(WarningBoxTest SOURCES WarningBoxTest.cpp LIBS orv_frame_test_support QT)
