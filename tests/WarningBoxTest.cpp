@@ -135,12 +135,6 @@ TEST_F(WarningBoxTest, StartUpWarningsWaitForTheWindowAndShowCentredOverIt) {
     WriteFile("ORV122-setting.ini",
               "  1.22\nNORMAL  0  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0  No/Such_Zone\n"
               "\"Mar Tesa\"  \"MT\"  -8.0  1.0  Also/Unknown\n");
-    HoldWarnings();
-    ASSERT_TRUE(frame->OnFileNew());  // both zones are unknown: two warnings, held
-    ShowHeldWarningsWhenShown(frame.get());
-    QApplication::processEvents();
-    EXPECT_EQ(OpenBox(), nullptr) << "a box before the window";
-
     std::vector<QString> texts;
     {
         BoxWatcher watcher([&](QMessageBox& box) {
@@ -154,6 +148,11 @@ TEST_F(WarningBoxTest, StartUpWarningsWaitForTheWindowAndShowCentredOverIt) {
             EXPECT_TRUE(view->Clock().Started());
             EXPECT_TRUE(view->TimerActive(CLUNView::kClockTickTimer));
         });
+        HoldWarnings();
+        ASSERT_TRUE(frame->OnFileNew());  // both zones are unknown: two warnings, held
+        ShowHeldWarningsWhenShown(frame.get());
+        QApplication::processEvents();
+        EXPECT_EQ(watcher.seen, 0) << "a box before the window";
         frame->show();
         ASSERT_TRUE(watcher.WaitFor(2));
         ASSERT_EQ(texts.size(), 2u);
