@@ -22,6 +22,20 @@ void OnSignal(int) {
     [[maybe_unused]] const ssize_t n = write(signalPipe[1], &byte, 1);
 }
 
+// Installed before the QApplication base is made (it connects to the display and loads its
+// plugins, which takes a while): a termination request from then on waits in the pipe until
+// the event loop reads it, instead of ending the program by the signal's default action.
+// Gives argc back, for the base's constructor.
+int& CatchTerminationSignals(int& argc) {
+    if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return argc;
+    struct sigaction action = {};
+    action.sa_handler = &OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
+    return argc;
+}
+
 // The command line's file to open, if any: the first argument that is not an option.
 QString FileArgument(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -37,10 +51,16 @@ void CLUNApp::SetUpScreenScaling() {
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-CLUNApp::CLUNApp(int& argc, char** argv) : QApplication(argc, argv) {
+CLUNApp::CLUNApp(int& argc, char** argv) : QApplication(CatchTerminationSignals(argc), argv) {
     // No name of its own: the application title string names it.
     setApplicationName(QString::fromLatin1(LoadString(kIdsAppTitle)));
     setApplicationVersion(QString::fromLatin1(Version().productVersion));
+    if (signalPipe[0] >= 0) {
+        signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+        connect(signalNotifier, &QSocketNotifier::activated, this, &CLUNApp::OnTerminationSignal);
+    }
+    // The frame's close button: the window is gone, and the view's shutdown comes next.
+    connect(this, &QGuiApplication::lastWindowClosed, this, &SendWarningsToStandardError);
 }
 
 CLUNApp::~CLUNApp() {
@@ -51,17 +71,22 @@ CLUNApp::~CLUNApp() {
 bool CLUNApp::InitInstance() {
     frame = std::make_unique<CMainFrame>();
     InstallWarningBox(frame.get());
+    HoldWarnings();  // until the window is on screen, with the clock running behind the box
     const QString file = FileArgument(arguments());
     const bool done = file.isEmpty() ? frame->OnFileNew() : frame->OpenDocumentFile(file);
-    if (!done) return false;
+    if (!done) {
+        ShowHeldWarnings();  // no window will come: in the middle of the screen
+        return false;
+    }
     frame->show();
     frame->View()->repaint();
-    WatchTerminationSignals();
+    ShowHeldWarningsWhenShown(frame.get());
     return true;
 }
 
 int CLUNApp::Run() {
-    const int result = exec();
+    const int result = terminating ? 0 : exec();
+    SendWarningsToStandardError();  // the window is gone
     frame.reset();
     return result;
 }
@@ -73,20 +98,19 @@ void CLUNApp::RaiseFrame() {
     frame->activateWindow();
 }
 
-void CLUNApp::WatchTerminationSignals() {
-    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(signalNotifier, &QSocketNotifier::activated, this, &CLUNApp::OnTerminationSignal);
-    struct sigaction action = {};
-    action.sa_handler = &OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
-}
-
 void CLUNApp::OnTerminationSignal() {
     char bytes[16];
     while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
     }
+    Terminate();
+}
+
+void CLUNApp::Terminate() {
+    terminating = true;
+    SendWarningsToStandardError();
+    CloseWarningBoxes();
     if (frame) frame->close();
+    // Every event loop ends, the nested ones of open dialogs too; the frame is destroyed
+    // once the outermost returns.
+    quit();
 }

@@ -7,8 +7,13 @@ class CMainFrame;
 class QSocketNotifier;
 
 // The application: builds the frame, document and view, carries out the command line (no
-// argument: a new document; a file name: that file opened) and runs the event loop. A
-// termination request (SIGTERM, SIGINT, SIGHUP) closes the frame as its close button does.
+// argument: a new document; a file name: that file opened) and runs the event loop.
+//
+// A termination request (SIGTERM, SIGINT, SIGHUP), from the first moment of the
+// application object on, closes every open box and the frame and ends the program normally,
+// with the view's shutdown. Warnings of the start-up show once the window is on screen;
+// once the program is ending (after a termination request or the frame's close), warnings
+// go to standard error and nothing waits for a person.
 class CLUNApp : public QApplication {
     Q_OBJECT
 
@@ -32,9 +37,12 @@ class CLUNApp : public QApplication {
     void RaiseFrame();
 
   private:
-    void WatchTerminationSignals();
     void OnTerminationSignal();
+    // Closes every box and the frame and leaves every event loop; before the event loop
+    // runs, the program ends as soon as it enters it.
+    void Terminate();
 
     std::unique_ptr<CMainFrame> frame;
     QSocketNotifier* signalNotifier = nullptr;
+    bool terminating = false;
 };

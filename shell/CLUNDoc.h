@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <string>
 
 // The document: it holds no data of its own. title and pathName are the framework's record
 // of which document is open ("Untitled" and empty for a new one).
@@ -12,7 +13,7 @@ class CLUNDoc : public QObject {
     using QObject::QObject;
 
     bool OnNewDocument();
-    // The file must be readable; nothing is read from it.
+    // The file must be a readable file; nothing is read from it.
     bool OnOpenDocument(const QString& path);
     // There is nothing to write: a missing file is created empty and an existing file is left
     // exactly as it is, so no file loses its content.
@@ -20,4 +21,6 @@ class CLUNDoc : public QObject {
 
     QString title;
     QString pathName;
+    // After a failed open or save: which file and the system's reason.
+    std::string errorDetail;
 };

@@ -94,10 +94,21 @@ void CMainFrame::BuildContextMenu() {
     connect(contextMenu->addAction(tr("&About ORV\u2026")), &QAction::triggered, this,
             [this] { OnCommand(kIdAppAbout); });
     connect(view, &CLUNView::ContextMenuRequested, this, &CMainFrame::ShowContextMenu);
+    // Shift+F10 is the menu key's usual stand-in, which the platform does not turn into a
+    // context menu request of its own.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, &CMainFrame::ShowKeyboardContextMenu);
+    addAction(menuKey);
 }
 
 void CMainFrame::ShowContextMenu(QPoint globalPosition) {
     contextMenu->popup(globalPosition);
+}
+
+void CMainFrame::ShowKeyboardContextMenu() {
+    ShowContextMenu(view->mapToGlobal(view->rect().center()));
 }
 
 // The menu key (or Shift+F10) opens the context menu over the view; a right press reaches
@@ -107,7 +118,7 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
         QMainWindow::contextMenuEvent(event);
         return;
     }
-    ShowContextMenu(view->mapToGlobal(view->rect().center()));
+    ShowKeyboardContextMenu();
     event->accept();
 }
 
@@ -139,19 +150,31 @@ void CMainFrame::OnCommand(int id) {
 
 bool CMainFrame::OnFileNew() {
     if (!document->OnNewDocument()) return false;
-    SetDocumentCaption();
-    view->OnInitialUpdate();
+    ShowDocument();
     return true;
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
     if (!document->OnOpenDocument(path)) {
-        ShowWarning("Cannot open the file " + path.toStdString() + ".");
+        ShowWarning("Cannot open the file " + path.toStdString() + ".", document->errorDetail);
         return false;
     }
-    SetDocumentCaption();
-    view->OnInitialUpdate();
+    ShowDocument();
     return true;
+}
+
+// The first document runs the view's first initial update, which paints everything. A later
+// one reloads the settings, and the view repaints every band at once with them, as after
+// the settings dialog; the document's caption is set after that repaint, so it shows until
+// the title line's next turn, as at the start.
+void CMainFrame::ShowDocument() {
+    if (!view->Clock().Started()) {
+        SetDocumentCaption();
+        view->OnInitialUpdate();
+        return;
+    }
+    view->ApplySettings();
+    SetDocumentCaption();
 }
 
 void CMainFrame::OnFileOpen() {
@@ -164,7 +187,7 @@ void CMainFrame::OnFileSave() {
     if (path.isEmpty()) path = chooseSaveFile();
     if (path.isEmpty()) return;
     if (!document->OnSaveDocument(path)) {
-        ShowWarning("Cannot save the file " + path.toStdString() + ".");
+        ShowWarning("Cannot save the file " + path.toStdString() + ".", document->errorDetail);
         return;
     }
     SetDocumentCaption();

@@ -23,17 +23,20 @@ class CMainFrame : public QMainWindow {
 
     void OnCommand(int id);
     // The framework's new and open: the document is reset, the caption set to
-    // "LUN - <document title>" and the view's initial update runs.
+    // "LUN - <document title>" and the view's initial update runs; from the second document
+    // on the view repaints every band at once with the reloaded settings.
     bool OnFileNew();
     bool OpenDocumentFile(const QString& path);
     // The settings dialog; on OK the file is written and applied as a new document applies
     // it, and the view shows the new settings at once.
     void OnSettings();
 
-    // The menu of a right press outside the planner rows (or the menu key): Settings... and
-    // About ORV....
+    // The menu of a right press outside the planner rows, the menu key or Shift+F10:
+    // Settings... and About ORV....
     QMenu* ContextMenu() const { return contextMenu; }
     void ShowContextMenu(QPoint globalPosition);
+    // At the middle of the view, as for the menu key.
+    void ShowKeyboardContextMenu();
 
     CLUNView* View() const { return view; }
 
@@ -56,6 +59,7 @@ class CMainFrame : public QMainWindow {
     void OnFileOpen();
     void OnFileSave();
     void OnAppAbout();
+    void ShowDocument();
     void SetDocumentCaption();
     void FitOuterSize();
 

@@ -1,9 +1,20 @@
 #include "shell/WarningBox.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <deque>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "canvas/DrawingSurface.h"
 #include "core/Warning.h"
@@ -11,29 +22,201 @@
 
 namespace {
 
-QPointer<QWidget>& BoxParent() {
-    static QPointer<QWidget> parent;
-    return parent;
+constexpr int kWidestWord = 360;         // pixels; a wider word is shortened in its middle
+constexpr int kExposeDeadlineMs = 3000;  // held warnings show then even without the window
+
+enum class Route { Box, Held, StandardError };
+
+struct Warning {
+    std::string text;
+    std::string detail;
+};
+
+struct BoxState {
+    QPointer<QWidget> parent;
+    Route route = Route::Box;
+    std::deque<Warning> held;
+    // Texts whose box is open right now. Without this, a failure that repeats faster than
+    // the user can answer (a short record interval and an unwritable log) would stack boxes
+    // without bound.
+    std::set<std::string> openTexts;
+    std::vector<QPointer<QMessageBox>> openBoxes;
+};
+
+BoxState& State() {
+    static BoxState state;
+    return state;
 }
 
-// Texts whose box is open right now. Without this, a failure that repeats faster than the
-// user can answer (a short record interval and an unwritable log) would stack boxes without
-// bound.
-std::set<std::string>& OpenTexts() {
-    static std::set<std::string> texts;
-    return texts;
+void WriteToStandardError(const Warning& w) {
+    std::string line = "orv: " + w.text;
+    if (!w.detail.empty()) line += ": " + w.detail;
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
 }
+
+// Every word (a run without white space) wider than kWidestWord keeps its two ends around an
+// ellipsis: a box word-wraps only at spaces, and a long zone id or path would otherwise
+// stretch it off the screen.
+QString ElideLongWords(const QString& text, const QFontMetrics& metrics) {
+    QString result;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype end = i;
+        const bool space = text[i].isSpace();
+        while (end < text.size() && text[end].isSpace() == space) ++end;
+        const QString run = text.mid(i, end - i);
+        const bool wide = !space && metrics.horizontalAdvance(run) > kWidestWord;
+        result += wide ? metrics.elidedText(run, Qt::ElideMiddle, kWidestWord) : run;
+        i = end;
+    }
+    return result;
+}
+
+// A message box computes its final size only as it is shown, after its position was chosen
+// for the size before: centred again once the size is final, before it is mapped.
+class CentredBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+        QScreen* screen = over ? over->screen() : this->screen();
+        QRect r = frameGeometry();
+        r.moveCenter(over ? over->frameGeometry().center() : screen->availableGeometry().center());
+        // Whole on the screen, its top-left corner first.
+        const QRect area = screen->availableGeometry();
+        r.moveRight(std::min(r.right(), area.right()));
+        r.moveBottom(std::min(r.bottom(), area.bottom()));
+        r.moveLeft(std::max(r.left(), area.left()));
+        r.moveTop(std::max(r.top(), area.top()));
+        move(r.topLeft());
+    }
+};
+
+void RunBox(const Warning& w) {
+    BoxState& state = State();
+    // Over the window when it is on screen, else in the middle of the screen.
+    QWidget* parent = state.parent && state.parent->isVisible() ? state.parent.data() : nullptr;
+    CentredBox box(QMessageBox::Warning, QString::fromLatin1(LoadString(kIdsAppTitle)), QString(),
+                   QMessageBox::Ok, parent);
+    // Texts can hold file data (a zone id, a path): never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    const QFontMetrics metrics(box.font());
+    box.setText(ElideLongWords(ShownText(w.text), metrics));
+    if (!w.detail.empty()) box.setInformativeText(ElideLongWords(ShownText(w.detail), metrics));
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    state.openBoxes.emplace_back(&box);
+    box.exec();
+    std::erase_if(state.openBoxes, [&box](const QPointer<QMessageBox>& b) {
+        return b.isNull() || b.data() == &box;
+    });
+}
+
+void Show(const Warning& w) {
+    BoxState& state = State();
+    if (state.route == Route::StandardError) {
+        WriteToStandardError(w);
+        return;
+    }
+    if (state.route == Route::Held) {
+        state.held.push_back(w);
+        return;
+    }
+    if (!state.openTexts.insert(w.text).second) return;
+    RunBox(w);
+    state.openTexts.erase(w.text);
+}
+
+// Waits for the window's first expose, then lets the held warnings show from the event loop:
+// never from inside the expose handling, and only once the window has been placed, so the
+// box centres over it.
+class ExposeWatch : public QObject {
+  public:
+    explicit ExposeWatch(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);  // its native window comes with its first show
+        Watch(window->windowHandle());
+        QTimer::singleShot(kExposeDeadlineMs, this, &ExposeWatch::Release);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            Watch(static_cast<QWidget*>(parent())->windowHandle());
+        } else if (event->type() == QEvent::Expose && watched == handle && handle->isExposed()) {
+            Release();
+        }
+        return false;
+    }
+
+  private:
+    void Watch(QWindow* window) {
+        if (!window || window == handle) return;
+        handle = window;
+        handle->installEventFilter(this);
+        if (handle->isExposed()) Release();
+    }
+    void Release() {
+        if (released) return;
+        released = true;
+        QTimer::singleShot(0, parent(), &ShowHeldWarnings);
+        deleteLater();
+    }
+
+    QPointer<QWindow> handle;
+    bool released = false;
+};
 
 }  // namespace
 
 void InstallWarningBox(QWidget* parent) {
-    BoxParent() = parent;
+    BoxState& state = State();
+    state.parent = parent;
+    state.route = Route::Box;
+    state.held.clear();
     SetWarningHandler(&ShowWarningBox);
 }
 
-void ShowWarningBox(const std::string& text) {
-    if (!OpenTexts().insert(text).second) return;
-    QMessageBox::warning(BoxParent(), QString::fromLatin1(LoadString(kIdsAppTitle)),
-                         ShownText(text));
-    OpenTexts().erase(text);
+void HoldWarnings() {
+    State().route = Route::Held;
+}
+
+void ShowHeldWarningsWhenShown(QWidget* window) {
+    new ExposeWatch(window);  // a child of window: it goes with it
+}
+
+void ShowHeldWarnings() {
+    BoxState& state = State();
+    if (state.route == Route::Held) state.route = Route::Box;
+    // One at a time: a box's nested event loop may end the program, and then the rest go to
+    // standard error.
+    while (!state.held.empty()) {
+        const Warning w = std::move(state.held.front());
+        state.held.pop_front();
+        Show(w);
+    }
+}
+
+void SendWarningsToStandardError() {
+    BoxState& state = State();
+    state.route = Route::StandardError;
+    while (!state.held.empty()) {
+        WriteToStandardError(state.held.front());
+        state.held.pop_front();
+    }
+}
+
+void CloseWarningBoxes() {
+    // A copy: closing a box ends its event loop only once this returns, but be safe anyway.
+    const std::vector<QPointer<QMessageBox>> boxes = State().openBoxes;
+    for (const QPointer<QMessageBox>& box : boxes) {
+        if (box) box->done(QMessageBox::Ok);
+    }
+}
+
+void ShowWarningBox(const std::string& text, const std::string& detail) {
+    Show({text, detail});
 }

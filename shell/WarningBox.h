@@ -4,9 +4,31 @@
 
 class QWidget;
 
-// Shows the program's warnings in a modal box captioned "ORV" over parent. The box keeps
-// dispatching window and timer events while it is open, so handlers may run nested; a text
-// that is already on screen is not opened a second time while the first box is open.
+// The program's warnings. While the program runs each shows in a modal box captioned "ORV"
+// over parent, with the detail (which file, and why) as the box's informative text; both
+// show as plain text, and a word too wide for the box (a long zone id or path) is shortened
+// with an ellipsis. The box keeps dispatching window and timer events while it is open, so
+// handlers may run nested; a text that is already on screen is not opened a second time
+// while the first box is open.
+//
+// Around the boxes: warnings of the start-up are held until the window is on screen, and
+// once the program is ending they go to standard error, so no box ever waits for a person
+// without a window behind it.
 void InstallWarningBox(QWidget* parent);
 
-void ShowWarningBox(const std::string& text);
+// From now on warnings are kept instead of shown.
+void HoldWarnings();
+// The kept warnings show, each in its box and one after the other, from the event loop once
+// window is on screen (exposed), or after a few seconds when it never is (started
+// minimised); later warnings show at once.
+void ShowHeldWarningsWhenShown(QWidget* window);
+// The kept warnings show now, and later ones at once.
+void ShowHeldWarnings();
+
+// From now on, and for the kept ones now, warnings are written to standard error as
+// "orv: <text>: <detail>", and nothing waits.
+void SendWarningsToStandardError();
+// Closes every open warning box, as its OK button does.
+void CloseWarningBoxes();
+
+void ShowWarningBox(const std::string& text, const std::string& detail);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -176,7 +179,67 @@ TEST_F(MainFrameTest, NewAndOpenRunTheInitialUpdateAgain) {
     frame->chooseOpenFile = [] { return QStringLiteral("missing.lun"); };
     QTest::keyClick(frame.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(StartedEntries(), 3);
-    EXPECT_EQ(warnings.texts.size(), 1u);
+    ASSERT_EQ(warnings.texts.size(), 1u);
+    EXPECT_EQ(warnings.texts[0], "Cannot open the file missing.lun.");
+    EXPECT_EQ(warnings.details[0], "missing.lun: No such file or directory");
+}
+
+// The reloaded settings show at once, exactly as a fresh start with them shows them, not
+// at the next minute.
+TEST_F(MainFrameTest, NewDocumentRepaintsEveryBandAtOnce) {
+    WriteFile("ORV122-setting.ini",
+              "  1.22\nNORMAL  0  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0\n\"Mar Tesa\"  "
+              "\"MT\"  -8.0  1.0\n");
+    ASSERT_TRUE(frame->OnFileNew());
+    ShowActive();
+    const QImage before = view->Shown().copy();
+    const std::string edited =
+        "  1.22\nNORMAL  0  0  600  128  \n\"Zurich\"  \"Zu\"  1.0  1.0\n\"Honolulu\"  "
+        "\"Ho\"  -10.0  0.0\n";
+    WriteFile("ORV122-setting.ini", edited);
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->windowTitle().startsWith("Zu  ")) << frame->windowTitle().toStdString();
+
+    CMainFrame fresh;
+    ASSERT_TRUE(fresh.OnFileNew());
+    EXPECT_EQ(ReadFile("ORV122-setting.ini"), edited) << "the fresh start read other settings";
+    const QImage& expected = fresh.View()->Shown();
+    const QImage& shown = view->Shown();
+    ASSERT_EQ(shown.size(), expected.size());
+    const int scale = view->Clock().Canvas().Scale();
+    int differing = 0, changed = 0;
+    for (int y = 0; y < 260 * scale; ++y) {
+        for (int x = 0; x < 400 * scale; ++x) {
+            differing += shown.pixel(x, y) != expected.pixel(x, y);
+            changed += shown.pixel(x, y) != before.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels unlike a fresh start's";
+    EXPECT_GT(changed, 100) << "the new cities must show";
+}
+
+TEST_F(MainFrameTest, ShiftF10OpensTheContextMenuAsTheMenuKeyDoes) {
+    ASSERT_TRUE(frame->OnFileNew());
+    ShowActive();
+    QMenu* menu = frame->ContextMenu();
+    const QPoint middle = view->mapToGlobal(view->rect().center());
+    const std::function<void()> keys[] = {
+        [this] { QTest::keyClick(frame.get(), Qt::Key_F10, Qt::ShiftModifier); },
+        [this] {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(frame.get(), &menuKey);
+        },
+    };
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        ASSERT_FALSE(menu->isVisible());
+        keys[i]();
+        EXPECT_TRUE(menu->isVisible()) << i;
+        EXPECT_EQ(menu->pos(), middle) << i;
+        menu->hide();
+    }
+    QTest::keyClick(frame.get(), Qt::Key_F10);  // F10 alone is not the menu key
+    EXPECT_FALSE(menu->isVisible());
 }
 
 TEST_F(MainFrameTest, SaveNeverTakesContentFromAFile) {
@@ -201,6 +264,38 @@ TEST_F(MainFrameTest, SaveNeverTakesContentFromAFile) {
     EXPECT_TRUE(std::filesystem::exists("fresh.lun"));
     EXPECT_EQ(ReadFile("fresh.lun"), "");
     EXPECT_TRUE(warnings.texts.empty());
+}
+
+// A name that is no file: the warning says which and why, and nothing waits (a FIFO without
+// a reader would block an ordinary open for writing).
+TEST_F(MainFrameTest, OpenAndSaveOfWhatIsNoFileSayWhy) {
+    ASSERT_TRUE(frame->OnFileNew());
+    ShowActive();
+    std::filesystem::create_directory("folder.lun");
+    ASSERT_EQ(mkfifo("fifo.lun", 0600), 0);
+    const struct {
+        const char* name;
+        bool save;
+        const char* detail;
+    } cases[] = {
+        {"folder.lun", false, "folder.lun: Is a directory"},
+        {"folder.lun", true, "folder.lun: Is a directory"},
+        {"fifo.lun", false, "fifo.lun: not a regular file"},
+        {"fifo.lun", true, "fifo.lun: No such device or address"},
+        {"missing/x.lun", true, "missing/x.lun: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        warnings.texts.clear();
+        warnings.details.clear();
+        const QString name = QString::fromLatin1(c.name);
+        frame->chooseOpenFile = [name] { return name; };
+        frame->chooseSaveFile = [name] { return name; };
+        QTest::keyClick(frame.get(), c.save ? Qt::Key_S : Qt::Key_O, Qt::ControlModifier);
+        const std::string verb = c.save ? "save" : "open";
+        ASSERT_EQ(warnings.texts.size(), 1u) << c.name << " " << verb;
+        EXPECT_EQ(warnings.texts[0], "Cannot " + verb + " the file " + c.name + ".");
+        EXPECT_EQ(warnings.details[0], c.detail) << verb;
+    }
 }
 
 TEST(Resources, StringsVersionAndDesktopEntryAgree) {

@@ -3,7 +3,10 @@ orv_add_test(ClockBandTest SOURCES ClockBandTest.cpp LIBS orv_bands QT)
 orv_add_test(CLUNViewTest SOURCES CLUNViewTest.cpp LIBS orv_frame_test_support QT)
 orv_add_test(MainFrameTest SOURCES MainFrameTest.cpp LIBS orv_frame_test_support QT)
 target_compile_definitions(MainFrameTest PRIVATE ORV_DESKTOP_ENTRY="${CMAKE_BINARY_DIR}/org.example.orv.desktop")
+orv_add_test(WarningBoxTest SOURCES WarningBoxTest.cpp LIBS orv_frame_test_support QT)
 
 # The real program on a private X server.
 add_test(NAME WindowEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.sh $<TARGET_FILE:orv>)
 set_tests_properties(WindowEndToEnd PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e)
+add_test(NAME ShutdownEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/shutdown_e2e.sh $<TARGET_FILE:orv>)
+set_tests_properties(ShutdownEndToEnd PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS e2e)

@@ -3,6 +3,7 @@
 #   window_e2e.sh <path of the orv program>
 # 1. In a fresh directory the window is mapped, its title is the title line for the current
 #    time and the default settings file is left behind.
+#    Shift+F10 and the menu key open the context menu, Escape closes it.
 # 2. With recording switched on in that file, SIGTERM ends the program with a termination
 #    entry as the last line of the record log.
 # Exit 77 (skipped) when Xvfb or xdotool is missing.
@@ -19,7 +20,11 @@ mkdir "$work/run"
 
 # Run 1: window, title, default settings.
 start_orv "$orv"
-sleep 1
+# The title line replaces the document's caption at the first paint.
+for _ in $(seq 100); do
+  [[ "$(xdotool getwindowname "$window")" == LUN* ]] || break
+  sleep 0.1
+done
 before=$(date -u +%s)
 title=$(xdotool getwindowname "$window")
 after=$(date -u +%s)
@@ -31,6 +36,25 @@ if [ "$title" != "$(default_title "$((before - 1))")" ] &&
   fail "title '$title', expected '$(default_title "$before")'"
 fi
 echo "title: $title"
+
+visible_windows() {
+  (xdotool search --all --onlyvisible --pid "$orv_pid" 2>/dev/null || true) | wc -l
+}
+wait_visible_windows() {  # count
+  for _ in $(seq 100); do
+    [ "$(visible_windows)" -eq "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+for key in shift+F10 Menu; do
+  xdotool key "$key"
+  wait_visible_windows 2 || fail "$key opened no menu"
+  xdotool key Escape
+  wait_visible_windows 1 || fail "Escape left the menu open"
+  echo "$key: the context menu"
+done
 stop_orv
 
 settings="$work/run/ORV122-setting.ini"
@@ -44,7 +68,6 @@ lengths=$(awk '{ printf "%d ", length($0) }' "$settings")
 sed -i '2s/.*/NORMAL  0  1  600  128  /' "$settings"
 start_orv "$orv"
 pid=$orv_pid
-sleep 1
 stop_orv
 check_run_records "$pid"
 echo "PASS"
