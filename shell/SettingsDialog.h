@@ -19,6 +19,8 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QShowEvent;
 class QSpinBox;
 class QTimer;
 class QVBoxLayout;
@@ -51,6 +53,7 @@ class SettingsDialog : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct City {
@@ -105,6 +108,9 @@ class SettingsDialog : public QDialog {
     std::string ShortNameBytes(const City& city) const;
     bool ZoneValid(const City& city) const;
     CityZone CityEntered(const City& city) const;
+    QString SuggestedName(const QByteArray& zoneId) const;
+    void FitToScreen(const QRect& room, const QSize& frame);
+    void KeepOnScreen(const QRect& room, const QSize& frame);
 
     ZoneCatalog catalog;
     ZoneListModel* zoneList = nullptr;
@@ -115,6 +121,7 @@ class SettingsDialog : public QDialog {
     QCheckBox* record = nullptr;
     QSpinBox* interval = nullptr;
     QSpinBox* sizeLimit = nullptr;
+    QScrollArea* scroll = nullptr;  // the whole form but the buttons
     QDialogButtonBox* buttons = nullptr;
     QTimer* ticker = nullptr;
     bool selecting = false;  // the list's current row is being set by the form, not chosen
