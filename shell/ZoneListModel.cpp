@@ -75,6 +75,15 @@ QString CountryName(const std::string& code) {
     return territory == QLocale::AnyTerritory ? text : QLocale::territoryToString(territory);
 }
 
+// "Europe/Zurich: Switzerland, Germany, Liechtenstein: Büsingen"
+QString ToolTip(const ZoneEntry& e) {
+    QString text = QString::fromLatin1(e.id);
+    if (!e.countries.isEmpty())
+        text += QStringLiteral(": ") + e.countries.join(QStringLiteral(", "));
+    if (!e.comment.isEmpty()) text += QStringLiteral(": ") + e.comment;
+    return text;
+}
+
 void SetSearchKey(ZoneEntry& e, const QStringList& oldNames) {
     QStringList words{e.city};
     words << e.countries << e.comment << QString::fromLatin1(e.id) << oldNames;
@@ -155,8 +164,7 @@ QVariant ZoneListModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return e.Text();
         case Qt::ToolTipRole:
-            return QString::fromLatin1(e.id) + QStringLiteral(": ") + e.countries.join(", ") +
-                   (e.comment.isEmpty() ? QString() : QStringLiteral(" (") + e.comment + ')');
+            return ToolTip(e);
         case IdRole:
             return e.id;
         case SearchKeyRole:

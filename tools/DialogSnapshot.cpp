@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
         // At its natural size once every field has its text, whatever the screen's size.
         dialog.resize(dialog.sizeHint());
         QApplication::processEvents();
-        std::printf("%d x %d\n", dialog.width(), dialog.height());
         saved = dialog.grab().save(out, "PNG");
     }
     QDir::setCurrent(QDir::tempPath());
