@@ -30,9 +30,12 @@ class ZoneListModel;
 // The settings file as a form: for each city its name, short name and either a time zone
 // picked from a list that filters as one types, or fixed offsets with the US summer-time
 // rule, with the city's local time now below it; then the options. The form is read from
-// the settings file when the dialog is made. OK stays disabled while a field is invalid,
-// and writes the file; when it cannot be written a warning says so and the dialog stays open
-// with everything entered.
+// the settings file when the dialog is made. Choosing a zone sets the fixed offsets to the
+// zone's own, the fallback should its rules ever be missing. OK stays disabled while a field
+// is invalid, and writes the file; when it cannot be written a warning says so and the
+// dialog stays open with everything entered. The dialog opens at its natural size where the
+// screen has room, else as large as the screen allows with the form scrolling above the
+// buttons. Texts from the file are shown as plain text.
 //
 // Tests find the fields by object name: name0, shortName0, nameError0, shortNameError0,
 // zoneMode0, search0, zones0, zoneStatus0, fixedMode0, standardOffset0, dstOffset0,
@@ -71,8 +74,9 @@ class SettingsDialog : public QDialog {
         QDoubleSpinBox* dstOffset = nullptr;
         QLabel* localTime = nullptr;
 
-        // The offsets read from the file and what their boxes showed then: an offset left as
-        // it was is written back exactly, not as its box rounds it.
+        // The offsets read from the file or taken from the zone chosen, and what their boxes
+        // showed then: an offset left as it was is written back exactly, not as its box
+        // rounds it.
         double loadedStandard = 0.0;
         double loadedDst = 0.0;
         double shownStandard = 0.0;

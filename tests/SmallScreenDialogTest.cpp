@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "shell/SettingsDialog.h"
@@ -34,6 +35,10 @@ const ScreenCase kScreens[] = {
     {"laptop", 1280, 720, false},
     {"tiny", 640, 400, true},
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.name << " " << c.width << "x" << c.height;
+}
 
 QScreen* ScreenNamed(const char* name) {
     for (QScreen* screen : QGuiApplication::screens()) {
