@@ -31,7 +31,9 @@ wait_for() {
 
 # A mapped window of the program besides its main window: the context menu once pressed.
 menu_shown() {
-  xdotool search --onlyvisible --pid "$orv_pid" 2>/dev/null | grep -qvx "$window"
+  local shown
+  shown=$(xdotool search --onlyvisible --pid "$orv_pid" 2>/dev/null) || return 1
+  grep -qvx "$window" <<<"$shown"
 }
 
 dialog_shown() {
