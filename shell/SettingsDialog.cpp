@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,19 +14,25 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "bands/ClockBand.h"
 #include "canvas/DrawingSurface.h"
 #include "core/Clock.h"
 #include "core/Warning.h"
 #include "shell/ZoneListModel.h"
+#include "zones/ZoneFallback.h"
 
 namespace {
 
@@ -61,6 +68,20 @@ QString SuggestedShortName(const QString& city) {
     return initials;
 }
 
+// A text from the file cut to a length a label can show, with an ellipsis.
+QString Shortened(const QString& text) {
+    constexpr int kShown = 48;  // characters
+    return text.size() <= kShown ? text : text.left(kShown - 1) + QChar(0x2026);
+}
+
+// Sets an offset box to a zone's offset; the exact hours are written while the box still
+// shows them (5.75 stays 5.75, though the box shows 5.8).
+void SetOffset(QDoubleSpinBox* box, double hours, double& exact, double& shown) {
+    box->setValue(hours);
+    exact = hours;
+    shown = box->value();
+}
+
 void CopyBytes(char* to, std::size_t size, const std::string& from) {
     const std::size_t n = std::min(from.size(), size - 1);
     std::memcpy(to, from.data(), n);
@@ -83,6 +104,20 @@ QWidget* Beside(QWidget* field, QLabel* note) {
     layout->addWidget(note);
     return row;
 }
+
+// A scroll area as large as what it holds: the dialog is sized to it, then to the screen.
+class FittingScrollArea : public QScrollArea {
+  public:
+    FittingScrollArea() {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);  // the fields take the focus; tabbing scrolls to them
+    }
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+};
 
 QDoubleSpinBox* OffsetBox(double hours) {
     auto* box = new QDoubleSpinBox;
@@ -108,17 +143,30 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), catalog(ZoneC
     InitDayNames(loaded);
     zoneList = new ZoneListModel(catalog, ReadClock().seconds, this);
 
-    auto* layout = new QVBoxLayout(this);
+    // The form scrolls where the screen is too small for it; the buttons stay in view.
+    auto* form = new QWidget;
+    auto* formLayout = new QVBoxLayout(form);
+    formLayout->setContentsMargins(0, 0, 0, 0);
     auto* cityRow = new QHBoxLayout;
     cityRow->addWidget(MakeCity(0, loaded));
     cityRow->addWidget(MakeCity(1, loaded));
-    layout->addLayout(cityRow);
-    layout->addWidget(MakeOptions(loaded));
+    formLayout->addLayout(cityRow, 1);
+    formLayout->addWidget(
+        new QLabel(tr("Fixed offsets take summer time by the United States rule: from the second "
+                      "Sunday of March to the first Sunday of November.")));
+    formLayout->addWidget(MakeOptions(loaded));
+    scroll = new FittingScrollArea;
+    scroll->setWidget(form);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll, 1);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
     layout->addWidget(buttons);
     SetTabOrder();
+    // Names, zone ids and texts made from them come from the file: never read as markup.
+    for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
 
     const ClockSettings programDefaults;
     for (int c = 0; c < 2; ++c) LoadCity(c, loaded.city[c], programDefaults.city[c]);
@@ -168,15 +216,17 @@ void SettingsDialog::AddZonePicker(int c, const QString& who, QVBoxLayout* colum
     city.zoneMode = new QRadioButton(tr("&Time zone"));
     city.zoneMode->setObjectName("zoneMode" + n);
     city.zoneMode->setAccessibleName(who + tr(" follows a time zone"));
-    column->addWidget(city.zoneMode);
-    auto* search = new QFormLayout;
     city.search = new QLineEdit;
     city.search->setObjectName("search" + n);
     city.search->setPlaceholderText(tr("city, country or zone"));
     city.search->setClearButtonEnabled(true);
     city.search->installEventFilter(this);
-    search->addRow(Label(tr("&Search:"), city.search, who + tr(" time zone search")), city.search);
-    column->addLayout(search);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(city.zoneMode);
+    searchRow->addSpacing(city.zoneMode->fontMetrics().averageCharWidth() * 2);
+    searchRow->addWidget(Label(tr("&Search:"), city.search, who + tr(" time zone search")));
+    searchRow->addWidget(city.search, 1);
+    column->addLayout(searchRow);
     city.filter = new ZoneFilterModel(this);
     city.filter->setSourceModel(zoneList);
     city.zones = new QListView;
@@ -185,13 +235,17 @@ void SettingsDialog::AddZonePicker(int c, const QString& who, QVBoxLayout* colum
     city.zones->setModel(city.filter);
     city.zones->setUniformItemSizes(true);
     city.zones->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    city.zones->setMinimumSize(40 * city.zones->fontMetrics().averageCharWidth(),
-                               8 * city.zones->fontMetrics().height());
+    const QFontMetrics metrics = city.zones->fontMetrics();
+    city.zones->setMinimumSize(40 * metrics.averageCharWidth(),
+                               5 * metrics.height() + 2 * city.zones->frameWidth());
+    city.zones->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     column->addWidget(city.zones, 1);
     city.zoneStatus = new QLabel;
     city.zoneStatus->setObjectName("zoneStatus" + n);
     // Lines broken by hand: a label that wraps itself can make the form overlap.
-    city.zoneStatus->setMinimumHeight(2 * city.zoneStatus->fontMetrics().lineSpacing());
+    city.zoneStatus->setMinimumHeight(city.zoneStatus->fontMetrics().lineSpacing());
+    // A long zone text is cut at the column's edge rather than widening the form.
+    city.zoneStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(city.zoneStatus);
 }
 
@@ -206,22 +260,19 @@ void SettingsDialog::AddFixedOffsets(int c, const QString& who, const CityZone& 
     auto* modes = new QButtonGroup(box);
     modes->addButton(city.zoneMode);
     modes->addButton(city.fixedMode);
-    auto* offsets = new QFormLayout;
     city.standardOffset = OffsetBox(loadedCity.standardOffsetHours);
     city.standardOffset->setObjectName("standardOffset" + n);
-    offsets->addRow(
-        Label(tr("Standard &offset:"), city.standardOffset, who + tr(" standard offset in hours")),
-        city.standardOffset);
     city.dstOffset = OffsetBox(loadedCity.dstOffsetHours);
     city.dstOffset->setObjectName("dstOffset" + n);
-    offsets->addRow(
-        Label(tr("S&ummer offset:"), city.dstOffset, who + tr(" summer offset in hours")),
-        city.dstOffset);
+    auto* offsets = new QHBoxLayout;
+    offsets->addWidget(
+        Label(tr("Standard &offset:"), city.standardOffset, who + tr(" standard offset in hours")));
+    offsets->addWidget(city.standardOffset, 1);
+    offsets->addSpacing(city.fixedMode->fontMetrics().averageCharWidth() * 2);
+    offsets->addWidget(
+        Label(tr("S&ummer offset:"), city.dstOffset, who + tr(" summer offset in hours")));
+    offsets->addWidget(city.dstOffset, 1);
     column->addLayout(offsets);
-    auto* rule =
-        new QLabel(tr("Summer time then follows the United States rule:\n"
-                      "from the second Sunday of March to the first Sunday of November."));
-    column->addWidget(rule);
     city.localTime = new QLabel;
     city.localTime->setObjectName("localTime" + n);
     column->addWidget(city.localTime);
@@ -255,33 +306,37 @@ void SettingsDialog::ConnectCity(int c) {
 
 QWidget* SettingsDialog::MakeOptions(const ClockSettings& from) {
     auto* box = new QGroupBox(tr("Options"));
-    auto* form = new QFormLayout(box);
+    auto* grid = new QGridLayout(box);
     realTime = new QCheckBox(tr("&Real-time mode: repaint everything every 100 ms"));
     realTime->setObjectName("realTime");
     realTime->setChecked(from.realTimeMode);
-    form->addRow(realTime);
+    grid->addWidget(realTime, 0, 0);
     counters = new QCheckBox(tr("Show the paint &counters"));
     counters->setObjectName("counters");
     counters->setChecked(from.showCounters);
-    form->addRow(counters);
+    grid->addWidget(counters, 1, 0);
     record = new QCheckBox(tr("&Write the record log"));
     record->setObjectName("record");
     record->setChecked(from.recordEnabled);
-    form->addRow(record);
+    grid->addWidget(record, 2, 0);
+    auto* numbers = new QFormLayout;
     interval = new QSpinBox;
     interval->setObjectName("interval");
     interval->setRange(kMinRecordIntervalSeconds, kMaxRecordIntervalSeconds);
     interval->setSuffix(tr(" s"));
     interval->setValue(from.recordIntervalMs / 1000);
-    form->addRow(Label(tr("Record &interval:"), interval, tr("Record interval in seconds")),
-                 interval);
+    numbers->addRow(Label(tr("Record &interval:"), interval, tr("Record interval in seconds")),
+                    interval);
     sizeLimit = new QSpinBox;
     sizeLimit->setObjectName("sizeLimit");
     sizeLimit->setRange(kMinRecordLimitKilobytes, kMaxRecordLimitKilobytes);
     sizeLimit->setSuffix(tr(" KB"));
     sizeLimit->setValue(from.recordSizeLimit / 1024);
-    form->addRow(Label(tr("Log size &limit:"), sizeLimit, tr("Record log size limit in kilobytes")),
-                 sizeLimit);
+    numbers->addRow(
+        Label(tr("Log size &limit:"), sizeLimit, tr("Record log size limit in kilobytes")),
+        sizeLimit);
+    grid->addLayout(numbers, 0, 1, 3, 1);
+    grid->setColumnStretch(1, 1);
     return box;
 }
 
@@ -316,7 +371,7 @@ void SettingsDialog::LoadCity(int c, const CityZone& from, const CityZone& progr
         city.fixedMode->setChecked(true);
     } else {
         city.rules = catalog.Find(city.zoneId.toStdString());
-        city.suggestedName = ZoneCity(city.zoneId);
+        city.suggestedName = SuggestedName(city.zoneId);
         city.suggestedShortName = SuggestedShortName(city.suggestedName);
         city.zoneMode->setChecked(true);
         SelectZoneRow(c);
@@ -332,7 +387,14 @@ void SettingsDialog::ChooseZone(int c, const QModelIndex& proxyIndex) {
         city.zoneId = id;
         city.rules = catalog.Find(id.toStdString());
     }
-    const QString name = ZoneCity(id);
+    // The offsets follow the zone, as the fallback should its rules ever be missing.
+    if (const std::optional<FixedOffsets> fallback =
+            FallbackOffsets(id.toStdString(), ReadClock().seconds)) {
+        SetOffset(city.standardOffset, fallback->standardHours, city.loadedStandard,
+                  city.shownStandard);
+        SetOffset(city.dstOffset, fallback->dstHours, city.loadedDst, city.shownDst);
+    }
+    const QString name = SuggestedName(id);
     const QString shortName = SuggestedShortName(name);
     // Only a field that still holds the previous suggestion (or nothing) takes the new one.
     if (city.name->text() == city.suggestedName || city.name->text().trimmed().isEmpty()) {
@@ -344,6 +406,9 @@ void SettingsDialog::ChooseZone(int c, const QModelIndex& proxyIndex) {
     }
     city.suggestedName = name;
     city.suggestedShortName = shortName;
+    selecting = true;
+    city.filter->SetPinned(id);
+    selecting = false;
     city.zoneMode->setChecked(true);
     Validate();
     UpdateLocalTimes();
@@ -352,6 +417,9 @@ void SettingsDialog::ChooseZone(int c, const QModelIndex& proxyIndex) {
 // Makes the chosen zone the list's current row where the filter shows it, without choosing.
 void SettingsDialog::SelectZoneRow(int c) {
     City& city = cities[c];
+    selecting = true;
+    city.filter->SetPinned(city.zoneId);  // an old name chosen stays in view
+    selecting = false;
     const int row = zoneList->RowOf(city.zoneId);
     const QModelIndex index =
         row < 0 ? QModelIndex() : city.filter->mapFromSource(zoneList->index(row));
@@ -409,9 +477,9 @@ void SettingsDialog::Validate() {
                 status = tr("Choose a time zone from the list.");
             } else if (!ZoneValid(city) || row < 0) {
                 status = tr("The time zone \"%1\" is unknown:\nchoose one from the list.")
-                             .arg(QString::fromLatin1(city.zoneId));
+                             .arg(Shortened(QString::fromUtf8(city.zoneId)));
             } else {
-                status = tr("Chosen: %1").arg(zoneList->Entry(row).Text());
+                status = tr("Chosen: %1").arg(zoneList->Entry(row).ShortText());
             }
         }
         city.zoneStatus->setText(status);
@@ -460,15 +528,58 @@ void SettingsDialog::UpdateLocalTimes() {
     }
 }
 
+QString SettingsDialog::SuggestedName(const QByteArray& id) const {
+    const int row = zoneList->RowOf(id);
+    return row < 0 ? ZoneCity(id) : zoneList->Entry(row).city;
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    if (event->spontaneous()) {
+        QDialog::showEvent(event);
+        return;
+    }
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = over ? over->screen() : this->screen();
+    // The window manager frames the dialog as it frames the window it opens over.
+    const QSize frame =
+        over && over->isVisible() ? over->frameGeometry().size() - over->size() : QSize(0, 0);
+    if (screen) FitToScreen(screen->availableGeometry(), frame);
+    QDialog::showEvent(event);  // placed over the parent
+    if (screen) KeepOnScreen(screen->availableGeometry(), frame);
+}
+
+// The dialog at its natural size where the screen has room for it, else as large as the
+// screen's free area allows, the form scrolling inside.
+void SettingsDialog::FitToScreen(const QRect& room, const QSize& frame) {
+    scroll->updateGeometry();  // the form's size changed with the texts put into it
+    layout()->activate();
+    resize(sizeHint().boundedTo(room.size() - frame).expandedTo(minimumSizeHint()));
+}
+
+// Moves the framed dialog inside the free area where its placement over the parent left it
+// partly outside.
+void SettingsDialog::KeepOnScreen(const QRect& room, const QSize& frame) {
+    const QSize framed = size() + frame;
+    const QPoint at(
+        std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - framed.width())),
+        std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - framed.height())));
+    if (at == pos()) return;
+    move(at);
+    setAttribute(Qt::WA_Moved, false);  // placed again over the parent when shown again
+}
+
 QPushButton* SettingsDialog::OkButton() const {
     return buttons->button(QDialogButtonBox::Ok);
 }
 
 void SettingsDialog::accept() {
     if (!AllValid()) return;
+    errno = 0;
     if (!SaveSettings(Entered())) {
+        const int reason = errno;
         // The old file is as it was; everything entered stays for another try.
-        ShowWarning(std::string("the settings file ") + kSettingsFileName + " can't be written");
+        ShowWarning(std::string("the settings file ") + kSettingsFileName + " can't be written",
+                    reason != 0 ? FileErrorDetail(kSettingsFileName, reason) : std::string());
         return;
     }
     QDialog::accept();

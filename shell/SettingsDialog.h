@@ -19,6 +19,8 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QShowEvent;
 class QSpinBox;
 class QTimer;
 class QVBoxLayout;
@@ -28,9 +30,12 @@ class ZoneListModel;
 // The settings file as a form: for each city its name, short name and either a time zone
 // picked from a list that filters as one types, or fixed offsets with the US summer-time
 // rule, with the city's local time now below it; then the options. The form is read from
-// the settings file when the dialog is made. OK stays disabled while a field is invalid,
-// and writes the file; when it cannot be written a warning says so and the dialog stays open
-// with everything entered.
+// the settings file when the dialog is made. Choosing a zone sets the fixed offsets to the
+// zone's own, the fallback should its rules ever be missing. OK stays disabled while a field
+// is invalid, and writes the file; when it cannot be written a warning says so and the
+// dialog stays open with everything entered. The dialog opens at its natural size where the
+// screen has room, else as large as the screen allows with the form scrolling above the
+// buttons. Texts from the file are shown as plain text.
 //
 // Tests find the fields by object name: name0, shortName0, nameError0, shortNameError0,
 // zoneMode0, search0, zones0, zoneStatus0, fixedMode0, standardOffset0, dstOffset0,
@@ -51,6 +56,7 @@ class SettingsDialog : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct City {
@@ -68,8 +74,9 @@ class SettingsDialog : public QDialog {
         QDoubleSpinBox* dstOffset = nullptr;
         QLabel* localTime = nullptr;
 
-        // The offsets read from the file and what their boxes showed then: an offset left as
-        // it was is written back exactly, not as its box rounds it.
+        // The offsets read from the file or taken from the zone chosen, and what their boxes
+        // showed then: an offset left as it was is written back exactly, not as its box
+        // rounds it.
         double loadedStandard = 0.0;
         double loadedDst = 0.0;
         double shownStandard = 0.0;
@@ -105,6 +112,9 @@ class SettingsDialog : public QDialog {
     std::string ShortNameBytes(const City& city) const;
     bool ZoneValid(const City& city) const;
     CityZone CityEntered(const City& city) const;
+    QString SuggestedName(const QByteArray& zoneId) const;
+    void FitToScreen(const QRect& room, const QSize& frame);
+    void KeepOnScreen(const QRect& room, const QSize& frame);
 
     ZoneCatalog catalog;
     ZoneListModel* zoneList = nullptr;
@@ -115,6 +125,7 @@ class SettingsDialog : public QDialog {
     QCheckBox* record = nullptr;
     QSpinBox* interval = nullptr;
     QSpinBox* sizeLimit = nullptr;
+    QScrollArea* scroll = nullptr;  // the whole form but the buttons
     QDialogButtonBox* buttons = nullptr;
     QTimer* ticker = nullptr;
     bool selecting = false;  // the list's current row is being set by the form, not chosen

@@ -5,6 +5,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 QString FoldForSearch(const QString& text) {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
@@ -44,24 +45,81 @@ QString UtcOffsetText(int seconds) {
     return text;
 }
 
+namespace {
+
+QString EntryText(const ZoneEntry& e, bool withComment) {
+    QStringList parts;
+    if (!e.listed) parts << QString::fromLatin1(e.id);
+    parts << e.city;
+    if (!e.country.isEmpty()) parts << e.country;
+    if (withComment && !e.comment.isEmpty() && e.countries.size() == 1) parts << e.comment;
+    parts << UtcOffsetText(e.offsetSeconds);
+    return parts.join(QStringLiteral(" \u2014 "));
+}
+
+}  // namespace
+
 QString ZoneEntry::Text() const {
-    const QString dash = QStringLiteral(" \u2014 ");
-    return country.isEmpty() ? city + dash + UtcOffsetText(offsetSeconds)
-                             : city + dash + country + dash + UtcOffsetText(offsetSeconds);
+    return EntryText(*this, true);
+}
+
+QString ZoneEntry::ShortText() const {
+    return EntryText(*this, false);
 }
 
 namespace {
 
-ZoneEntry MakeEntry(const QByteArray& id, const QDateTime& at) {
-    const QTimeZone zone(id);
+QString CountryName(const std::string& code) {
+    const QString text = QString::fromStdString(code);
+    const QLocale::Territory territory = QLocale::codeToTerritory(text);
+    return territory == QLocale::AnyTerritory ? text : QLocale::territoryToString(territory);
+}
+
+// "Europe/Zurich: Switzerland, Germany, Liechtenstein: Büsingen"
+QString ToolTip(const ZoneEntry& e) {
+    QString text = QString::fromLatin1(e.id);
+    if (!e.countries.isEmpty())
+        text += QStringLiteral(": ") + e.countries.join(QStringLiteral(", "));
+    if (!e.comment.isEmpty()) text += QStringLiteral(": ") + e.comment;
+    return text;
+}
+
+void SetSearchKey(ZoneEntry& e, const QStringList& oldNames) {
+    QStringList words{e.city};
+    words << e.countries << e.comment << QString::fromLatin1(e.id) << oldNames;
+    e.searchKey = FoldForSearch(words.join(QLatin1Char('\n')));
+}
+
+ZoneEntry ListedEntry(const ZonePlace& place, const QDateTime& at) {
+    ZoneEntry e;
+    e.id = QByteArray::fromStdString(place.id);
+    e.city = ZoneCity(e.id);
+    for (const std::string& code : place.countries) e.countries << CountryName(code);
+    if (!e.countries.isEmpty()) e.country = e.countries.front();
+    e.comment = QString::fromStdString(place.comment);
+    e.offsetSeconds = QTimeZone(e.id).offsetFromUtc(at);
+    return e;
+}
+
+// An old name: its own offset, the rest from the listed zone it stands for, if any.
+ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const QDateTime& at) {
     ZoneEntry e;
     e.id = id;
-    e.city = ZoneCity(id);
-    if (zone.country() != QLocale::AnyCountry) e.country = QLocale::countryToString(zone.country());
-    e.comment = zone.comment();
-    e.offsetSeconds = zone.offsetFromUtc(at);
-    e.searchKey = FoldForSearch(e.city + QLatin1Char('\n') + e.country + QLatin1Char('\n') +
-                                e.comment + QLatin1Char('\n') + QString::fromLatin1(id));
+    e.listed = false;
+    const QTimeZone qzone(id);
+    e.offsetSeconds = qzone.offsetFromUtc(at);
+    if (zone) {
+        e.city = zone->city;
+        e.country = zone->country;
+        e.countries = zone->countries;
+        e.comment = zone->comment;
+    } else {
+        e.city = ZoneCity(id);
+        if (qzone.territory() != QLocale::AnyTerritory) {
+            e.country = QLocale::territoryToString(qzone.territory());
+            e.countries << e.country;
+        }
+    }
     return e;
 }
 
@@ -70,12 +128,27 @@ ZoneEntry MakeEntry(const QByteArray& id, const QDateTime& at) {
 ZoneListModel::ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, QObject* parent)
     : QAbstractListModel(parent) {
     const QDateTime at = QDateTime::fromSecsSinceEpoch(utc, Qt::UTC);
-    entries.reserve(catalog.Size());
+    std::map<std::string, QStringList> oldNames;  // zone id -> the old names standing for it
+    std::vector<ZoneEntry> listed;
+    for (const ZonePlace& place : catalog.Places()) listed.push_back(ListedEntry(place, at));
+    std::map<std::string, std::size_t> listedRow;
+    for (std::size_t i = 0; i < listed.size(); ++i) listedRow[listed[i].id.toStdString()] = i;
+    std::vector<ZoneEntry> old;
     for (const std::string& id : catalog.Ids()) {
-        entries.push_back(MakeEntry(QByteArray::fromStdString(id), at));
+        if (listedRow.count(id)) continue;
+        const auto zone = listedRow.find(catalog.Canonical(id));
+        const ZoneEntry* target = zone == listedRow.end() ? nullptr : &listed[zone->second];
+        old.push_back(OldNameEntry(QByteArray::fromStdString(id), target, at));
+        if (target) oldNames[zone->first] << QString::fromStdString(id);
     }
+    for (ZoneEntry& e : listed) SetSearchKey(e, oldNames[e.id.toStdString()]);
+    for (ZoneEntry& e : old) SetSearchKey(e, {});
+    entries = std::move(listed);
+    entries.insert(entries.end(), old.begin(), old.end());
+    // By city; an old name after the listed zone of its city.
     std::stable_sort(entries.begin(), entries.end(), [](const ZoneEntry& a, const ZoneEntry& b) {
-        return QString::localeAwareCompare(a.city, b.city) < 0;
+        const int order = QString::localeAwareCompare(a.city, b.city);
+        return order != 0 ? order < 0 : a.listed && !b.listed;
     });
 }
 
@@ -91,13 +164,13 @@ QVariant ZoneListModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return e.Text();
         case Qt::ToolTipRole:
-            return e.comment.isEmpty()
-                       ? QString::fromLatin1(e.id)
-                       : QString::fromLatin1(e.id) + QStringLiteral(": ") + e.comment;
+            return ToolTip(e);
         case IdRole:
             return e.id;
         case SearchKeyRole:
             return e.searchKey;
+        case ListedRole:
+            return e.listed;
         default:
             return {};
     }
@@ -112,10 +185,21 @@ int ZoneListModel::RowOf(const QByteArray& id) const {
 
 void ZoneFilterModel::SetQuery(const QString& text) {
     query = text;
+    foldedQuery = FoldForSearch(text).trimmed();
+    invalidateFilter();
+}
+
+void ZoneFilterModel::SetPinned(const QByteArray& id) {
+    if (id == pinned) return;
+    pinned = id;
     invalidateFilter();
 }
 
 bool ZoneFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    const QByteArray id = index.data(ZoneListModel::IdRole).toByteArray();
+    if (!index.data(ZoneListModel::ListedRole).toBool() && id != pinned) {
+        return !foldedQuery.isEmpty() && FoldForSearch(QString::fromLatin1(id)) == foldedQuery;
+    }
     return SearchMatches(index.data(ZoneListModel::SearchKeyRole).toString(), query);
 }

@@ -25,22 +25,31 @@ QString UtcOffsetText(int seconds);
 
 struct ZoneEntry {
     QByteArray id;
-    QString city;
-    QString country;        // empty where the zone belongs to no country (Etc/UTC)
+    // A canonical zone, listed; else an old name (a link such as US/Pacific, or a zone of
+    // the database's past), shown only when typed in full or chosen already.
+    bool listed = true;
+    QString city;           // the city a zone chosen suggests; an old name: its zone's city
+    QString country;        // where the city is; empty for no country (Etc/UTC)
+    QStringList countries;  // every country the zone serves, the city's first
     QString comment;        // the database's description, often empty
     int offsetSeconds = 0;  // at the instant the list was made
-    QString searchKey;      // city, country, comment and id, folded
+    QString searchKey;      // city, countries, comment, id and old names, folded
 
-    // "Tokyo — Japan — UTC+09:00"
+    // "Tokyo — Japan — UTC+09:00", "New York — United States — Eastern (most areas) —
+    // UTC-04:00"; an old name first shows itself: "US/Pacific — Los Angeles — ...". The
+    // comment of a zone of several countries tells where the others use it: left out.
     QString Text() const;
+    // The same without the comment.
+    QString ShortText() const;
 };
 
-// The zones a city may name, with their offset at one instant, sorted by city.
+// The zones a city may name, with their offset at one instant: the canonical zones sorted
+// by city, each old name beside the zone it stands for.
 class ZoneListModel : public QAbstractListModel {
     Q_OBJECT
 
   public:
-    enum Role { IdRole = Qt::UserRole + 1, SearchKeyRole };
+    enum Role { IdRole = Qt::UserRole + 1, SearchKeyRole, ListedRole };
 
     ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, QObject* parent = nullptr);
 
@@ -54,7 +63,9 @@ class ZoneListModel : public QAbstractListModel {
     std::vector<ZoneEntry> entries;
 };
 
-// The rows of a ZoneListModel that match a query as SearchMatches does.
+// The rows of a ZoneListModel that match a query as SearchMatches does: the listed zones and
+// the pinned one (the city's zone, which may be an old name); any other old name only when
+// the query is that id in full (case aside).
 class ZoneFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -62,10 +73,13 @@ class ZoneFilterModel : public QSortFilterProxyModel {
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
     void SetQuery(const QString& query);
+    void SetPinned(const QByteArray& id);
 
   protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
   private:
     QString query;
+    QString foldedQuery;  // the query folded and trimmed, to compare with a whole id
+    QByteArray pinned;
 };

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -117,8 +118,11 @@ TEST_F(SettingsDialogTest, FilterFindsByCityCountryCommentAndId) {
     }
     search->setText("brazil");
     EXPECT_FALSE(Rows(*list).contains("Asia/Tokyo"));
-    search->setText("calcutta");  // an old alias the system lists
-    EXPECT_TRUE(Rows(*list).contains("Asia/Calcutta"));
+    search->setText("calcutta");  // an old name finds the zone it stands for
+    EXPECT_TRUE(Rows(*list).contains("Asia/Kolkata"));
+    EXPECT_FALSE(Rows(*list).contains("Asia/Calcutta"));
+    search->setText("liechtenstein");  // a country of the zone besides the city's own
+    EXPECT_TRUE(Rows(*list).contains("Europe/Zurich"));
     search->setText("eastern most areas");  // words of the zone's comment alone
     EXPECT_TRUE(Rows(*list).contains("America/New_York"));
     search->setText("xyzzy plugh");
@@ -279,6 +283,121 @@ TEST_F(SettingsDialogTest, ShowsTheFileAsEditedAndWritesItBackByteForByte) {
               "\"Kathmandu\"             \"Kt\"      5.8    0.0\n");
 }
 
+// Choosing a zone sets the fixed offsets, the fallback should the zone's rules be missing, to
+// the zone's standard and summer offsets; the exact hours are kept (5.75, not the box's 5.8).
+TEST_F(SettingsDialogTest, ChoosingAZoneSetsItsOffsets) {
+    struct Case {
+        const char* query;
+        const char* zone;
+        double standard, dst;
+        const char* written;  // the offsets as the city line holds them
+    } cases[] = {
+        {"zurich", "Europe/Zurich", 1.0, 1.0, "  1.0    1.0"},
+        {"tokyo", "Asia/Tokyo", 9.0, 0.0, "  9.0    0.0"},
+        {"kathmandu", "Asia/Kathmandu", 5.75, 0.0, "  5.8    0.0"},
+        {"lord howe", "Australia/Lord_Howe", 10.5, 0.5, " 10.5    0.5"},
+        {"sydney", "Australia/Sydney", 10.0, 1.0, " 10.0    1.0"},  // in summer time now
+        {"santiago", "America/Santiago", -4.0, 1.0, " -4.0    1.0"},
+        {"dublin", "Europe/Dublin", 0.0, 1.0, "  0.0    1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        SettingsDialog dialog;
+        dialog.show();
+        Choose(dialog, 1, "tokyo", "Asia/Tokyo");  // the previous zone's offsets must not stay
+        Choose(dialog, 1, c.query, c.zone);
+        const CityZone city = dialog.Entered().city[1];
+        EXPECT_EQ(city.standardOffsetHours, c.standard);
+        EXPECT_EQ(city.dstOffsetHours, c.dst);
+        EXPECT_STREQ(city.zoneId, c.zone);
+        dialog.accept();
+        EXPECT_NE(Lines(ReadFile(kSettingsFile)).at(3).find(std::string(c.written) + "  " + c.zone),
+                  std::string::npos)
+            << Lines(ReadFile(kSettingsFile)).at(3);
+    }
+    // Fixed offsets from there: the zone's offsets, now the city's own, written without it.
+    SettingsDialog dialog;
+    dialog.show();
+    Choose(dialog, 0, "zurich", "Europe/Zurich");
+    Field<QRadioButton>(dialog, "fixedMode0")->click();
+    EXPECT_EQ(Field<QDoubleSpinBox>(dialog, "standardOffset0")->value(), 1.0);
+    EXPECT_EQ(Field<QDoubleSpinBox>(dialog, "dstOffset0")->value(), 1.0);
+    dialog.accept();
+    EXPECT_EQ(Lines(ReadFile(kSettingsFile)).at(2),
+              "\"Zurich\"                \"Zu\"      1.0    1.0");
+}
+
+// The list holds the canonical zones, each once; an old name shows only typed in full, or
+// as the city's zone, and is chosen and written as it stands.
+TEST_F(SettingsDialogTest, ListsCanonicalZonesAndTakesOldNamesTypedInFull) {
+    WriteFile(kSettingsFile,
+              "  1.22\nNORMAL  0  0  600  128  \n"
+              "\"Calcutta\"              \"Ca\"      5.5    0.0  Asia/Calcutta\n"
+              "\"Mar Tesa\"              \"MT\"     -8.0    1.0\n");
+    SettingsDialog dialog;
+    dialog.show();
+    auto* list = Field<QListView>(dialog, "zones1");
+    const QStringList all = Rows(*list);
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        texts << list->model()->index(row, 0).data().toString();
+    }
+    EXPECT_EQ(texts.size(), QSet<QString>(texts.begin(), texts.end()).size()) << "a row twice";
+    for (const char* old : {"Australia/ACT", "US/Alaska", "Navajo", "Zulu", "Etc/Zulu",
+                            "US/Pacific", "Asia/Calcutta", "UTC"}) {
+        EXPECT_FALSE(all.contains(old)) << old;
+    }
+    for (const char* zone :
+         {"Australia/Sydney", "America/Anchorage", "America/Denver", "Etc/UTC"}) {
+        EXPECT_TRUE(all.contains(zone)) << zone;
+    }
+    // Typed in full, any case: the old name's own row, beside the zone it stands for.
+    auto* search = Field<QLineEdit>(dialog, "search1");
+    for (const char* old : {"US/Pacific", "zulu", " Navajo ", "Etc/Zulu"}) {
+        search->setText(old);
+        const QStringList rows = Rows(*list);
+        EXPECT_TRUE(rows.contains(QString::fromLatin1(old).trimmed(), Qt::CaseInsensitive)) << old;
+    }
+    search->setText("US/Pacifi");  // not in full: the zone alone
+    EXPECT_EQ(Rows(*list), QStringList{"America/Los_Angeles"});
+    Choose(dialog, 1, "us/pacific", "US/Pacific");
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name1")->text(), "Los Angeles");
+    EXPECT_TRUE(Field<QLabel>(dialog, "zoneStatus1")->text().startsWith("Chosen: US/Pacific"));
+    // The file's old name is the city's zone: in its list, current, and valid.
+    auto* list0 = Field<QListView>(dialog, "zones0");
+    ASSERT_TRUE(list0->currentIndex().isValid());
+    EXPECT_EQ(list0->currentIndex().data(ZoneListModel::IdRole).toString(), "Asia/Calcutta");
+    EXPECT_EQ(Field<QLabel>(dialog, "zoneStatus0")->text(),
+              QStringLiteral("Chosen: Asia/Calcutta \u2014 Kolkata \u2014 India \u2014 UTC+05:30"));
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    dialog.accept();
+    EXPECT_EQ(Lines(ReadFile(kSettingsFile)).at(2),
+              "\"Calcutta\"              \"Ca\"      5.5    0.0  Asia/Calcutta");
+    EXPECT_EQ(Lines(ReadFile(kSettingsFile)).at(3),
+              "\"Los Angeles\"           \"LA\"     -8.0    1.0  US/Pacific");
+}
+
+// What the file holds is shown as text, never as markup, and a long zone id is cut short.
+TEST_F(SettingsDialogTest, FileTextsArePlainAndLongOnesShortened) {
+    WriteFile(kSettingsFile,
+              "  1.22\nNORMAL  0  0  600  128  \n"
+              "\"<b>Bold</b>\"           \"<i>\"     1.0    0.0  <b>BOLD</b>\n"
+              "\"Mar Tesa\"              \"MT\"     -8.0    1.0  " +
+                  std::string(300, 'Z') + "\n");
+    SettingsDialog dialog;
+    dialog.show();
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    }
+    EXPECT_TRUE(
+        Field<QLabel>(dialog, "zoneStatus0")->text().contains("\"<b>BOLD</b>\" is unknown"));
+    EXPECT_EQ(Field<QLineEdit>(dialog, "name0")->text(), "<b>Bold</b>");
+    const QString status = Field<QLabel>(dialog, "zoneStatus1")->text();
+    EXPECT_TRUE(status.contains(QString(20, 'Z') + QChar(0x2026))) << status.toStdString();
+    EXPECT_LT(status.size(), 120);
+    EXPECT_LT(dialog.width(), 1024);
+}
+
 TEST_F(SettingsDialogTest, TabReachesEveryFieldInOrder) {
     SettingsDialog dialog;
     dialog.show();
@@ -333,6 +452,9 @@ TEST_P(WriteFailureTest, KeepsTheDialogItsValuesAndTheOldFile) {
     limit.reset();
     ASSERT_EQ(warnings.texts.size(), 1u);
     EXPECT_EQ(warnings.texts[0], "the settings file ORV122-setting.ini can't be written");
+    ASSERT_EQ(warnings.details.size(), 1u);
+    EXPECT_EQ(warnings.details[0].rfind("ORV122-setting.ini: ", 0), 0u) << warnings.details[0];
+    EXPECT_GT(warnings.details[0].size(), std::string("ORV122-setting.ini: ").size());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ReadFile(kSettingsFile), kDefaultFile);
@@ -432,7 +554,7 @@ TEST_F(DialogFrameTest, OkWritesTheFileAndTheViewShowsItAtOnce) {
     });
     EXPECT_EQ(ReadFile(kSettingsFile),
               "  1.22\nNORMAL  0  1  30  64  \n"
-              "\"Sao Paulo\"             \"SP\"      9.0    0.0  America/Sao_Paulo\n"
+              "\"Sao Paulo\"             \"SP\"     -3.0    0.0  America/Sao_Paulo\n"
               "\"Base\"                  \"B\"      -5.0    1.0\n");
     // Applied as a new document applies settings, and painted at once.
     const ClockSettings& s = view->Clock().Settings();

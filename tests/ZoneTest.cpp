@@ -2,9 +2,13 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "core/TimeValue.h"
 #include "zones/QtZoneRules.h"
 #include "zones/ZoneCatalog.h"
+#include "zones/ZoneFallback.h"
 
 namespace {
 
@@ -236,6 +241,118 @@ TEST(QtZoneRules, ExtremeInstantsStayDefined) {
     // London's summer of 2200 from the rule at the end of its file.
     EXPECT_EQ(rules->OffsetAt(MakeUtc(2200, 6, 1)).seconds, 3600);
     EXPECT_EQ(rules->OffsetAt(MakeUtc(2200, 0, 1)).seconds, 0);
+}
+
+// A zone's fallback offsets are its standard offset and its summer offset whatever the season
+// at the instant asked: in March and in July, north and south.
+TEST(FallbackOffsets, AreTheZonesStandardAndSummerOffsetsInEverySeason) {
+    struct Case {
+        const char* zone;
+        double standard, dst;
+    } cases[] = {
+        {"Europe/Zurich", 1.0, 1.0},
+        {"Asia/Tokyo", 9.0, 0.0},
+        {"Asia/Kathmandu", 5.75, 0.0},
+        {"Australia/Lord_Howe", 10.5, 0.5},
+        {"Australia/Sydney", 10.0, 1.0},
+        {"America/Santiago", -4.0, 1.0},
+        {"Pacific/Chatham", 12.75, 1.0},
+        {"America/St_Johns", -3.5, 1.0},
+        {"America/Sao_Paulo", -3.0, 0.0},
+        {"America/Los_Angeles", -8.0, 1.0},
+        {"US/Pacific", -8.0, 1.0},
+        {"Etc/UTC", 0.0, 0.0},
+        {"Antarctica/Troll", 0.0, 2.0},
+        {"Asia/Kolkata", 5.5, 0.0},
+        // Negative daylight saving in the database: Dublin's winter is ordinary summer time
+        // turned round; Casablanca's Ramadan month is best left out.
+        {"Europe/Dublin", 0.0, 1.0},
+        {"Africa/Casablanca", 1.0, 0.0},
+    };
+    for (const TimeValue at : {MakeUtc(2024, 2, 14, 10, 20), MakeUtc(2024, 6, 1, 12)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.zone) + " at UTC " + std::to_string(at));
+            const std::optional<FixedOffsets> offsets = FallbackOffsets(c.zone, at);
+            ASSERT_TRUE(offsets.has_value());
+            EXPECT_EQ(offsets->standardHours, c.standard);
+            EXPECT_EQ(offsets->dstHours, c.dst);
+        }
+    }
+    EXPECT_FALSE(FallbackOffsets("Europe/Londn", MakeUtc(2024, 2, 14)).has_value());
+}
+
+// With the fallback offsets the fixed rule gives the zone's own time wherever the two rules
+// agree on summer: in the middle of summer and of winter.
+TEST(FallbackOffsets, GiveTheZonesTimeInMidSummerAndMidWinter) {
+    const ZoneCatalog catalog = ZoneCatalog::System();
+    for (const char* id :
+         {"Europe/Zurich", "America/New_York", "Asia/Kathmandu", "Europe/Dublin"}) {
+        SCOPED_TRACE(id);
+        const std::unique_ptr<ZoneRules> rules = catalog.Find(id);
+        ASSERT_NE(rules, nullptr);
+        const std::optional<FixedOffsets> offsets = FallbackOffsets(id, MakeUtc(2025, 0, 1));
+        ASSERT_TRUE(offsets.has_value());
+        for (const TimeValue t : {MakeUtc(2025, 0, 15, 12), MakeUtc(2025, 6, 15, 12)}) {
+            EXPECT_EQ(CityLocalTime(t, offsets->standardHours, offsets->dstHours).local,
+                      CityLocalTime(t, 0.0, 0.0, rules.get()).local)
+                << "UTC " << t;
+        }
+    }
+}
+
+TEST(ZoneCatalog, ReadsTheZoneTableAndTheLinks) {
+    const std::vector<ZonePlace> places = ZoneCatalog::ParsePlaces(
+        "# tz zone descriptions\n"
+        "CH,DE,LI\t+4723+00832\tEurope/Zurich\tB\xc3\xbcsingen\n"
+        "JP\t+353916+1394441\tAsia/Tokyo\r\n"
+        "US\t+404251-0740023\tAmerica/New_York\tEastern (most areas)\n"
+        "XX\t+0000+00000\tBad Id\n"     // a space: no database id
+        "\t+0000+00000\tEtc/Nowhere\n"  // no country
+        "short line\n\n");
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[0].id, "Europe/Zurich");
+    EXPECT_EQ(places[0].countries, (std::vector<std::string>{"CH", "DE", "LI"}));
+    EXPECT_EQ(places[0].comment, "B\xc3\xbcsingen");
+    EXPECT_EQ(places[1].id, "Asia/Tokyo");
+    EXPECT_EQ(places[1].comment, "");
+    EXPECT_EQ(places[2].comment, "Eastern (most areas)");
+
+    const std::map<std::string, std::string> links = ZoneCatalog::ParseLinks(
+        "# version 2025b\nZ Asia/Tokyo 9:18:59 - LMT 1887 D 31 15u\n"
+        "L America/Los_Angeles US/Pacific\nL Etc/UTC Zulu\nL Zulu Old/Zulu\nR NYC 1920 o - Mar\n");
+    EXPECT_EQ(links.size(), 3u);
+    // Only the known zones of the table are places; a link leads to its zone, through links.
+    const ZoneCatalog catalog({"Asia/Tokyo", "America/New_York", "US/Pacific", "Zulu", "Old/Zulu",
+                               "Etc/UTC", "America/Los_Angeles"},
+                              places, links);
+    ASSERT_EQ(catalog.Places().size(), 2u);
+    EXPECT_EQ(catalog.Places()[0].id, "Asia/Tokyo");
+    EXPECT_EQ(catalog.Canonical("US/Pacific"), "America/Los_Angeles");
+    EXPECT_EQ(catalog.Canonical("Old/Zulu"), "Etc/UTC");
+    EXPECT_EQ(catalog.Canonical("Asia/Tokyo"), "Asia/Tokyo");
+}
+
+// The system's places are exactly zone1970.tab's zones and UTC; the old names stay known.
+TEST(ZoneCatalog, SystemPlacesAreTheCanonicalZones) {
+    const ZoneCatalog catalog = ZoneCatalog::System();
+    std::set<std::string> places;
+    for (const ZonePlace& place : catalog.Places()) places.insert(place.id);
+    EXPECT_EQ(places.size(), catalog.Places().size()) << "a zone listed twice";
+    EXPECT_GT(places.size(), 300u);
+    for (const char* id : {"Europe/Zurich", "Asia/Kolkata", "America/Los_Angeles", "Etc/UTC"}) {
+        EXPECT_EQ(places.count(id), 1u) << id;
+    }
+    for (const char* id : {"Australia/ACT", "US/Alaska", "Navajo", "Zulu", "Etc/Zulu",
+                           "Asia/Calcutta", "US/Pacific", "UTC", "Europe/Kiev"}) {
+        EXPECT_EQ(places.count(id), 0u) << id;
+        EXPECT_TRUE(catalog.Knows(id)) << id;
+    }
+    EXPECT_EQ(catalog.Canonical("Navajo"), "America/Denver");
+    EXPECT_EQ(catalog.Canonical("Zulu"), "Etc/UTC");
+    const auto zurich = std::find_if(catalog.Places().begin(), catalog.Places().end(),
+                                     [](const ZonePlace& p) { return p.id == "Europe/Zurich"; });
+    ASSERT_NE(zurich, catalog.Places().end());
+    EXPECT_EQ(zurich->countries.front(), "CH");
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         SettingsDialog dialog;
         dialog.show();
         QApplication::processEvents();
-        dialog.adjustSize();  // to the size hint once every field has its text
+        // At its natural size once every field has its text, whatever the screen's size.
+        dialog.resize(dialog.sizeHint());
         QApplication::processEvents();
         saved = dialog.grab().save(out, "PNG");
     }

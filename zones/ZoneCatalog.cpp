@@ -2,47 +2,86 @@
 
 #include <QTimeZone>
 #include <cstdio>
+#include <sstream>
 
 #include "zones/QtZoneRules.h"
 
 namespace {
 
 // Where Qt looks for the zone files, in its order.
-constexpr const char* kZoneIndexFiles[] = {"/usr/share/zoneinfo/tzdata.zi",
-                                           "/usr/lib/zoneinfo/tzdata.zi"};
+constexpr const char* kZoneFolders[] = {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/"};
 
-// The names of the index's zone lines ("Z name ...") and link lines ("L target name").
-void AddIndexedIds(std::set<std::string>& ids) {
-    for (const char* path : kZoneIndexFiles) {
-        std::FILE* f = std::fopen(path, "r");
-        if (!f) continue;
-        char line[512];
-        char first[128], second[128];
-        while (std::fgets(line, sizeof line, f)) {
-            if (line[0] == 'Z' && std::sscanf(line, "Z %127s", first) == 1) {
-                ids.insert(first);
-            } else if (line[0] == 'L' && std::sscanf(line, "L %127s %127s", first, second) == 2) {
-                ids.insert(second);
-            }
+// The whole of a small text file; empty when it cannot be read.
+std::string ReadText(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return {};
+    std::string text;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+// The folder that holds the database's index, or empty.
+std::string ZoneFolder() {
+    for (const char* folder : kZoneFolders) {
+        if (std::FILE* f = std::fopen((std::string(folder) + "tzdata.zi").c_str(), "r")) {
+            std::fclose(f);
+            return folder;
         }
-        std::fclose(f);
-        return;
+    }
+    return {};
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// The index's zone lines ("Z name ...") and link lines ("L target name").
+void AddIndexedIds(std::string_view index, std::set<std::string>& ids) {
+    for (std::string_view line : Split(index, '\n')) {
+        std::istringstream words{std::string(line)};
+        std::string kind, first, second;
+        words >> kind >> first >> second;
+        if (kind == "Z" && !first.empty()) ids.insert(first);
+        if (kind == "L" && !second.empty()) ids.insert(second);
     }
 }
 
 }  // namespace
 
+ZoneCatalog::ZoneCatalog(std::set<std::string> ids, std::vector<ZonePlace> places,
+                         std::map<std::string, std::string> links)
+    : ids(std::move(ids)), links(std::move(links)) {
+    for (ZonePlace& place : places) {
+        if (Knows(place.id)) this->places.push_back(std::move(place));
+    }
+}
+
 ZoneCatalog ZoneCatalog::System() {
     std::set<std::string> listed;
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) listed.insert(id.toStdString());
-    AddIndexedIds(listed);
+    const std::string folder = ZoneFolder();
+    const std::string index = folder.empty() ? std::string() : ReadText(folder + "tzdata.zi");
+    AddIndexedIds(index, listed);
     // Qt's list also holds its own ids of fixed offsets ("UTC+05:30"), which the database
     // does not name and the shape check refuses; Factory is no place's time.
     std::set<std::string> ids;
     for (const std::string& id : listed) {
         if (id != "Factory" && WellFormed(id)) ids.insert(id);
     }
-    return ZoneCatalog(std::move(ids));
+    std::vector<ZonePlace> places =
+        folder.empty() ? std::vector<ZonePlace>() : ParsePlaces(ReadText(folder + "zone1970.tab"));
+    // The table lists only the zones of countries; a clock may well show UTC.
+    places.push_back({"Etc/UTC", {}, {}});
+    return ZoneCatalog(std::move(ids), std::move(places), ParseLinks(index));
 }
 
 std::unique_ptr<ZoneRules> ZoneCatalog::Find(const std::string& id) const {
@@ -50,6 +89,17 @@ std::unique_ptr<ZoneRules> ZoneCatalog::Find(const std::string& id) const {
     const QTimeZone zone(QByteArray::fromStdString(id));
     if (!zone.isValid()) return nullptr;
     return std::make_unique<QtZoneRules>(zone);
+}
+
+std::string ZoneCatalog::Canonical(const std::string& id) const {
+    std::string zone = id;
+    // A link may name another link; a few steps end any chain the database holds.
+    for (int step = 0; step < 8; ++step) {
+        const auto link = links.find(zone);
+        if (link == links.end()) break;
+        zone = link->second;
+    }
+    return zone;
 }
 
 bool ZoneCatalog::WellFormed(std::string_view id) {
@@ -60,4 +110,33 @@ bool ZoneCatalog::WellFormed(std::string_view id) {
         if (!allowed) return false;
     }
     return true;
+}
+
+std::vector<ZonePlace> ZoneCatalog::ParsePlaces(std::string_view table) {
+    std::vector<ZonePlace> places;
+    for (std::string_view line : Split(table, '\n')) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        const std::vector<std::string_view> fields = Split(line, '\t');
+        if (fields.size() < 3 || fields[0].empty() || !WellFormed(fields[2])) continue;
+        ZonePlace place;
+        place.id = std::string(fields[2]);
+        for (std::string_view code : Split(fields[0], ',')) {
+            if (!code.empty()) place.countries.emplace_back(code);
+        }
+        if (fields.size() > 3) place.comment = std::string(fields[3]);
+        places.push_back(std::move(place));
+    }
+    return places;
+}
+
+std::map<std::string, std::string> ZoneCatalog::ParseLinks(std::string_view index) {
+    std::map<std::string, std::string> links;
+    for (std::string_view line : Split(index, '\n')) {
+        std::istringstream words{std::string(line)};
+        std::string kind, target, name;
+        words >> kind >> target >> name;
+        if (kind == "L" && !name.empty()) links[name] = target;
+    }
+    return links;
 }

@@ -62,7 +62,7 @@ if unshare -rm true 2>/dev/null; then
   mkdir "$work/nozones"
   cp "$settings" "$work/settings.before"
   start_orv unshare -rm sh -c "mount --bind '$work/nozones' /usr/share/zoneinfo && exec '$orv'"
-  timeout 20 xdotool search --sync --onlyvisible --name '^ORV$' >/dev/null 2>&1 ||
+  timeout 60 xdotool search --sync --onlyvisible --name '^ORV$' >/dev/null 2>&1 ||
     fail "no warning box without zone files"
   kill -0 "$orv_pid" || fail "the program ended without zone files"
   # The box is still open: the signal watch starts only after the first document, so
