@@ -1,5 +1,7 @@
 #include "canvas/DrawingSurface.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QStaticText>
@@ -24,9 +26,62 @@ QRgb ToQRgb(Rgb c) {
     return qRgb(c.r, c.g, c.b);
 }
 
+// The face that stands in for Arial (Liberation Sans on Debian) carries hinting
+// instructions that draw uneven strokes in black and white below 14 pixels: a zero of 13
+// pixels (the 15-pixel cell) gets a two-pixel bulge on each side, like "{}", so that two
+// zeros touch; at 9 pixels (the 10-pixel cell) a zero is a hexagon and most figures run
+// into their neighbours. FreeType's autohinter draws these sizes as even strokes, on the
+// same metrics. From 14 pixels on (the clock's 16-pixel cells) the face's own instructions
+// draw clean figures and keep bold ones further apart than the autohinter does, so they stay
+// in use there; so do Arial's own instructions, made for black-and-white text, where Arial
+// itself is installed. The size is the font's in canvas pixels: at a scale of 2 the two small
+// fonts are drawn by the autohinter at twice that size, as crisp as before.
+//
+// The choice is fontconfig's "autohint" property, which Qt reads when it first loads a face
+// at a size; so a rule for the stand-in's family is added to the process's configuration
+// before the canvas's first font. It changes nothing outside this process, and in it only
+// that face below 14 pixels.
+std::string ArialStandIn(FcConfig* config) {
+    std::string family;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Arial"));
+    if (!pattern) return family;
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
+            family = reinterpret_cast<const char*>(name);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return family;
+}
+
+// Once per configuration: fontconfig makes a new one only when a program asks it to rescan
+// the fonts. Without the rule the face's own instructions are used, as they were.
+void AutohintArialStandIn() {
+    static FcConfig* ruled = nullptr;
+    FcConfig* config = FcConfigGetCurrent();
+    if (!config || config == ruled) return;
+    ruled = config;
+    const std::string family = ArialStandIn(config);
+    if (family.empty() || family == "Arial") return;
+    const std::string rule =
+        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+        "<fontconfig><match target=\"font\"><test name=\"family\"><string>" +
+        QString::fromUtf8(family.c_str()).toHtmlEscaped().toStdString() +
+        "</string></test><test name=\"pixelsize\" compare=\"less\"><double>14</double></test>"
+        "<edit name=\"autohint\" mode=\"assign\"><bool>true</bool></edit>"
+        "</match></fontconfig>";
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule.c_str()), FcFalse);
+}
+
 // Arial at the largest pixel size whose full line height is exactly the cell height; not
 // antialiased, so that every glyph pixel is exactly the text colour.
 QFont MakeFont(const Font& description) {
+    AutohintArialStandIn();
     QFont font(QStringLiteral("Arial"));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);

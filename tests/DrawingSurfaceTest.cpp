@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas/DrawingSurface.h"
 
@@ -65,6 +70,102 @@ TEST(DrawingSurface, BoldIsHeavierThanNormal) {
         return ink;
     };
     EXPECT_GT(inkOf(Font{16, 700}), inkOf(Font{16, 400}));
+}
+
+// The ink pixels of the cell of a text drawn at (0, 0), one string per row.
+struct Glyphs {
+    std::vector<std::string> rows;  // '#' ink, '.' ground
+    int width = 0;
+
+    Glyphs(DrawingSurface& s, const Font& f, const char* text) {
+        s.FillWhite(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
+        s.SelectObject(f);
+        s.TextOut(0, 0, text);
+        width = s.TextWidth(text, static_cast<int>(std::strlen(text)));
+        for (int y = 0; y < f.cellHeight; ++y) {
+            std::string row;
+            for (int x = 0; x < width; ++x) row += s.GetPixel(x, y) == kWhite ? '.' : '#';
+            rows.push_back(row);
+        }
+    }
+    bool Ink(int x, int y) const {
+        return y >= 0 && y < static_cast<int>(rows.size()) && x >= 0 && x < width &&
+               rows[y][x] == '#';
+    }
+    // Groups of ink pixels that touch, diagonally too.
+    int Pieces() const {
+        std::vector<std::string> seen = rows;
+        int pieces = 0;
+        for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (seen[y][x] != '#') continue;
+                ++pieces;
+                std::vector<std::pair<int, int>> todo{{x, y}};
+                seen[y][x] = 'x';
+                while (!todo.empty()) {
+                    const auto [cx, cy] = todo.back();
+                    todo.pop_back();
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int nx = cx + dx, ny = cy + dy;
+                            if (!Ink(nx, ny) || seen[ny][nx] != '#') continue;
+                            seen[ny][nx] = 'x';
+                            todo.push_back({nx, ny});
+                        }
+                    }
+                }
+            }
+        }
+        return pieces;
+    }
+    std::string Picture() const {
+        std::string out;
+        for (const std::string& row : rows) out += row + '\n';
+        return out;
+    }
+};
+
+const Font kCanvasFonts[] = {{16, 400}, {16, 700}, {10, 400}, {15, 400}};
+
+std::string FontName(const Font& f) {
+    return std::to_string(f.cellHeight) + (f.weight >= 700 ? " bold" : " normal");
+}
+
+// Figures read at a glance at 1x: a zero's sides are straight strokes (its outermost
+// columns carry ink over at least half its height; a zero whose sides bulge out for two rows
+// reads as "{}"), two zeros stay apart (bulges meet into "{}{}"), and no stroke of a figure
+// breaks apart.
+TEST(DrawingSurface, FiguresReadCleanlyInEveryFont) {
+    DrawingSurface s;
+    for (const Font& f : kCanvasFonts) {
+        const Glyphs zero(s, f, "0");
+        int top = -1, bottom = -1, left = zero.width, right = -1;
+        for (int y = 0; y < f.cellHeight; ++y) {
+            for (int x = 0; x < zero.width; ++x) {
+                if (!zero.Ink(x, y)) continue;
+                if (top < 0) top = y;
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        ASSERT_GE(top, 0) << FontName(f);
+        int leftRows = 0, rightRows = 0;
+        for (int y = top; y <= bottom; ++y) {
+            leftRows += zero.Ink(left, y);
+            rightRows += zero.Ink(right, y);
+        }
+        const int height = bottom - top + 1;
+        EXPECT_GE(2 * leftRows, height) << FontName(f) << "\n" << zero.Picture();
+        EXPECT_GE(2 * rightRows, height) << FontName(f) << "\n" << zero.Picture();
+
+        const Glyphs zeros(s, f, "00");
+        EXPECT_EQ(zeros.Pieces(), 2) << FontName(f) << "\n" << zeros.Picture();
+        for (const char* figure : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+            const Glyphs one(s, f, figure);
+            EXPECT_EQ(one.Pieces(), 1) << FontName(f) << " " << figure << "\n" << one.Picture();
+        }
+    }
 }
 
 TEST(DrawingSurface, SelectObjectAndSetTextColorGiveThePrevious) {
