@@ -18,7 +18,13 @@ case $mode in pair | stale | single) ;; *) echo "unknown mode $mode" >&2; exit 2
 source "$(dirname "$(realpath "$0")")/../tests/e2e/private_x.sh"
 require_tools Xvfb xdotool
 begin_e2e
-start_private_x
+# The private X server, told not to reset when its last client leaves: a reset refuses the
+# clients that connect meanwhile, which would be counted here as starts without a window.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
 private_runtime_dir
 
 now_ms() { date +%s%3N; }
@@ -29,6 +35,18 @@ launch() {  # folder, output file; sets started
   (cd "$1" && exec "$orv") >"$2" 2>&1 &
   started=$!
   pids+=("$started")
+}
+report_stuck() {  # pid, output file: what a start that showed no window is doing
+  if kill -0 "$1" 2>/dev/null; then
+    echo "  pid $1 still runs, in $(cat /proc/"$1"/wchan 2>/dev/null); its output: $(head -c 300 "$2")"
+    if command -v gdb >/dev/null; then
+      gdb -p "$1" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep -E '^(#|Thread)' | head -n 60
+    fi
+  else
+    local status=0; wait "$1" || status=$?
+    echo "  pid $1 ended with status $status; its output: $(head -c 300 "$2")"
+  fi
+  echo "  X server $DISPLAY (pid $xvfb_pid $(kill -0 "$xvfb_pid" 2>/dev/null && echo runs || echo ended)): $(tail -n 5 "$work/xvfb.log" | tr '\n' ' ')"
 }
 wait_window() {  # sets at (ms) when a clock window shows, or fails after 20 s
   local deadline=$(($(now_ms) + 20000))
@@ -51,7 +69,11 @@ for round in $(seq "$rounds"); do
   mkdir "$dir"
   if [ "$mode" = stale ]; then
     launch "$dir" "$work/k.out"; k=$started
-    wait_window || { echo "round $round: the clock to be killed showed no window"; exit 1; }
+    if ! wait_window; then
+      echo "round $round: FAULT the clock to be killed showed no window within 20 s"
+      report_stuck "$k" "$work/k.out"
+      exit 1
+    fi
     kill -KILL "$k"; wait "$k" 2>/dev/null || true
     deadline=$(($(now_ms) + 20000))
     while [ "$(clock_windows)" -gt 0 ] && [ "$(now_ms)" -lt "$deadline" ]; do sleep 0.01; done
@@ -62,6 +84,8 @@ for round in $(seq "$rounds"); do
   [ "$mode" = single ] || { launch "$dir" "$work/b.out"; b=$started; }
   if ! wait_window; then
     echo "round $round: FAULT no window within 20 s"
+    report_stuck "$a" "$work/a.out"
+    [ -z "$b" ] || report_stuck "$b" "$work/b.out"
     faults=$((faults + 1))
     for p in $a $b; do kill -KILL "$p" 2>/dev/null || true; done
     continue

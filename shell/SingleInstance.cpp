@@ -79,23 +79,24 @@ QString SingleInstance::Location(QString* problem) {
     // when someone else holds that name, one in the user's cache folder.
     struct Candidate {
         QString path;
-        QString parent;  // made first when the folder is to be made; empty: the folder is given
+        bool make;       // made when missing; else the folder is given and must exist
+        QString parent;  // made first when missing (the cache folder may not exist yet)
     };
     QList<Candidate> candidates;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime)) candidates.append({QDir::cleanPath(runtime), {}});
+    if (QDir::isAbsolutePath(runtime)) candidates.append({QDir::cleanPath(runtime), false, {}});
     const QString uid = QString::number(::geteuid());
-    candidates.append({QDir::tempPath() + QStringLiteral("/orv-") + uid, QDir::tempPath()});
+    candidates.append({QDir::tempPath() + QStringLiteral("/orv-") + uid, true, {}});
     const QString cache = CacheHome();
     if (!cache.isEmpty())
-        candidates.append({cache + QStringLiteral("/orv-") + QSysInfo::machineHostName(), cache});
+        candidates.append(
+            {cache + QStringLiteral("/orv-") + QSysInfo::machineHostName(), true, cache});
 
     const int nameLength = 1 + KeyFor(QStringLiteral("/")).size();
     QStringList problems;
     for (const Candidate& candidate : candidates) {
-        const bool make = !candidate.parent.isEmpty();
-        if (make) QDir().mkpath(candidate.parent);
-        QString why = PrivateFolderProblem(candidate.path, make);
+        if (!candidate.parent.isEmpty()) QDir().mkpath(candidate.parent);
+        QString why = PrivateFolderProblem(candidate.path, candidate.make);
         if (why.isEmpty() && QFile::encodeName(candidate.path).size() + nameLength > kMaxSocketPath)
             why = candidate.path + QStringLiteral(": path too long for a listening name");
         if (why.isEmpty()) return candidate.path;
