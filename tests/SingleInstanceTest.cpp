@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSysInfo>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -283,6 +284,56 @@ TEST_F(SingleInstanceTest, KilledClockIsTakenOver) {
     SingleInstance after(Q(dir));
     EXPECT_EQ(after.Claim(), SingleInstance::Role::Another);
     EXPECT_TRUE(ActivationArrives(next));
+}
+
+// Starts launched at the same instant in one directory, over what a clock killed with
+// SIGKILL left behind (or the user's own empty lock): exactly one becomes the clock, holding
+// the lock and listening, and every other one finds it.
+TEST_F(SingleInstanceTest, StartsAtOnceEndInOneClock) {
+    constexpr int kStarts = 8;
+    SingleInstance::Location();
+    WriteFile(privateFolder / (key + ".lock"), "");
+    const QString directory = Q(dir);
+    for (int round = 0; round < 10; ++round) {
+        int go[2], roles[2];
+        ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(roles), 0);
+        std::vector<pid_t> starts;
+        for (int i = 0; i < kStarts; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(go[1]);
+                close(roles[0]);
+                char byte;
+                [[maybe_unused]] ssize_t n = read(go[0], &byte, 1);  // all wake together
+                auto* start = new SingleInstance(directory);         // lives until the child ends
+                const bool first = start->Claim() == SingleInstance::Role::First;
+                const char role = !first                                     ? 'A'
+                                  : start->HoldsLock() && start->Listening() ? 'F'
+                                                                             : 'x';
+                n = write(roles[1], &role, 1);
+                if (first)
+                    for (;;) pause();  // the clock runs until it is killed
+                _exit(0);
+            }
+            starts.push_back(pid);
+        }
+        close(go[0]);
+        close(roles[1]);
+        close(go[1]);  // go
+        std::string seen;
+        char role;
+        while (seen.size() < kStarts && read(roles[0], &role, 1) == 1) seen += role;
+        close(roles[0]);
+        for (const pid_t pid : starts) {
+            kill(pid, SIGKILL);  // the clock leaves its lock and name for the next round
+            waitpid(pid, nullptr, 0);
+        }
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 'F'), 1)
+            << "round " << round << ": " << seen;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 'A'), kStarts - 1)
+            << "round " << round << ": " << seen;
+    }
 }
 
 // A live process of the user's that holds the lock but never answers does not stop a start
