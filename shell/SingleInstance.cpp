@@ -1,16 +1,67 @@
 #include "shell/SingleInstance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <QStringList>
+#include <QSysInfo>
 #include <QThread>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "core/Warning.h"
 
 namespace {
 
 constexpr int kConnectMs = 500;  // a clock that listens answers at once
+constexpr int kRetryMs = 10;     // between looks while the holder is about to listen
+
+QString Detail(const QString& name, int errorNumber) {
+    return QString::fromStdString(FileErrorDetail(name.toStdString(), errorNumber));
+}
+
+// Empty when `path` is a folder of this user's that no one else may enter and that is no
+// link, else why not. When `make`, a missing folder is made, mode 0700.
+QString PrivateFolderProblem(const QString& path, bool make) {
+    const QByteArray name = QFile::encodeName(path);
+    if (make && ::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) return Detail(path, errno);
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return Detail(path, errno);  // a link: ELOOP; not a folder: ENOTDIR
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    const int statError = errno;
+    ::close(fd);
+    if (!known) return Detail(path, statError);
+    if (st.st_uid != ::geteuid()) return path + QStringLiteral(": owned by another user");
+    if (st.st_mode & 077) return path + QStringLiteral(": open to other users");
+    return {};
+}
+
+// The longest path a listening name can have (sun_path with its terminating zero).
+constexpr int kMaxSocketPath = sizeof(sockaddr_un::sun_path) - 1;
+
+// The user's cache folder, where the last of the candidate folders lives.
+QString CacheHome() {
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (QDir::isAbsolutePath(cache)) return cache;
+    const QString home = qEnvironmentVariable("HOME");
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.cache");
+}
+
+void SayOnStandardError(const QString& text) {
+    std::fprintf(stderr, "orv: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
 
 }  // namespace
 
@@ -22,68 +73,193 @@ QString SingleInstance::KeyFor(const QString& directory) {
     return QStringLiteral("orv-") + QString::fromLatin1(hash.toHex());
 }
 
-QString SingleInstance::Location() {
-    // The runtime folder is the user's own (mode 0700), so no other user can take or squat
-    // the name; Qt would make up one under /tmp with a warning when the session has none.
-    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty()) return runtime;
+QString SingleInstance::Location(QString* problem) {
+    // The session's runtime folder is the user's own; without one, a folder of the user's
+    // own in the temporary folder (a name anyone could take first, so it is checked), and
+    // when someone else holds that name, one in the user's cache folder.
+    struct Candidate {
+        QString path;
+        bool make;       // made when missing; else the folder is given and must exist
+        QString parent;  // made first when missing (the cache folder may not exist yet)
+    };
+    QList<Candidate> candidates;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime)) candidates.append({QDir::cleanPath(runtime), false, {}});
+    const QString uid = QString::number(::geteuid());
+    candidates.append({QDir::tempPath() + QStringLiteral("/orv-") + uid, true, {}});
+    const QString cache = CacheHome();
+    if (!cache.isEmpty())
+        candidates.append(
+            {cache + QStringLiteral("/orv-") + QSysInfo::machineHostName(), true, cache});
+
+    const int nameLength = 1 + KeyFor(QStringLiteral("/")).size();
+    QStringList problems;
+    for (const Candidate& candidate : candidates) {
+        if (!candidate.parent.isEmpty()) QDir().mkpath(candidate.parent);
+        QString why = PrivateFolderProblem(candidate.path, candidate.make);
+        if (why.isEmpty() && QFile::encodeName(candidate.path).size() + nameLength > kMaxSocketPath)
+            why = candidate.path + QStringLiteral(": path too long for a listening name");
+        if (why.isEmpty()) return candidate.path;
+        problems.append(why);
     }
-    return QDir::tempPath();
+    if (problem) *problem = problems.join(QStringLiteral("; "));
+    return {};
 }
 
 SingleInstance::SingleInstance(const QString& directory, QObject* parent)
-    : QObject(parent),
-      key(KeyFor(directory)),
-      lock(Location() + QLatin1Char('/') + key + QStringLiteral(".lock")) {
-    // Held for the clock's whole run: only a dead owner makes the lock stale, never its age.
-    lock.setStaleLockTime(0);
-}
+    : QObject(parent), key(KeyFor(directory)), folder(Location(&folderProblem)) {}
 
 SingleInstance::~SingleInstance() {
     if (server) server->close();  // removes the listening name
+    ReleaseLock();
 }
 
 QString SingleInstance::LockPath() const {
-    return lock.fileName();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + key + QStringLiteral(".lock");
 }
 
 QString SingleInstance::ServerName() const {
-    return Location() + QLatin1Char('/') + key;
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + key;
 }
 
 SingleInstance::Role SingleInstance::Claim(int patienceMs) {
+    if (folder.isEmpty()) return GuardOff(QStringLiteral("no private folder: ") + folderProblem);
     const QDeadlineTimer deadline(patienceMs);
     for (;;) {
-        // tryLock removes a lock whose owner is no longer running, then takes it.
-        if (lock.tryLock(0)) {
-            Listen();
-            return Role::First;
+        QString problem;
+        switch (TakeLock(&problem)) {
+            case LockState::Taken:
+                if (Listen(&problem)) return Role::First;
+                ReleaseLock();  // a later start takes it at once instead of waiting for us
+                return GuardOff(problem);
+            case LockState::Failed:
+                // A clock that started before the folder filled up may still be listening.
+                if (TellRunningClock()) return Role::Another;
+                return GuardOff(problem);
+            case LockState::Held:
+                if (TellRunningClock()) return Role::Another;
+                break;  // the holder may have taken the lock an instant ago and not listen yet
         }
-        if (TellRunningClock()) return Role::Another;
-        // The holder may have taken the lock an instant ago and not listen yet.
-        if (deadline.hasExpired()) return Role::First;
-        QThread::msleep(20);
+        if (deadline.hasExpired())
+            return GuardOff(LockPath() +
+                            QStringLiteral(": held by a process that does not answer"));
+        QThread::msleep(kRetryMs);
     }
 }
 
+SingleInstance::LockState SingleInstance::TakeLock(QString* problem) {
+    const QString path = LockPath();
+    const QByteArray name = QFile::encodeName(path);
+    // A few rounds: what stands at the name may be replaced while we look.
+    for (int round = 0; round < 8; ++round) {
+        // A link, a FIFO, a folder or another user's file is no lock of ours: it is cleared.
+        // Only what the user's own processes made stands here; the folder is the user's.
+        struct stat there {};
+        if (::lstat(name.constData(), &there) == 0 &&
+            (!S_ISREG(there.st_mode) || there.st_uid != ::geteuid())) {
+            const int removed =
+                S_ISDIR(there.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
+            if (removed == 0 || errno == ENOENT) continue;
+            *problem = Detail(path, errno);
+            return LockState::Failed;
+        }
+        const int fd =
+            ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == ELOOP || errno == EISDIR) continue;  // replaced since we looked
+            *problem = Detail(path, errno);
+            return LockState::Failed;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
+            ::close(fd);  // replaced since we looked
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK) return LockState::Held;
+            *problem = Detail(path, error);
+            return LockState::Failed;
+        }
+        // The holder before us removes the name when it ends; then the file we locked is no
+        // longer the one at the name, and the lock on it means nothing.
+        struct stat named {};
+        if (::stat(name.constData(), &named) != 0 || named.st_ino != opened.st_ino ||
+            named.st_dev != opened.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        // For people who look: which process holds it. The lock itself does not need it,
+        // so a full disk that refuses the bytes changes nothing.
+        const std::string pid = std::to_string(::getpid()) + '\n';
+        if (::ftruncate(fd, 0) == 0) {
+            [[maybe_unused]] const ssize_t written = ::write(fd, pid.data(), pid.size());
+        }
+        lockFd = fd;
+        return LockState::Taken;
+    }
+    *problem = path + QStringLiteral(": keeps changing");
+    return LockState::Failed;
+}
+
+void SingleInstance::ReleaseLock() {
+    if (lockFd < 0) return;
+    // Removed while still held, so that the name never shows a lock nobody holds.
+    const QByteArray name = QFile::encodeName(LockPath());
+    struct stat held {
+    }, named{};
+    if (::fstat(lockFd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
+        held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+        ::unlink(name.constData());
+    ::close(lockFd);
+    lockFd = -1;
+}
+
 bool SingleInstance::TellRunningClock() {
+    // Only a clock of this user's hears that this user started one: a name that someone else
+    // made is not even connected to, and the process that answers must run as this user.
+    struct stat there {};
+    const QByteArray name = QFile::encodeName(ServerName());
+    if (::lstat(name.constData(), &there) != 0 || !S_ISSOCK(there.st_mode) ||
+        there.st_uid != ::geteuid())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(ServerName());
     if (!socket.waitForConnected(kConnectMs)) return false;
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
+                     &size) != 0 ||
+        peer.uid != ::geteuid()) {
+        socket.abort();
+        return false;
+    }
     socket.write("raise\n", 6);
     const bool told = socket.waitForBytesWritten(kConnectMs);
     socket.disconnectFromServer();
     return told;
 }
 
-void SingleInstance::Listen() {
+bool SingleInstance::Listen(QString* problem) {
     server = std::make_unique<QLocalServer>();
-    // A name left behind by a clock that was killed: the lock says nobody owns it now.
+    // Whatever stands at the name was left by a clock that was killed: we hold the lock.
+    // The folder is the user's own, so the name needs no access options of its own.
     QLocalServer::removeServer(ServerName());
-    server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server.get(), &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
-    server->listen(ServerName());  // when this fails the clock runs all the same
+    if (server->listen(ServerName())) return true;
+    *problem = ServerName() + QStringLiteral(": ") + server->errorString();
+    server.reset();
+    return false;
+}
+
+SingleInstance::Role SingleInstance::GuardOff(const QString& why) {
+    notice = QStringLiteral(
+                 "cannot tell whether a clock already runs in this folder (%1); running "
+                 "as its clock")
+                 .arg(why);
+    SayOnStandardError(notice);
+    return Role::First;
 }
 
 void SingleInstance::OnNewConnection() {

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
 
 // One clock per working directory. The first start in a directory takes a lock and listens
 // under a name made from the directory's canonical path; a later start there finds it,
-// asks it to come forward and ends. Both the lock and the listening name live in the
-// user's runtime folder (the temporary folder when there is none), never in the working
-// directory. A lock left by a clock that crashed or was killed is taken over.
+// asks it to come forward and ends. Both the lock and the listening name live in a folder
+// of the user's own that no other user can enter: the session's runtime folder, else
+// "orv-<uid>" in the temporary folder, else "orv-<host>" in the user's cache folder, never
+// in the working directory and never at a name in a shared folder.
+//
+// The lock is a kernel lock (flock) on a file in that folder, so it is held exactly while
+// its clock runs: a file left by a clock that crashed or was killed, whatever it holds, is
+// taken over at once. A listening name is answered only when the process behind it runs as
+// this user. When the lock cannot be taken at all (a read-only or full folder, no private
+// folder) the start runs as the clock and says once on standard error why the guard is off.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -23,8 +29,9 @@ class SingleInstance : public QObject {
     // "orv-" and the SHA-256 of the directory's canonical path in hex: the same for every
     // spelling of one directory (links, "a/../a"), different for different directories.
     static QString KeyFor(const QString& directory);
-    // Where the lock and the listening name live.
-    static QString Location();
+    // Where the lock and the listening name live, the folder made when it is missing; empty
+    // when no folder can be used, and then `problem` (when given) says why.
+    static QString Location(QString* problem = nullptr);
 
     explicit SingleInstance(const QString& directory, QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -37,17 +44,28 @@ class SingleInstance : public QObject {
     QString LockPath() const;
     QString ServerName() const;
     bool Listening() const { return server && server->isListening(); }
+    bool HoldsLock() const { return lockFd >= 0; }
+    // What this start said on standard error about the guard being off; empty when it is on.
+    QString GuardNotice() const { return notice; }
 
   signals:
     // Another start in the same directory asked this clock to come forward.
     void ActivationRequested();
 
   private:
+    enum class LockState { Taken, Held, Failed };
+
+    LockState TakeLock(QString* problem);
+    void ReleaseLock();
     bool TellRunningClock();
-    void Listen();
+    bool Listen(QString* problem);
+    Role GuardOff(const QString& why);
     void OnNewConnection();
 
     QString key;
-    QLockFile lock;
+    QString folder;
+    QString folderProblem;
+    int lockFd = -1;
+    QString notice;
     std::unique_ptr<QLocalServer> server;
 };

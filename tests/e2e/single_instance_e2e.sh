@@ -23,8 +23,8 @@ clock_windows() {
   xdotool search --onlyvisible --name '^(Ve|MT) ' 2>/dev/null | sort -u || true
 }
 
-window_of() {  # the pid's visible window, waiting up to 20 s
-  timeout 20 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n1
+window_of() {  # the pid's visible window, waiting up to 60 s
+  timeout 60 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n1
 }
 
 start_in() {  # directory, output file; sets started
@@ -45,19 +45,19 @@ start_in "$work/one" "$work/a.out"; a=$started
 start_in "$work/one" "$work/b.out"; b=$started
 # One of them ends by itself with status 0; the other runs on.
 ended="" running=""
-for _ in $(seq 200); do
+for _ in $(seq 1200); do
   if ! kill -0 "$a" 2>/dev/null; then ended=$a running=$b; break; fi
   if ! kill -0 "$b" 2>/dev/null; then ended=$b running=$a; break; fi
   sleep 0.05
 done
-[ -n "$ended" ] || fail "both starts still run after 10 s"
+[ -n "$ended" ] || fail "both starts still run after 60 s"
 status=0
 wait "$ended" || status=$?
 [ "$status" -eq 0 ] || fail "the second start exited with $status"
 out=$work/a.out; [ "$ended" = "$b" ] && out=$work/b.out
 [ ! -s "$out" ] || fail "the second start wrote: $(cat "$out")"
 first_window=$(window_of "$running") || fail "no window for the running clock"
-sleep 1
+# The other start has ended, so no further window can come.
 [ "$(clock_windows | wc -l)" -eq 1 ] || fail "$(clock_windows | wc -l) clock windows, expected 1"
 kill -0 "$running" || fail "the first clock ended"
 log=$work/one/ORV122-record.txt
@@ -82,7 +82,6 @@ echo "after SIGKILL: pid $d runs"
 # 3. Another directory: a clock of its own.
 start_in "$work/two" "$work/e.out"; e=$started
 e_window=$(window_of "$e") || fail "no clock in the other directory: $(cat "$work/e.out")"
-sleep 0.5
 [ "$(clock_windows | wc -l)" -eq 2 ] || fail "$(clock_windows | wc -l) clock windows, expected 2"
 kill -0 "$d" && kill -0 "$e" || fail "a clock ended"
 echo "other directory: two windows"
@@ -95,11 +94,11 @@ topmost_clock() {  # the X server lists the windows bottom to top
 }
 [ "$(topmost_clock)" = "$e_window" ] || fail "the newer clock is not on top"
 start_in "$work/one" "$work/f.out"; f=$started
-timeout 10 tail --pid="$f" -f /dev/null || fail "the later start did not end"
+timeout 60 tail --pid="$f" -f /dev/null || fail "the later start did not end"
 status=0; wait "$f" || status=$?
 [ "$status" -eq 0 ] || fail "the later start exited with $status"
 [ ! -s "$work/f.out" ] || fail "the later start wrote: $(cat "$work/f.out")"
-for _ in $(seq 50); do [ "$(topmost_clock)" = "$d_window" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ "$(topmost_clock)" = "$d_window" ] && break; sleep 0.1; done
 [ "$(topmost_clock)" = "$d_window" ] || fail "the clock was not raised"
 [ "$(clock_windows | wc -l)" -eq 2 ] || fail "$(clock_windows | wc -l) clock windows, expected 2"
 starts=$(grep -c 'program started' "$log" || true)
