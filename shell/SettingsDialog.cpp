@@ -575,11 +575,13 @@ QPushButton* SettingsDialog::OkButton() const {
 void SettingsDialog::accept() {
     if (!AllValid()) return;
     errno = 0;
-    if (!SaveSettings(Entered())) {
+    std::string failedName = kSettingsFileName;
+    if (!SaveSettings(Entered(), &failedName)) {
         const int reason = errno;
-        // The old file is as it was; everything entered stays for another try.
+        // The old file is as it was; everything entered stays for another try. The detail names
+        // the file that failed: the temporary beside the file, or a link's target.
         ShowWarning(std::string("the settings file ") + kSettingsFileName + " can't be written",
-                    reason != 0 ? FileErrorDetail(kSettingsFileName, reason) : std::string());
+                    reason != 0 ? FileErrorDetail(failedName, reason) : std::string());
         return;
     }
     QDialog::accept();

@@ -208,7 +208,7 @@ TEST_F(CLUNViewTest, RecordEntriesForStartPeriodicNewDocumentAndShutdown) {
     frame->OnCommand(kIdFileNew);
     EXPECT_EQ(view->TimerInterval(CLUNView::kRecordTimer), 5000);
     EXPECT_STREQ(view->Clock().Settings().city[0].name, "Oslo");
-    EXPECT_TRUE(view->copies.empty()) << "a new document repaints nothing by itself";
+    EXPECT_EQ(view->copies, std::vector<QRect>({kFull})) << "a new document repaints every band";
     EXPECT_EQ(frame->windowTitle(), "LUN - Untitled");
     frame.reset();
     const auto lines = Lines(Log());

@@ -453,8 +453,10 @@ TEST_P(WriteFailureTest, KeepsTheDialogItsValuesAndTheOldFile) {
     ASSERT_EQ(warnings.texts.size(), 1u);
     EXPECT_EQ(warnings.texts[0], "the settings file ORV122-setting.ini can't be written");
     ASSERT_EQ(warnings.details.size(), 1u);
-    EXPECT_EQ(warnings.details[0].rfind("ORV122-setting.ini: ", 0), 0u) << warnings.details[0];
-    EXPECT_GT(warnings.details[0].size(), std::string("ORV122-setting.ini: ").size());
+    // Both fail at the temporary file beside the settings file, which the detail names.
+    const std::string failed = "ORV122-setting.ini.tmp: ";
+    EXPECT_EQ(warnings.details[0].rfind(failed, 0), 0u) << warnings.details[0];
+    EXPECT_GT(warnings.details[0].size(), failed.size());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ReadFile(kSettingsFile), kDefaultFile);

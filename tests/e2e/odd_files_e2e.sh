@@ -5,10 +5,10 @@
 # For a FIFO, a Unix socket and a folder in turn, at every name the program opens (the
 # settings file, the planner's file, the log and their temporary names):
 # 1. No settings file: the window appears within two seconds and, at the end, the planner's
-#    usual warning shows once.
-# 2. A settings file with recording on: the log's usual warning shows (within five seconds)
-#    and the window; at the end the planner's and the log's warnings show once each, as
-#    boxes or on standard error.
+#    usual warning goes to standard error once.
+# 2. A settings file with recording on: the window, then over it the log's usual warning
+#    within two seconds; at the end the planner's and the log's warnings go to standard
+#    error once each, and no box waits.
 # Every odd entry is left where it is, and no other file appears.
 # Exit 77 (skipped) when Xvfb, xdotool or python3 (to make the socket) is missing.
 set -euo pipefail
@@ -68,33 +68,19 @@ start_orv() {
   orv_pid=$!
 }
 
-# SIGTERM closes the frame; the planner's pending save then fails with its warning, and
-# with recording on the termination record fails with the log's. A warning at shutdown
-# shows as a box or, once the window is gone, on standard error: either counts, and the
-# program must end with 0.
-stop_orv_through_warnings() {  # number of warnings
+# SIGTERM closes the frame; the planner's pending save then fails, and with recording on the
+# termination record too: each warning goes to standard error once, and nothing waits.
+stop_orv_expecting_warnings() {  # warning texts...
   kill -TERM "$orv_pid"
-  local boxes=0 box
-  for _ in $(seq 50); do
-    kill -0 "$orv_pid" 2>/dev/null || break
-    box=$(xdotool search --all --onlyvisible --pid "$orv_pid" --name '^ORV$' 2>/dev/null | head -n1 || true)
-    if [ -n "$box" ]; then
-      dismiss_warning 5
-      boxes=$((boxes + 1))
-    else
-      sleep 0.2
-    fi
-  done
   timeout 10 tail --pid="$orv_pid" -f /dev/null || fail "$kind: the program did not end"
-  local status=0
+  local status=0 text
   wait "$orv_pid" || status=$?
   orv_pid=""
   [ "$status" -eq 0 ] || fail "$kind: exit status $status"
-  local written
-  written=$(grep -c -e "time simulation data can't be saved" -e "Record Time File Error" \
-    "$work/orv.log" || true)
-  [ "$boxes" -le "$1" ] && [ $((boxes + written)) -ge "$1" ] ||
-    fail "$kind: $boxes warning boxes and $written warnings on standard error at the end, expected $1"
+  for text in "$@"; do
+    [ "$(grep -c "^orv: $text" "$work/orv.log")" -eq 1 ] ||
+      fail "$kind: '$text' not once on standard error: $(cat "$work/orv.log")"
+  done
 }
 
 check_left_alone() {  # names...
@@ -117,9 +103,9 @@ for kind in fifo socket folder; do
   sleep 0.5
   no_warning_box || fail "$kind: a warning at start without recording"
   check_left_alone "$settings" "${names_without_settings[@]}"
-  stop_orv_through_warnings 1
+  stop_orv_expecting_warnings "time simulation data can't be saved"
   check_left_alone "$settings" "${names_without_settings[@]}"
-  echo "$kind at every name: window within 2 s, planner warning at the end, all left alone"
+  echo "$kind at every name: window within 2 s, planner warning on standard error at the end, all left alone"
 
   # 2. A real settings file with recording on; odd entries at the other names.
   run=$work/$kind-2
@@ -128,12 +114,12 @@ for kind in fifo socket folder; do
   cp "$run/$settings" "$work/settings.before"
   for name in "${names_without_settings[@]}"; do make_odd "$kind" "$run/$name"; done
   start_orv
-  dismiss_warning 5  # the start record cannot be written: before or over the window
-  wait_window '^(Ve|MT) ' 5 >/dev/null || fail "$kind: no window beside the warning"
+  wait_window '^(Ve|MT) ' 5 >/dev/null || fail "$kind: no window: $(cat "$work/orv.log")"
+  dismiss_warning 2  # the start record cannot be written
   cmp -s "$run/$settings" "$work/settings.before" || fail "$kind: the settings file changed"
   check_left_alone "${names_without_settings[@]}"
-  stop_orv_through_warnings 2
+  stop_orv_expecting_warnings "time simulation data can't be saved" "Record Time File Error"
   check_left_alone "${names_without_settings[@]}"
-  echo "$kind beside a settings file: log warning and the window; planner and log warnings at the end; all left alone"
+  echo "$kind beside a settings file: the window, then the log warning within 2 s; planner and log warnings on standard error at the end; all left alone"
 done
 echo "PASS"

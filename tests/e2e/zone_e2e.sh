@@ -65,9 +65,8 @@ if unshare -rm true 2>/dev/null; then
   timeout 60 xdotool search --sync --onlyvisible --name '^ORV$' >/dev/null 2>&1 ||
     fail "no warning box without zone files"
   kill -0 "$orv_pid" || fail "the program ended without zone files"
-  # The box is still open: the signal watch starts only after the first document, so
-  # SIGTERM ends the program by its default action.
-  stop_orv any-status
+  # SIGTERM while the box is open ends the program normally.
+  stop_orv
   cmp -s "$settings" "$work/settings.before" || fail "settings rewritten without zone files"
   echo "without zone files: warning, fixed offsets, file kept"
 else
