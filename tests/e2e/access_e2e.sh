@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The clock read by a screen reader's route, on a private X server and a private session
+# bus with its own accessibility bus:
+#   access_e2e.sh <path of the orv program>
+# 1. Over AT-SPI (python3-pyatspi): both cities' rows read the times date(1) gives for their
+#    offsets, the calendar has a cell of Veldor's today, and the "increase" action on
+#    Veldor's start hour steps it; the planner file, written at the end of the run, holds the
+#    start an hour later.
+# 2. With the keyboard (xdotool): Tab to Veldor's start minute, Up three times, Escape: the
+#    start is three minutes later and the calendar did not move; with no figure focused, Down
+#    still scrolls the calendar (the planner's figures read the same, the fortnight's name
+#    changes).
+# Exit 77 (skipped) when a tool is missing or the accessibility bus cannot be started.
+set -euo pipefail
+
+orv=$(realpath "${1:?usage: access_e2e.sh <orv program>}")
+here=$(dirname "$(realpath "$0")")
+source "$here/private_x.sh"
+require_tools Xvfb xdotool dbus-run-session
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "SKIP: at-spi2-core's bus launcher not installed"; exit 77; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi not installed"; exit 77; }
+
+# Everything below runs inside a private session bus.
+if [ -z "${ORV_ACCESS_SESSION:-}" ]; then
+  ORV_ACCESS_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+begin_e2e
+start_private_x
+private_runtime_dir
+unset TZ
+export LC_ALL=C
+"$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+bus_up=0
+for _ in $(seq 100); do
+  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1; then
+    bus_up=1
+    break
+  fi
+  sleep 0.1
+done
+[ "$bus_up" -eq 1 ] || { echo "SKIP: the accessibility bus did not start: $(cat "$work/bus.log")"; exit 77; }
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# A spoken city row at UTC second $2: name, time, weekday, day, month and year.
+spoken() {
+  local name=$1 zone=$2 s=$3
+  echo "$name: $(TZ=$zone date -d "@$s" '+%-H:%M, %A %-d %B %Y')"
+}
+city_texts() {
+  local s=$1
+  spoken Veldor XXX-9 "$s"
+  spoken "Mar Tesa" 'PST8PDT,M3.2.0,M11.1.0' "$s"
+}
+
+# The event starts at the next full minute and lasts two hours.
+mkdir "$work/run"
+now=$(date -u +%s)
+start=$(( (now / 60 + 1) * 60 ))
+printf '%12d  %12d  \n' "$start" "$((start + 7200))" >"$work/run/ORV122-time-sim.txt"
+planner_start() { awk '{ print $1 }' "$work/run/ORV122-time-sim.txt"; }
+
+# Run 1: the tree over AT-SPI.
+start_orv "$orv"
+before=$(date -u +%s)
+mapfile -t expected < <(city_texts "$before"; city_texts "$((before + 60))")
+/usr/bin/python3 "$here/access_tree.py" "$orv_pid" "Veldor start hour" "${expected[@]}" \
+  >"$work/tree.txt" || { cat "$work/tree.txt"; fail "reading the accessible tree"; }
+cat "$work/tree.txt"
+stop_orv
+[ "$(planner_start)" -eq $((start + 3600)) ] ||
+  fail "planner file starts at $(planner_start), expected $((start + 3600))"
+echo "the increase action moved the saved start by an hour"
+
+# Run 2: the keyboard. The window is focused; Tab enters the planner at city 0's month.
+printf '%12d  %12d  \n' "$start" "$((start + 7200))" >"$work/run/ORV122-time-sim.txt"
+start_orv "$orv"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+read_tree() {
+  /usr/bin/python3 - "$orv_pid" <<'PY'
+import sys, time, pyatspi
+pid = int(sys.argv[1])
+def walk(n):
+    yield n
+    for c in n:
+        if c is not None:
+            yield from walk(c)
+for _ in range(150):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            nodes = [n for n in walk(app) if n.getRoleName() in ("table", "spin button")]
+            if any(n.getRoleName() == "table" for n in nodes):
+                for n in nodes:
+                    value = n.queryValue().currentValue if n.getRoleName() == "spin button" else ""
+                    print(f"{n.name}={value}")
+                sys.exit(0)
+    time.sleep(0.2)
+sys.exit(1)
+PY
+}
+read_tree >"$work/before.txt" || fail "no accessible tree"
+xdotool key --window "$window" Tab Tab Tab Tab Tab
+xdotool key --window "$window" Up Up Up Escape
+sleep_until_changed() {
+  for _ in $(seq 50); do
+    read_tree >"$work/now.txt"
+    ! cmp -s "$work/now.txt" "$1" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+sleep_until_changed "$work/before.txt" || fail "the keys changed nothing"
+minute_before=$(grep '^Veldor start minute=' "$work/before.txt" | cut -d= -f2)
+minute_after=$(grep '^Veldor start minute=' "$work/now.txt" | cut -d= -f2)
+[ $(( (${minute_before%.*} + 3) % 60 )) -eq "${minute_after%.*}" ] ||
+  fail "start minute $minute_before -> $minute_after after Up three times"
+[ "$(grep '^calendar' "$work/now.txt")" = "$(grep '^calendar' "$work/before.txt")" ] ||
+  fail "the calendar moved while a figure had the focus"
+echo "keyboard: start minute $minute_before -> $minute_after, calendar still"
+cp "$work/now.txt" "$work/stepped.txt"
+xdotool key --window "$window" Down
+sleep_until_changed "$work/stepped.txt" || fail "Down did not scroll the calendar"
+[ "$(grep -v '^calendar' "$work/now.txt")" = "$(grep -v '^calendar' "$work/stepped.txt")" ] ||
+  fail "Down with no figure focused changed a planner figure"
+echo "keyboard: Down with no focus scrolled to $(grep '^calendar' "$work/now.txt")"
+stop_orv
+[ "$(planner_start)" -eq $((start + 180)) ] ||
+  fail "planner file starts at $(planner_start), expected $((start + 180))"
+echo "PASS"
