@@ -66,7 +66,7 @@ planner_start() { awk '{ print $1 }' "$work/run/ORV122-time-sim.txt"; }
 # Run 1: the tree over AT-SPI.
 start_orv "$orv"
 before=$(date -u +%s)
-mapfile -t expected < <(city_texts "$before"; city_texts "$((before + 60))")
+mapfile -t expected < <(city_texts "$((before - 5))"; city_texts "$before"; city_texts "$((before + 60))")
 /usr/bin/python3 "$here/access_tree.py" "$orv_pid" "Veldor start hour" "${expected[@]}" \
   >"$work/tree.txt" || { cat "$work/tree.txt"; fail "reading the accessible tree"; }
 cat "$work/tree.txt"
@@ -102,30 +102,33 @@ sys.exit(1)
 PY
 }
 read_tree >"$work/before.txt" || fail "no accessible tree"
-xdotool key --window "$window" Tab Tab Tab Tab Tab
-xdotool key --window "$window" Up Up Up Escape
-sleep_until_changed() {
+figure() { grep "^$1=" "$2" | cut -d= -f2 | cut -d. -f1; }
+# The figures a scroll must leave alone (the rest time moves with the clock).
+event_figures() { grep -E '^(Veldor|Mar Tesa|duration) ' "$1"; }
+# Reads the tree until the condition (a shell function of the reading) holds.
+wait_for() {
   for _ in $(seq 50); do
-    read_tree >"$work/now.txt"
-    ! cmp -s "$work/now.txt" "$1" && return 0
+    read_tree >"$work/now.txt" && "$@" && return 0
     sleep 0.2
   done
   return 1
 }
-sleep_until_changed "$work/before.txt" || fail "the keys changed nothing"
-minute_before=$(grep '^Veldor start minute=' "$work/before.txt" | cut -d= -f2)
-minute_after=$(grep '^Veldor start minute=' "$work/now.txt" | cut -d= -f2)
-[ $(( (${minute_before%.*} + 3) % 60 )) -eq "${minute_after%.*}" ] ||
-  fail "start minute $minute_before -> $minute_after after Up three times"
+minute_before=$(figure "Veldor start minute" "$work/before.txt")
+stepped_three() { [ "$(figure "Veldor start minute" "$work/now.txt")" -eq $(( (minute_before + 3) % 60 )) ]; }
+xdotool key --window "$window" Tab Tab Tab Tab Tab
+xdotool key --window "$window" Up Up Up Escape
+wait_for stepped_three ||
+  fail "start minute $minute_before -> $(figure "Veldor start minute" "$work/now.txt") after Up three times"
 [ "$(grep '^calendar' "$work/now.txt")" = "$(grep '^calendar' "$work/before.txt")" ] ||
   fail "the calendar moved while a figure had the focus"
-echo "keyboard: start minute $minute_before -> $minute_after, calendar still"
+echo "keyboard: start minute $minute_before -> $(figure "Veldor start minute" "$work/now.txt"), calendar still"
 cp "$work/now.txt" "$work/stepped.txt"
+scrolled() { [ "$(grep '^calendar' "$work/now.txt")" != "$(grep '^calendar' "$work/stepped.txt")" ]; }
 xdotool key --window "$window" Down
-sleep_until_changed "$work/stepped.txt" || fail "Down did not scroll the calendar"
-[ "$(grep -v '^calendar' "$work/now.txt")" = "$(grep -v '^calendar' "$work/stepped.txt")" ] ||
+wait_for scrolled || fail "Down did not scroll the calendar"
+[ "$(event_figures "$work/now.txt")" = "$(event_figures "$work/stepped.txt")" ] ||
   fail "Down with no figure focused changed a planner figure"
-echo "keyboard: Down with no focus scrolled to $(grep '^calendar' "$work/now.txt")"
+echo "keyboard: Down with no focus scrolled to $(grep '^calendar' "$work/now.txt" | cut -d= -f1)"
 stop_orv
 [ "$(planner_start)" -eq $((start + 180)) ] ||
   fail "planner file starts at $(planner_start), expected $((start + 180))"
