@@ -35,6 +35,7 @@ ClockAccessible::ClockAccessible(QWidget* view, ClockAccessHost& host)
     top = std::move(parts.top);
     all = std::move(parts.all);
     figures = std::move(parts.figures);
+    ids = std::move(parts.ids);
     Snapshot();
     Trees().insert(view, this);
 }
@@ -43,7 +44,7 @@ ClockAccessible::~ClockAccessible() {
     for (auto it = Trees().begin(); it != Trees().end();) {
         it = it.value() == this ? Trees().erase(it) : std::next(it);
     }
-    for (ClockPart* part : all) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
+    for (QAccessible::Id id : ids) QAccessible::deleteAccessibleInterface(id);
 }
 
 void ClockAccessible::Install() {

@@ -72,4 +72,7 @@ class ClockAccessible : public QAccessibleWidget {
     std::vector<ClockPart*> top;      // city 0, city 1, calendar, planner
     std::vector<ClockPart*> all;      // every part, each before its children
     std::vector<ClockPart*> figures;  // owned, like every part, by Qt's accessibility cache
+    // The parts' ids in the cache. Deleting by id is safe also where the cache went first
+    // (at the application's end); a pointer it already deleted would be registered anew.
+    std::vector<QAccessible::Id> ids;
 };

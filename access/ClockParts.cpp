@@ -316,7 +316,7 @@ class Builder {
     Part* Add(ClockPart* parent, Args&&... args) {
         QAccessibleInterface* up = parent ? static_cast<QAccessibleInterface*>(parent) : &root;
         auto* part = new Part(root, up, std::forward<Args>(args)...);
-        QAccessible::registerAccessibleInterface(part);
+        parts.ids.push_back(QAccessible::registerAccessibleInterface(part));
         parts.all.push_back(part);
         if (parent) {
             parent->AddChild(part);
