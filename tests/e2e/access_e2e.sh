@@ -9,7 +9,7 @@
 # 2. With the keyboard (xdotool): Tab to Veldor's start minute, Up three times, Escape: the
 #    start is three minutes later and the calendar did not move; with no figure focused, Down
 #    still scrolls the calendar (the planner's figures read the same, the fortnight's name
-#    changes).
+#    changes); Shift+F10 and the menu key open the context menu.
 # Exit 77 (skipped) when a tool is missing or the accessibility bus cannot be started.
 set -euo pipefail
 
@@ -129,6 +129,18 @@ wait_for scrolled || fail "Down did not scroll the calendar"
 [ "$(event_figures "$work/now.txt")" = "$(event_figures "$work/stepped.txt")" ] ||
   fail "Down with no figure focused changed a planner figure"
 echo "keyboard: Down with no focus scrolled to $(grep '^calendar' "$work/now.txt" | cut -d= -f1)"
+# The context menu from the keyboard: Shift+F10 and the menu key open it, Escape closes it.
+windows() { xdotool search --onlyvisible --pid "$orv_pid" 2>/dev/null | wc -l; }
+poll() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
+menu_open() { [ "$(windows)" -ge 2 ]; }
+menu_closed() { [ "$(windows)" -eq 1 ]; }
+for key in shift+F10 Menu; do
+  xdotool key --window "$window" "$key"
+  poll menu_open || fail "$key opened no context menu"
+  xdotool key Escape
+  poll menu_closed || fail "Escape left the context menu of $key open"
+  echo "keyboard: $key opens the context menu"
+done
 stop_orv
 [ "$(planner_start)" -eq $((start + 180)) ] ||
   fail "planner file starts at $(planner_start), expected $((start + 180))"
