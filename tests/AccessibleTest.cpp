@@ -67,10 +67,30 @@ std::vector<Told> Sorted(std::vector<Told> events) {
 }
 
 std::vector<Told>* told = nullptr;
+QObject* toldView = nullptr;  // only events of this view's tree are recorded
+
+// Under Qt's own update handler every event Qt sends arrives here (the frame's title, for
+// one); only those of the clock's tree count.
+bool InClockTree(QAccessibleInterface* iface) {
+    for (int depth = 0; iface && depth < 4; ++depth, iface = iface->parent()) {
+        if (iface->object() == toldView) return true;
+    }
+    return false;
+}
 
 void Record(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
-    if (told) told->push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+    if (told && iface && InClockTree(iface)) {
+        told->push_back({event->type(), iface->text(QAccessible::Name)});
+    }
+}
+
+// Set where the tests run under a real AT-SPI bridge (the accessibility end-to-end set-up):
+// the events then take Qt's route, through QAccessible::updateAccessibility to its update
+// handler. On the offscreen platform, which has no bridge, Qt passes no event on, so the
+// tree's own listener stands in.
+bool UnderBridge() {
+    return qEnvironmentVariableIsSet("ORV_ACCESS_BRIDGE");
 }
 
 QString Text(QAccessibleInterface* iface) {
@@ -91,11 +111,22 @@ class AccessibleTest : public FrameTest {
     void SetUp() override {
         FrameTest::SetUp();
         told = &events;
-        previous = ClockAccessible::SetListener(&Record);
+        toldView = view;
+        if (UnderBridge()) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+                << "the bridge did not become active";
+            previousHandler = QAccessible::installUpdateHandler(&Record);
+        } else {
+            previous = ClockAccessible::SetListener(&Record);
+        }
     }
     void TearDown() override {
         frame.reset();
-        ClockAccessible::SetListener(previous);
+        if (UnderBridge()) {
+            QAccessible::installUpdateHandler(previousHandler);
+        } else {
+            ClockAccessible::SetListener(previous);
+        }
         told = nullptr;
         FrameTest::TearDown();
     }
@@ -135,6 +166,7 @@ class AccessibleTest : public FrameTest {
     WarningRecorder warnings;
     std::vector<Told> events;
     ClockAccessible::Listener previous = nullptr;
+    QAccessible::UpdateHandler previousHandler = nullptr;
 };
 
 TEST_F(AccessibleTest, TreeHoldsTheCitiesTheCalendarAndThePlanner) {
@@ -423,6 +455,7 @@ TEST_F(AccessibleTest, ChangesAreToldOnceAndOnlyWhenShown) {
 // With nobody listening the view compares nothing: what changed meanwhile is told at the
 // first copy after someone listens again, once.
 TEST_F(AccessibleTest, NothingIsComparedWhileNobodyListens) {
+    if (UnderBridge()) GTEST_SKIP() << "the bridge listens all along";
     Start();
     ClockAccessible::SetListener(nullptr);
     ASSERT_FALSE(ClockAccessible::Listening()) << "the offscreen platform has no bridge";

@@ -7,3 +7,6 @@ orv_add_test(AccessibleTest SOURCES AccessibleTest.cpp LIBS orv_frame_test_suppo
 # session bus.
 add_test(NAME AccessEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/access_e2e.sh $<TARGET_FILE:orv>)
 set_tests_properties(AccessEndToEnd PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS e2e)
+# The tree's unit tests again with Qt's AT-SPI bridge active, its events on Qt's own route.
+add_test(NAME AccessibleBridgeTest COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/access_bridge_test.sh $<TARGET_FILE:AccessibleTest>)
+set_tests_properties(AccessibleBridgeTest PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e)

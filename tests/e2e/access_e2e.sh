@@ -16,36 +16,21 @@ set -euo pipefail
 orv=$(realpath "${1:?usage: access_e2e.sh <orv program>}")
 here=$(dirname "$(realpath "$0")")
 source "$here/private_x.sh"
-require_tools Xvfb xdotool dbus-run-session
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "SKIP: at-spi2-core's bus launcher not installed"; exit 77; }
+source "$here/a11y_bus.sh"
+require_tools Xvfb xdotool
+require_a11y_tools
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi not installed"; exit 77; }
-
-# Everything below runs inside a private session bus.
-if [ -z "${ORV_ACCESS_SESSION:-}" ]; then
-  ORV_ACCESS_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+in_private_session "$0" "$@"
 
 begin_e2e
 start_private_x
 private_runtime_dir
 unset TZ
 export LC_ALL=C
-"$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-bus_up=0
-for _ in $(seq 100); do
-  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >/dev/null 2>&1; then
-    bus_up=1
-    break
-  fi
-  sleep 0.1
-done
-[ "$bus_up" -eq 1 ] || { echo "SKIP: the accessibility bus did not start: $(cat "$work/bus.log")"; exit 77; }
+start_a11y_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-# A spoken city row at UTC second $2: name, time, weekday, day, month and year.
+# A spoken city row, name and zone given, at UTC second $3: time, weekday, day, month, year.
 spoken() {
   local name=$1 zone=$2 s=$3
   echo "$name: $(TZ=$zone date -d "@$s" '+%-H:%M, %A %-d %B %Y')"
