@@ -93,4 +93,18 @@ inline constexpr FigureColumns kCityRowFigures[] = {
 };
 inline constexpr FigureColumns kSpanRowFigures[] = {{211, 236}, {275, 290}, {299, 314}};
 
+// The editable figures in reading order: city 0's eight, city 1's eight, then the three of
+// the duration row and the three of the rest-time row. Keyboard focus and the accessible
+// figures walk them in this order.
+inline constexpr int kPlannerFigureCount = 2 * 8 + 2 * 3;
+
+// The figure's cell: its columns, the height of its row's figures.
+constexpr CanvasRect PlannerFigureRect(int index) {
+    const int row = index < 16 ? index / 8 : 2 + (index - 16) / 3;
+    const FigureColumns c =
+        index < 16 ? kCityRowFigures[index % 8] : kSpanRowFigures[(index - 16) % 3];
+    return {c.from, kPlannerRowTop + row * kPlannerRowPitch, c.to - c.from + 1,
+            kPlannerFigureHeight};
+}
+
 }  // namespace layout

@@ -11,11 +11,12 @@ declare -A allowed=(
   [zones]="core zones"
   [canvas]="core canvas"
   [bands]="core recordlog zones canvas bands"
+  [access]="core canvas bands access"
   [resources]="core resources"
-  [shell]="core recordlog zones canvas bands resources shell"
-  [tools]="core recordlog zones canvas bands resources shell"
-  [tests]="core recordlog zones canvas bands resources shell tests"
-  [bench]="core recordlog zones canvas bands resources shell bench"
+  [shell]="core recordlog zones canvas bands access resources shell"
+  [tools]="core recordlog zones canvas bands access resources shell"
+  [tests]="core recordlog zones canvas bands access resources shell tests"
+  [bench]="core recordlog zones canvas bands access resources shell bench"
 )
 
 status=0

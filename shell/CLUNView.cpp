@@ -1,5 +1,6 @@
 #include "shell/CLUNView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -7,7 +8,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "access/ClockAccessible.h"
 #include "core/Clock.h"
 #include "core/Warning.h"
 #include "resources/Resources.h"
@@ -19,6 +22,29 @@ constexpr int kFirstRepeatMs = 500;
 constexpr int kRepeatMs = 100;
 constexpr int kLandmarkPauseMs = 1000;
 
+// What a key does to the focused figure: +1 steps it forward, -1 back, 0 leaves the
+// planner; nothing for any other key.
+std::optional<int> FigureKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Plus:
+            return +1;
+        case Qt::Key_Down:
+        case Qt::Key_Minus:
+            return -1;
+        case Qt::Key_Escape:
+            return 0;
+        default:
+            return {};
+    }
+}
+
+QPoint FigureCentre(int figure) {
+    const CanvasRect r = layout::PlannerFigureRect(figure);
+    return QPoint(r.left + r.width / 2, r.top + r.height / 2);
+}
+
 }  // namespace
 
 CLUNView::CLUNView(QWidget* parent)
@@ -28,7 +54,9 @@ CLUNView::CLUNView(QWidget* parent)
     shown.setDevicePixelRatio(clock.Canvas().Scale());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the view's sunken client edge
     setLineWidth(2);
-    setMouseTracking(true);  // every pointer move, not only while a button is held
+    setMouseTracking(true);           // every pointer move, not only while a button is held
+    setFocusPolicy(Qt::StrongFocus);  // the keyboard reaches the planner's figures
+    ClockAccessible::Install();
     shown.fill(palette().color(QPalette::Window));
     connect(&stepWatch, &ClockStepWatch::Stepped, this, &CLUNView::OnClockStep);
 }
@@ -38,6 +66,7 @@ int CLUNView::WholeDevicePixelRatio() const {
 }
 
 CLUNView::~CLUNView() {
+    ClockAccessible::Detach(this);
     OnDestroy();
 }
 
@@ -77,7 +106,9 @@ void CLUNView::OnTimer(int id) {
 
 void CLUNView::AutoRepeat() {
     StopTimer(kRepeatTimer);  // one-shot: started again only when the repeat stepped
-    if (!clock.RepeatPlanner(lastPointer.x(), lastPointer.y())) return;
+    // A held key repeats on its figure, a held button where the pointer is.
+    const QPoint at = keyHeld ? FigureCentre(focusedFigure) : lastPointer;
+    if (!clock.RepeatPlanner(at.x(), at.y())) return;
     const bool landmark = clock.EventPlanner().IsLandmarkValue();
     StartTimer(kRepeatTimer, landmark ? kLandmarkPauseMs : kRepeatMs);
 }
@@ -180,6 +211,8 @@ void CLUNView::timerEvent(QTimerEvent* event) {
 // Moves a canvas rectangle, clipped to canvas and client area, into the window's image and
 // repaints just that part of the window.
 void CLUNView::Copy(const CanvasRect& area) {
+    // The models stand as the copy shows them: the accessible tree tells what changed.
+    if (ClockAccessible::Listening()) ClockAccessible::TellChanges(this);
     copies.push_back(ToQRect(area));
     const QRect r = ToQRect(area) & QRect(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight) &
                     QRect(QPoint(0, 0), contentsRect().size());
@@ -224,6 +257,11 @@ void CLUNView::paintEvent(QPaintEvent* event) {
     // pixel, never smoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(origin, shown);
+    if (hasFocus() && focusedFigure >= 0) {
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(FocusMark().translated(origin).adjusted(0, 0, -1, -1));
+    }
     painter.setClipping(false);
     drawFrame(&painter);
 }
@@ -299,4 +337,117 @@ void CLUNView::wheelEvent(QWheelEvent* event) {
                                                : DeskClock::Scroll::Stay);
     }
     QFrame::wheelEvent(event);
+}
+
+void CLUNView::StepFigure(int figure, int stepSign) {
+    if (figure < 0 || figure >= layout::kPlannerFigureCount) return;
+    // A press on the figure and its release.
+    PlannerPress(FigureCentre(figure), stepSign);
+    RecomputeWake();
+    StopTimer(kRepeatTimer);
+    clock.ReleasePlanner();
+}
+
+void CLUNView::FocusFigure(int figure) {
+    setFocus(Qt::OtherFocusReason);
+    SetFocusedFigure(figure >= 0 && figure < layout::kPlannerFigureCount ? figure : -1);
+}
+
+void CLUNView::SetFocusedFigure(int figure) {
+    if (figure == focusedFigure) return;
+    EndKeyHold();
+    UpdateFocusMark();
+    focusedFigure = figure;
+    UpdateFocusMark();
+    if (ClockAccessible::Listening()) ClockAccessible::TellFocus(this);
+}
+
+void CLUNView::EndKeyHold() {
+    if (!keyHeld) return;
+    keyHeld = false;
+    StopTimer(kRepeatTimer);
+    clock.ReleasePlanner();
+}
+
+QRect CLUNView::FocusMark() const {
+    if (focusedFigure < 0) return QRect();
+    return ToQRect(layout::PlannerFigureRect(focusedFigure)).adjusted(-1, -1, 1, 1);
+}
+
+// The mark is repainted from the window's image, as a copy is: the canvas, the copies and the
+// title stay as they are.
+void CLUNView::UpdateFocusMark() {
+    const QRect mark = FocusMark();
+    if (mark.isEmpty()) return;
+    copiedRegion += mark;
+    update(mark.translated(ClientOrigin()));
+}
+
+// While a figure has the focus its keys are the planner's, not the calendar's accelerators.
+bool CLUNView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && focusedFigure >= 0 &&
+        FigureKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void CLUNView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        emit ContextMenuRequested(mapToGlobal(contentsRect().center()));
+        return;
+    }
+    const std::optional<int> key = focusedFigure >= 0 ? FigureKey(*event) : std::nullopt;
+    if (!key) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat()) return;  // the repeat timer repeats, as for a held button
+    if (*key == 0) {
+        SetFocusedFigure(-1);
+        return;
+    }
+    EndKeyHold();
+    keyHeld = true;
+    PlannerPress(FigureCentre(focusedFigure), *key);
+    RecomputeWake();
+}
+
+void CLUNView::keyReleaseEvent(QKeyEvent* event) {
+    const std::optional<int> key = FigureKey(*event);
+    if (keyHeld && key && *key != 0) {
+        event->accept();
+        if (!event->isAutoRepeat()) EndKeyHold();
+        return;
+    }
+    QFrame::keyReleaseEvent(event);
+}
+
+// Tab walks the planner's figures in reading order, Shift+Tab back; past either end the
+// planner is left, and the next Tab enters it again.
+bool CLUNView::focusNextPrevChild(bool next) {
+    const int last = layout::kPlannerFigureCount - 1;
+    int to = focusedFigure < 0 ? (next ? 0 : last) : focusedFigure + (next ? 1 : -1);
+    if (to > last) to = -1;
+    SetFocusedFigure(to);
+    return true;
+}
+
+void CLUNView::focusInEvent(QFocusEvent* event) {
+    // Tabbing in from elsewhere enters the planner at its first (or last) figure.
+    if (focusedFigure < 0 && event->reason() == Qt::TabFocusReason) {
+        SetFocusedFigure(0);
+    } else if (focusedFigure < 0 && event->reason() == Qt::BacktabFocusReason) {
+        SetFocusedFigure(layout::kPlannerFigureCount - 1);
+    } else {
+        UpdateFocusMark();
+        if (focusedFigure >= 0 && ClockAccessible::Listening()) ClockAccessible::TellFocus(this);
+    }
+}
+
+void CLUNView::focusOutEvent(QFocusEvent*) {
+    EndKeyHold();
+    UpdateFocusMark();
 }

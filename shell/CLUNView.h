@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "access/ClockAccessHost.h"
 #include "bands/DeskClock.h"
 #include "bands/WakeSchedule.h"
 #include "shell/ClockStepWatch.h"
@@ -31,8 +32,13 @@ inline QRect ToQRect(const CanvasRect& r) {
 //    tick the interval is its 100 ms grid, and ArmedWakeMs() the delay it is armed for.
 //  - OnClockStep() is what a step of the wall clock runs; tests call it to stand for one.
 //  - Shown() is what the window shows, in device pixels at the canvas's scale; canvas (x, y)
-//    is widget position ClientOrigin() + (x, y).
-class CLUNView : public QFrame, private ClockWindow {
+//    is widget position ClientOrigin() + (x, y). The focused figure's mark is drawn over it
+//    in the window only.
+//
+// Keyboard: Tab and Shift+Tab walk the planner's figures and past the ends leave them;
+// while a figure has the focus, Up and + step it as a left press does, Down and - as a right
+// press, holding the key repeats as holding the button does, Escape leaves the planner.
+class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     Q_OBJECT
 
   public:
@@ -65,7 +71,10 @@ class CLUNView : public QFrame, private ClockWindow {
     // The clock tick's next expiry, in ms from when it was armed; 0 when it is not running.
     int ArmedWakeMs() const;
     void OnClockStep();
-    const DeskClock& Clock() const { return clock; }
+    const DeskClock& Clock() const override { return clock; }
+    int FocusedFigure() const override { return focusedFigure; }
+    void FocusFigure(int figure) override;
+    void StepFigure(int figure, int stepSign) override;
     const QImage& Shown() const { return shown; }
     QPoint ClientOrigin() const { return contentsRect().topLeft(); }
     // The pointer's canvas position at its latest move; (-1, -1) before the first.
@@ -87,12 +96,24 @@ class CLUNView : public QFrame, private ClockWindow {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void Copy(const CanvasRect& area) override;
     void SetTitle(const std::string& text) override;
     void AutoRepeat();
     void PlannerPress(QPoint p, int stepSign);
+    void SetFocusedFigure(int figure);
+    void EndKeyHold();
+    // The focused figure's mark, one pixel around its cell, in canvas coordinates; empty
+    // when no figure has the focus.
+    QRect FocusMark() const;
+    void UpdateFocusMark();
     void OnDraw(const QRegion& invalid);
     void StartTimer(TimerId id, int ms);
     void StopTimer(TimerId id);
@@ -120,6 +141,8 @@ class CLUNView : public QFrame, private ClockWindow {
     // Before the first move the pointer is taken to be outside the canvas, where no planner
     // field lies, so a repeat without a known position ends at once.
     QPoint lastPointer{-1, -1};
+    int focusedFigure = -1;  // in the layout's reading order
+    bool keyHeld = false;    // a figure's step key is down: the repeat steps that figure
     bool destroyed = false;
     bool inPaint = false;
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -312,5 +314,144 @@ const ShutdownCase kShutdownCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(PlannerView, PlannerShutdownTest, ::testing::ValuesIn(kShutdownCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The planner's keyboard: Tab walks the figures and leaves them, a focused figure takes Up,
+// Down, + and - as presses, and the calendar keeps Up and Down otherwise.
+class PlannerKeyboardTest : public PlannerViewTest {
+  protected:
+    void Start() {
+        PlannerViewTest::Start();
+        ASSERT_TRUE(view->hasFocus());
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(view, key, modifiers);
+    }
+    // The key as a held key's repeat delivers it.
+    void AutoRepeat(Qt::Key key) {
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(view, &event);
+        }
+    }
+    int WeekOffset() const { return view->Clock().Calendar().WeekOffset(); }
+    // What the window shows at a canvas position, mark included.
+    QRgb OnScreen(QPoint canvas) const {
+        return view->grab().toImage().pixel(canvas + view->ClientOrigin());
+    }
+};
+
+constexpr int kStartMinuteIndex = 4;  // city 0's row: month, day, weekday, hour, minute
+
+TEST_F(PlannerKeyboardTest, TabWalksTheFiguresInReadingOrderAndOut) {
+    Start();
+    EXPECT_EQ(view->FocusedFigure(), -1);
+    for (int figure = 0; figure < layout::kPlannerFigureCount; ++figure) {
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(view->FocusedFigure(), figure);
+    }
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(view->FocusedFigure(), -1) << "past the last figure the planner is left";
+    EXPECT_TRUE(view->hasFocus());
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(view->FocusedFigure(), layout::kPlannerFigureCount - 1);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(view->FocusedFigure(), layout::kPlannerFigureCount - 2);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(view->FocusedFigure(), -1);
+    EXPECT_TRUE(view->copies.empty()) << "moving the focus copies nothing";
+    EXPECT_EQ(EventPlanner().Start(), kEventStart);
+}
+
+// Each key steps the figure as the press it stands for and copies the planner rows; the
+// calendar stays where it is.
+TEST_F(PlannerKeyboardTest, FocusedFigureTakesTheStepKeys) {
+    Start();
+    for (int i = 0; i <= kStartMinuteIndex; ++i) Key(Qt::Key_Tab);
+    ASSERT_EQ(view->FocusedFigure(), kStartMinuteIndex);
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int minute;
+    };
+    const Case cases[] = {{Qt::Key_Up, Qt::NoModifier, 29},
+                          {Qt::Key_Plus, Qt::ShiftModifier, 30},
+                          {Qt::Key_Plus, Qt::KeypadModifier, 31},
+                          {Qt::Key_Down, Qt::NoModifier, 30},
+                          {Qt::Key_Minus, Qt::NoModifier, 29}};
+    for (const Case& c : cases) {
+        const std::string name = QKeySequence(c.key).toString().toStdString();
+        view->copies.clear();
+        Key(c.key, c.modifiers);
+        EXPECT_EQ(StartMinuteShown(), c.minute) << name;
+        EXPECT_EQ(EventPlanner().End(), kEventEnd) << name;
+        EXPECT_EQ(view->copies, std::vector<QRect>({kPlanner})) << name;
+        EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer)) << name << ": released";
+        EXPECT_EQ(WeekOffset(), 0) << name;
+        EXPECT_EQ(EventPlanner().SaveCountdown(), 10) << name;
+    }
+    // With the planner left the keys are the calendar's again.
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(WeekOffset(), 1);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(WeekOffset(), -1);
+    EXPECT_EQ(StartMinuteShown(), 29);
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+// A held key repeats through the repeat timer, as a held button does; the platform's own
+// key repeats change nothing, and the release ends the repeat.
+TEST_F(PlannerKeyboardTest, HeldKeyRepeatsAsAHeldButton) {
+    Start();
+    for (int i = 0; i <= kStartMinuteIndex; ++i) Key(Qt::Key_Tab);
+    QTest::keyPress(view, Qt::Key_Up);
+    EXPECT_EQ(StartMinuteShown(), 29);
+    EXPECT_EQ(view->TimerInterval(CLUNView::kRepeatTimer), 500);
+    AutoRepeat(Qt::Key_Up);
+    EXPECT_EQ(StartMinuteShown(), 29);
+    EXPECT_TRUE(view->TimerActive(CLUNView::kRepeatTimer));
+    view->OnTimer(CLUNView::kRepeatTimer);
+    EXPECT_EQ(StartMinuteShown(), 30);
+    EXPECT_EQ(view->TimerInterval(CLUNView::kRepeatTimer), 1000) << "the half hour's pause";
+    view->OnTimer(CLUNView::kRepeatTimer);
+    EXPECT_EQ(StartMinuteShown(), 31);
+    QTest::keyRelease(view, Qt::Key_Up);
+    EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
+    EXPECT_EQ(EventPlanner().Step(), 0);
+    // Losing the focus while the key is down ends the repeat as well.
+    QTest::keyPress(view, Qt::Key_Down);
+    EXPECT_EQ(StartMinuteShown(), 30);
+    view->clearFocus();
+    EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
+}
+
+// The focus mark is drawn in the window in the highlight colour, around the figure's cell,
+// and never into the canvas or the window's image.
+TEST_F(PlannerKeyboardTest, FocusMarkIsDrawnOverTheWindowOnly) {
+    Start();
+    const QImage canvas = view->Clock().Canvas().Image().copy();
+    const QImage shown = view->Shown().copy();
+    const QPoint corner(298, 169);  // one pixel up and left of the start minute's cell
+    const QPoint inside(306, 177);
+    const QRgb highlight = view->palette().color(QPalette::Highlight).rgb();
+    ASSERT_NE(OnScreen(corner), highlight);
+    for (int i = 0; i <= kStartMinuteIndex; ++i) Key(Qt::Key_Tab);
+    EXPECT_EQ(OnScreen(corner), highlight);
+    EXPECT_EQ(OnScreen(QPoint(315, 185)), highlight) << "the opposite corner";
+    EXPECT_EQ(OnScreen(inside), shown.pixel(inside)) << "the figure itself stays readable";
+    EXPECT_EQ(view->Clock().Canvas().Image(), canvas);
+    EXPECT_EQ(view->Shown(), shown);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(OnScreen(corner), shown.pixel(corner));
+}
+
+TEST_F(PlannerKeyboardTest, ShiftF10AsksForTheContextMenu) {
+    Start();
+    QSignalSpy asked(view, &CLUNView::ContextMenuRequested);
+    Key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][0].toPoint(), view->mapToGlobal(view->contentsRect().center()));
+}
 
 }  // namespace

@@ -1,0 +1,377 @@
+#include "access/ClockParts.h"
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleTableCellInterface>
+#include <QAccessibleTableInterface>
+#include <QAccessibleTextInterface>
+#include <QAccessibleTextUpdateEvent>
+#include <QAccessibleValueChangeEvent>
+#include <QAccessibleValueInterface>
+#include <QCoreApplication>
+#include <QStringList>
+#include <functional>
+
+#include "access/ClockAccessible.h"
+#include "access/SpokenText.h"
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ClockAccessible", text);
+}
+
+// A read-only text: a city's row, or one of the planner's rows in words.
+class TextPart : public ClockPart, public QAccessibleTextInterface {
+  public:
+    using Source = std::function<QString(const ClockAccessible&)>;
+    TextPart(ClockAccessible& root, QAccessibleInterface* parent, CanvasRect area, Source name,
+             Source value)
+        : ClockPart(root, parent, area), name(std::move(name)), value(std::move(value)) {}
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QString Name() const override { return name(root); }
+    QString Value() const override { return value(root); }
+    void TellValue(const QString& oldValue) override {
+        QAccessibleTextUpdateEvent event(this, 0, oldValue, Value());
+        ClockAccessible::Send(&event);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                               : nullptr;
+    }
+
+    using ClockPart::text;
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = Value();
+        if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
+        return startOffset < 0 || startOffset >= endOffset
+                   ? QString()
+                   : all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Value().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+  private:
+    Source name;
+    Source value;
+};
+
+// The planner's rows: 0 and 1 the cities, 2 the duration, 3 the rest time.
+const SpanParts& Span(const ClockAccessible& root, int row) {
+    const Planner& planner = root.Clock().EventPlanner();
+    return row == 2 ? planner.DurationParts() : planner.RestParts();
+}
+
+BrokenDownTime CityMoment(const ClockAccessible& root, int city, bool end) {
+    return BreakDownUtc(root.Clock().EventPlanner().Local(2 * city + (end ? 1 : 0)));
+}
+
+// One editable figure of the planner: a spin box whose actions are a left and a right press.
+class FigurePart : public ClockPart,
+                   public QAccessibleValueInterface,
+                   public QAccessibleActionInterface {
+  public:
+    FigurePart(ClockAccessible& root, QAccessibleInterface* parent, int index)
+        : ClockPart(root, parent, layout::PlannerFigureRect(index)),
+          index(index),
+          row(index < 16 ? index / 8 : 2 + (index - 16) / 3),
+          column(index < 16 ? index % 8 : (index - 16) % 3) {}
+
+    QAccessible::Role role() const override { return QAccessible::SpinBox; }
+    QAccessible::State state() const override {
+        QAccessible::State s = ClockPart::state();
+        s.readOnly = false;
+        s.focusable = true;
+        s.focused = root.FigureFocused(index);
+        return s;
+    }
+    QString Name() const override {
+        static constexpr const char* kCityFigures[] = {
+            QT_TRANSLATE_NOOP("ClockAccessible", "%1 start month"),
+            QT_TRANSLATE_NOOP("ClockAccessible", "%1 start day"),
+            QT_TRANSLATE_NOOP("ClockAccessible", "%1 start weekday"),
+            QT_TRANSLATE_NOOP("ClockAccessible", "%1 start hour"),
+            QT_TRANSLATE_NOOP("ClockAccessible", "%1 start minute"),
+            QT_TRANSLATE_NOOP("ClockAccessible", "%1 end day"),
+            QT_TRANSLATE_NOOP("ClockAccessible", "%1 end hour"),
+            QT_TRANSLATE_NOOP("ClockAccessible", "%1 end minute")};
+        static constexpr const char* kSpanFigures[2][3] = {
+            {QT_TRANSLATE_NOOP("ClockAccessible", "duration days"),
+             QT_TRANSLATE_NOOP("ClockAccessible", "duration hours"),
+             QT_TRANSLATE_NOOP("ClockAccessible", "duration minutes")},
+            {QT_TRANSLATE_NOOP("ClockAccessible", "rest time days"),
+             QT_TRANSLATE_NOOP("ClockAccessible", "rest time hours"),
+             QT_TRANSLATE_NOOP("ClockAccessible", "rest time minutes")}};
+        if (row < 2) return Tr(kCityFigures[column]).arg(root.CityName(row));
+        return Tr(kSpanFigures[row - 2][column]);
+    }
+    QString Value() const override {
+        if (row < 2 && column == 0) return MonthName(CityMoment(root, row, false).month);
+        if (row < 2 && column == 2) return WeekdayName(CityMoment(root, row, false).weekday);
+        return QString::number(Number());
+    }
+    void TellValue(const QString&) override {
+        QAccessibleValueChangeEvent event(this, Number());
+        ClockAccessible::Send(&event);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QVariant currentValue() const override { return Number(); }
+    // The figures change only by steps, as the mouse changes them.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return Limit(+1); }
+    QVariant minimumValue() const override { return Limit(-1); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override {
+        return {increaseAction(), decreaseAction(), setFocusAction()};
+    }
+    void doAction(const QString& action) override {
+        if (!isValid()) return;
+        if (action == increaseAction()) {
+            root.Host().StepFigure(index, +1);
+        } else if (action == decreaseAction()) {
+            root.Host().StepFigure(index, -1);
+        } else if (action == setFocusAction()) {
+            root.Host().FocusFigure(index);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == increaseAction()) return {QStringLiteral("Up")};
+        if (action == decreaseAction()) return {QStringLiteral("Down")};
+        return {};
+    }
+
+  private:
+    // The figure as the band shows it; a span's parts carry the span's sign.
+    int Number() const {
+        if (row >= 2) {
+            const SpanParts& s = Span(root, row);
+            const int part = column == 0 ? s.days : column == 1 ? s.hours : s.minutes;
+            return s.sign * part;
+        }
+        const BrokenDownTime start = CityMoment(root, row, false);
+        const BrokenDownTime end = CityMoment(root, row, true);
+        const int values[] = {start.month + 1, start.monthDay, start.weekday, start.hour,
+                              start.minute,    end.monthDay,   end.hour,      end.minute};
+        return values[column];
+    }
+    QVariant Limit(int side) const {
+        if (row >= 2) {
+            if (column == 0) return QVariant();  // days: no bound of their own
+            return side * (column == 1 ? 23 : 59);
+        }
+        static constexpr int kLow[] = {1, 1, 0, 0, 0, 1, 0, 0};
+        static constexpr int kHigh[] = {12, 31, 6, 23, 59, 31, 23, 59};
+        return side < 0 ? kLow[column] : kHigh[column];
+    }
+
+    int index;
+    int row;
+    int column;
+};
+
+constexpr int kDays = 7;
+constexpr int kWeeks = 2;
+
+// The calendar: a table of two weeks under a row of weekday headers.
+class CalendarPart : public ClockPart, public QAccessibleTableInterface {
+  public:
+    CalendarPart(ClockAccessible& root, QAccessibleInterface* parent)
+        : ClockPart(root, parent, layout::kCalendarBand) {}
+
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QString Name() const override {
+        const TimeValue first = root.Clock().Calendar().FirstDay();
+        return Tr("calendar, %1 to %2")
+            .arg(SpokenDate(BreakDownUtc(first)),
+                 SpokenDate(BreakDownUtc(first + (kWeeks * kDays - 1) * kSecondsPerDay)));
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                : nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= kWeeks || column < 0 || column >= kDays) return nullptr;
+        return child(kDays + row * kDays + column);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return WeekdayName(column); }
+    QString rowDescription(int row) const override {
+        const TimeValue sunday = root.Clock().Calendar().FirstDay() + row * kDays * kSecondsPerDay;
+        return Tr("week of %1").arg(SpokenDate(BreakDownUtc(sunday)));
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return kDays; }
+    int rowCount() const override { return kWeeks; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
+constexpr CanvasRect DayRect(int row, int column) {
+    return {layout::kCalendarCellsLeft + column * layout::kCalendarColumnPitch,
+            row < 0 ? layout::kCalendarHeaderTop
+                    : layout::kCalendarCellsTop + row * layout::kCalendarRowPitch,
+            layout::kCalendarCellWidth, layout::kCalendarCellHeight};
+}
+
+// A weekday's column header.
+class DayHeaderPart : public ClockPart {
+  public:
+    DayHeaderPart(ClockAccessible& root, QAccessibleInterface* table, int column)
+        : ClockPart(root, table, DayRect(-1, column)), column(column) {}
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QString Name() const override { return WeekdayName(column); }
+
+  private:
+    int column;
+};
+
+// One day of the shown fortnight: its full date, and whose today it is.
+class DayCellPart : public ClockPart, public QAccessibleTableCellInterface {
+  public:
+    DayCellPart(ClockAccessible& root, QAccessibleInterface* table, int row, int column)
+        : ClockPart(root, table, DayRect(row, column)), row(row), column(column) {}
+
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QString Name() const override {
+        const WeekCalendar& calendar = root.Clock().Calendar();
+        const TimeValue day = calendar.FirstDay() + (row * kDays + column) * kSecondsPerDay;
+        QString name = SpokenDate(BreakDownUtc(day));
+        QStringList cities;
+        for (int city = 0; city < 2; ++city) {
+            if (calendar.Today(city) == CalendarCell{row, column}) cities << root.CityName(city);
+        }
+        if (!cities.isEmpty()) name += Tr(", today in %1").arg(cities.join(Tr(" and ")));
+        return name;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return {parent()->child(column)};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column; }
+    int rowIndex() const override { return row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+  private:
+    int row;
+    int column;
+};
+
+// The planner band: its rows in words, each followed by its editable figures.
+class PlannerPart : public ClockPart {
+  public:
+    PlannerPart(ClockAccessible& root, QAccessibleInterface* parent)
+        : ClockPart(root, parent, layout::kPlannerBand) {}
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QString Name() const override { return Tr("event planner"); }
+};
+
+class Builder {
+  public:
+    explicit Builder(ClockAccessible& root) : root(root) {}
+
+    template <typename Part, typename... Args>
+    Part* Add(ClockPart* parent, Args&&... args) {
+        QAccessibleInterface* up = parent ? static_cast<QAccessibleInterface*>(parent) : &root;
+        auto* part = new Part(root, up, std::forward<Args>(args)...);
+        parts.ids.push_back(QAccessible::registerAccessibleInterface(part));
+        parts.all.push_back(part);
+        if (parent) {
+            parent->AddChild(part);
+        } else {
+            parts.top.push_back(part);
+        }
+        return part;
+    }
+
+    ClockAccessible& root;
+    ClockParts parts;
+};
+
+CanvasRect ClockRow(int city) {
+    return {0, layout::kClockRowTop + city * layout::kClockRowPitch, layout::kClockCounter.left,
+            layout::kClockRowPitch - 5};
+}
+
+// A planner row's label, left of its figures, so that a point on a figure finds the figure.
+CanvasRect PlannerRow(int row) {
+    return {0, layout::kPlannerRowTop + row * layout::kPlannerRowPitch, layout::kPlannerFiguresLeft,
+            layout::kPlannerFigureHeight};
+}
+
+}  // namespace
+
+ClockParts BuildClockParts(ClockAccessible& root) {
+    Builder b(root);
+    for (int city = 0; city < 2; ++city) {
+        b.Add<TextPart>(
+            nullptr, ClockRow(city), [city](const ClockAccessible& r) { return r.CityName(city); },
+            [city](const ClockAccessible& r) {
+                return SpokenCityTime(r.CityName(city), r.Clock().Band().City(city).fields);
+            });
+    }
+    ClockPart* calendar = b.Add<CalendarPart>(nullptr);
+    for (int column = 0; column < kDays; ++column) b.Add<DayHeaderPart>(calendar, column);
+    for (int row = 0; row < kWeeks; ++row) {
+        for (int column = 0; column < kDays; ++column) b.Add<DayCellPart>(calendar, row, column);
+    }
+    ClockPart* planner = b.Add<PlannerPart>(nullptr);
+    int figure = 0;
+    for (int row = 0; row < layout::kPlannerRowCount; ++row) {
+        const auto name = [row](const ClockAccessible& r) {
+            return row < 2 ? r.CityName(row) : row == 2 ? Tr("duration") : Tr("rest time");
+        };
+        b.Add<TextPart>(planner, PlannerRow(row), name, [row, name](const ClockAccessible& r) {
+            if (row >= 2) return SpokenSpan(name(r), Span(r, row));
+            return SpokenEvent(r.CityName(row), CityMoment(r, row, false),
+                               CityMoment(r, row, true));
+        });
+        const int figures = row < 2 ? 8 : 3;
+        for (int i = 0; i < figures; ++i, ++figure) {
+            b.parts.figures.push_back(b.Add<FigurePart>(planner, figure));
+        }
+    }
+    return b.parts;
+}

@@ -1,0 +1,71 @@
+#include "access/SpokenText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("SpokenText", text);
+}
+
+// "1 day", "2 days"
+QString Count(int n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(Tr(n == 1 ? one : many));
+}
+
+}  // namespace
+
+QString WeekdayName(int weekday) {
+    static constexpr const char* kNames[] = {
+        QT_TRANSLATE_NOOP("SpokenText", "Sunday"),   QT_TRANSLATE_NOOP("SpokenText", "Monday"),
+        QT_TRANSLATE_NOOP("SpokenText", "Tuesday"),  QT_TRANSLATE_NOOP("SpokenText", "Wednesday"),
+        QT_TRANSLATE_NOOP("SpokenText", "Thursday"), QT_TRANSLATE_NOOP("SpokenText", "Friday"),
+        QT_TRANSLATE_NOOP("SpokenText", "Saturday")};
+    return weekday >= 0 && weekday < 7 ? Tr(kNames[weekday]) : QString();
+}
+
+QString MonthName(int month) {
+    static constexpr const char* kNames[] = {
+        QT_TRANSLATE_NOOP("SpokenText", "January"),   QT_TRANSLATE_NOOP("SpokenText", "February"),
+        QT_TRANSLATE_NOOP("SpokenText", "March"),     QT_TRANSLATE_NOOP("SpokenText", "April"),
+        QT_TRANSLATE_NOOP("SpokenText", "May"),       QT_TRANSLATE_NOOP("SpokenText", "June"),
+        QT_TRANSLATE_NOOP("SpokenText", "July"),      QT_TRANSLATE_NOOP("SpokenText", "August"),
+        QT_TRANSLATE_NOOP("SpokenText", "September"), QT_TRANSLATE_NOOP("SpokenText", "October"),
+        QT_TRANSLATE_NOOP("SpokenText", "November"),  QT_TRANSLATE_NOOP("SpokenText", "December")};
+    return month >= 0 && month < 12 ? Tr(kNames[month]) : QString();
+}
+
+QString SpokenDate(const BrokenDownTime& t) {
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(WeekdayName(t.weekday))
+        .arg(t.monthDay)
+        .arg(MonthName(t.month))
+        .arg(t.year + 1900);
+}
+
+QString SpokenClockTime(const BrokenDownTime& t) {
+    return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0'));
+}
+
+QString SpokenCityTime(const QString& city, const BrokenDownTime& t) {
+    return QStringLiteral("%1: %2, %3").arg(city, SpokenClockTime(t), SpokenDate(t));
+}
+
+QString SpokenEvent(const QString& city, const BrokenDownTime& start, const BrokenDownTime& end) {
+    return Tr("%1: from %2, %3, to %4, %5")
+        .arg(city, SpokenClockTime(start), SpokenDate(start), SpokenClockTime(end),
+             SpokenDate(end));
+}
+
+QString SpokenSpan(const QString& label, const SpanParts& span) {
+    QStringList parts;
+    if (span.days != 0) parts << Count(span.days, "day", "days");
+    if (span.hours != 0) parts << Count(span.hours, "hour", "hours");
+    if (span.minutes != 0 || parts.isEmpty()) parts << Count(span.minutes, "minute", "minutes");
+    QString amount = parts.takeLast();
+    if (!parts.isEmpty()) amount = Tr("%1 and %2").arg(parts.join(QStringLiteral(", ")), amount);
+    const bool negative = span.sign < 0 && (span.days | span.hours | span.minutes) != 0;
+    if (negative) amount = Tr("minus %1").arg(amount);
+    return QStringLiteral("%1: %2").arg(label, amount);
+}

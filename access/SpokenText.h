@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "bands/Planner.h"
+#include "core/CityTime.h"
+#include "core/TimeValue.h"
+
+// The clock's values as a person would say them, for screen readers: full weekday and month
+// names, no padding, no abbreviations.
+
+QString WeekdayName(int weekday);  // [0, 6], Sunday = 0
+QString MonthName(int month);      // [0, 11], January = 0
+// "Wednesday 14 March 2007"
+QString SpokenDate(const BrokenDownTime& t);
+// "9:05"
+QString SpokenClockTime(const BrokenDownTime& t);
+// "Veldor: 9:05, Wednesday 14 March 2007"
+QString SpokenCityTime(const QString& city, const BrokenDownTime& t);
+// "Veldor: from 19:28, Wednesday 14 March 2007, to 21:28, Wednesday 14 March 2007"
+QString SpokenEvent(const QString& city, const BrokenDownTime& start, const BrokenDownTime& end);
+// "duration: 1 day, 2 hours and 5 minutes", "rest time: minus 3 minutes"
+QString SpokenSpan(const QString& label, const SpanParts& span);
