@@ -29,6 +29,11 @@ void DeskClock::ResolveZones() {
         }
     }
     // Shown once both cities are settled: a warning box keeps the timers running.
+    // Text on a city line that the reader does not understand is ignored, but named once.
+    for (const CityZone& city : settings.city) {
+        const std::string ignored = IgnoredTextWarning(city);
+        if (!ignored.empty()) warnings.push_back(ignored);
+    }
     for (const std::string& text : warnings) ShowWarning(text);
 }
 

@@ -394,10 +394,6 @@ bool CLUNView::event(QEvent* event) {
 }
 
 void CLUNView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        emit ContextMenuRequested(mapToGlobal(contentsRect().center()));
-        return;
-    }
     const std::optional<int> key = focusedFigure >= 0 ? FigureKey(*event) : std::nullopt;
     if (!key) {
         QFrame::keyPressEvent(event);

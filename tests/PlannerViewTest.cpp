@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSignalSpy>
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -444,14 +443,6 @@ TEST_F(PlannerKeyboardTest, FocusMarkIsDrawnOverTheWindowOnly) {
     EXPECT_EQ(view->Shown(), shown);
     Key(Qt::Key_Escape);
     EXPECT_EQ(OnScreen(corner), shown.pixel(corner));
-}
-
-TEST_F(PlannerKeyboardTest, ShiftF10AsksForTheContextMenu) {
-    Start();
-    QSignalSpy asked(view, &CLUNView::ContextMenuRequested);
-    Key(Qt::Key_F10, Qt::ShiftModifier);
-    ASSERT_EQ(asked.count(), 1);
-    EXPECT_EQ(asked[0][0].toPoint(), view->mapToGlobal(view->contentsRect().center()));
 }
 
 }  // namespace

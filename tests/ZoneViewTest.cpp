@@ -174,4 +174,19 @@ TEST_F(ZoneViewTest, UnknownZoneWarnsOnceAndKeepsTheFile) {
     EXPECT_EQ(warnings.texts.size(), 1u);
 }
 
+// Words after the zone that the reader does not know: read as before, named in one warning
+// per load, and the file left as typed.
+TEST_F(ZoneViewTest, UnreadTextAfterTheZoneWarnsOncePerLoad) {
+    Start("Europe/London x y", MakeUtc(2026, 5, 1, 12, 0, 0));
+    ASSERT_EQ(warnings.texts.size(), 1u);
+    EXPECT_NE(warnings.texts[0].find("\"x y\""), std::string::npos) << warnings.texts[0];
+    EXPECT_NE(warnings.texts[0].find("\"Lo\""), std::string::npos) << warnings.texts[0];
+    EXPECT_EQ(ReadFile("ORV122-setting.ini"), SettingsFile("Europe/London x y"));
+    EXPECT_EQ(view->Clock().Band().City(0).fields.hour, 13) << "the zone is still read";
+    view->OnTimer(CLUNView::kClockTickTimer);
+    EXPECT_EQ(warnings.texts.size(), 1u) << "a tick warns nothing more";
+    ASSERT_TRUE(frame->OnFileNew());
+    EXPECT_EQ(warnings.texts.size(), 2u) << "a reload names it again";
+}
+
 }  // namespace

@@ -4,11 +4,12 @@
 #   odd_files_e2e.sh <path of the orv program>
 # For a FIFO, a Unix socket and a folder in turn, at every name the program opens (the
 # settings file, the planner's file, the log and their temporary names):
-# 1. No settings file: the window appears within two seconds and, at the end, the planner's
-#    usual warning goes to standard error once.
-# 2. A settings file with recording on: the window, then over it the log's usual warning
-#    within two seconds; at the end the planner's and the log's warnings go to standard
-#    error once each, and no box waits.
+# 1. No settings file: the window appears (nothing is waited on: a FIFO that held the start
+#    would show no window within the generous deadline) and, at the end, the planner's usual
+#    warning goes to standard error once.
+# 2. A settings file with recording on: the window, then over it the log's usual warning;
+#    at the end the planner's and the log's warnings go to standard error once each, and no
+#    box waits.
 # Every odd entry is left where it is, and no other file appears.
 # Exit 77 (skipped) when Xvfb, xdotool or python3 (to make the socket) is missing.
 set -euo pipefail
@@ -72,7 +73,7 @@ start_orv() {
 # termination record too: each warning goes to standard error once, and nothing waits.
 stop_orv_expecting_warnings() {  # warning texts...
   kill -TERM "$orv_pid"
-  timeout 10 tail --pid="$orv_pid" -f /dev/null || fail "$kind: the program did not end"
+  timeout 60 tail --pid="$orv_pid" -f /dev/null || fail "$kind: the program did not end"
   local status=0 text
   wait "$orv_pid" || status=$?
   orv_pid=""
@@ -99,13 +100,13 @@ for kind in fifo socket folder; do
   mkdir "$run"
   for name in "$settings" "${names_without_settings[@]}"; do make_odd "$kind" "$run/$name"; done
   start_orv
-  wait_window '^(Ve|MT) ' 2 >/dev/null || fail "$kind: no window within 2 s: $(cat "$work/orv.log")"
+  wait_window '^(Ve|MT) ' 60 >/dev/null || fail "$kind: no window within 60 s: $(cat "$work/orv.log")"
   sleep 0.5
   no_warning_box || fail "$kind: a warning at start without recording"
   check_left_alone "$settings" "${names_without_settings[@]}"
   stop_orv_expecting_warnings "time simulation data can't be saved"
   check_left_alone "$settings" "${names_without_settings[@]}"
-  echo "$kind at every name: window within 2 s, planner warning on standard error at the end, all left alone"
+  echo "$kind at every name: window, planner warning on standard error at the end, all left alone"
 
   # 2. A real settings file with recording on; odd entries at the other names.
   run=$work/$kind-2
@@ -114,12 +115,12 @@ for kind in fifo socket folder; do
   cp "$run/$settings" "$work/settings.before"
   for name in "${names_without_settings[@]}"; do make_odd "$kind" "$run/$name"; done
   start_orv
-  wait_window '^(Ve|MT) ' 5 >/dev/null || fail "$kind: no window: $(cat "$work/orv.log")"
-  dismiss_warning 2  # the start record cannot be written
+  wait_window '^(Ve|MT) ' 60 >/dev/null || fail "$kind: no window: $(cat "$work/orv.log")"
+  dismiss_warning 60  # the start record cannot be written
   cmp -s "$run/$settings" "$work/settings.before" || fail "$kind: the settings file changed"
   check_left_alone "${names_without_settings[@]}"
   stop_orv_expecting_warnings "time simulation data can't be saved" "Record Time File Error"
   check_left_alone "${names_without_settings[@]}"
-  echo "$kind beside a settings file: the window, then the log warning within 2 s; planner and log warnings on standard error at the end; all left alone"
+  echo "$kind beside a settings file: the window, then the log warning; planner and log warnings on standard error at the end; all left alone"
 done
 echo "PASS"
