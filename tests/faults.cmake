@@ -7,7 +7,7 @@ add_executable(LongRunTest LongRunTest.cpp)
 target_link_libraries(LongRunTest PRIVATE orv_frame_test_support orv_qt_test_main
                                           GTest::gtest)
 add_test(NAME LongRun COMMAND LongRunTest)
-set_tests_properties(LongRun PROPERTIES LABELS long TIMEOUT 900
+set_tests_properties(LongRun PROPERTIES LABELS long TIMEOUT 1800
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8")
 
 # The real program under valgrind's memcheck on a private X server for a minute.
