@@ -11,7 +11,8 @@
 set -uo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$top"
-jobs="$(nproc)"
+# ORV_JOBS: parallel jobs for the builds and ctest (by default the cores, at most 8).
+jobs="${ORV_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
 quick="${ORV_QUICK:-0}"
 
