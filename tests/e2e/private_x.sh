@@ -11,8 +11,9 @@
 #   find_libfaketime       sets libfaketime to the library's path, or exits 77
 #   start_orv CMD...       runs the command in $work/run (its output in $work/orv.log) and
 #                          waits for its window: sets orv_pid and window
-#   stop_orv [any-status]  SIGTERM, as a session's end sends it; fails unless it ends with 0
-#                          (with any-status, whatever it ends with)
+#   stop_orv [any-status]  SIGTERM, as a session's end sends it, once the program catches it;
+#                          fails unless it ends with 0 (with any-status, sent at once, and
+#                          whatever it ends with)
 #   default_title SECOND   the title line of the default cities at a UTC second, worked out
 #                          independently of the program
 #   check_run_records PID  the record log in $work/run holds exactly the start and the
@@ -81,7 +82,8 @@ start_orv() {
 }
 
 stop_orv() {
-  wait_for_term_handler "$orv_pid"
+  # With any-status the caller accepts SIGTERM's default action too, as before the handler.
+  [ "${1:-}" = any-status ] || wait_for_term_handler "$orv_pid"
   kill -TERM "$orv_pid"
   local status=0
   timeout 60 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
