@@ -76,40 +76,40 @@ record "set-up" passed "$setup_took" ""
 stage "format check" format bash scripts/check-format.sh
 stage "include check" includes bash scripts/check-includes.sh
 
+# The long run needs one core for a few minutes: it runs beside the later stages.
+long_pid=""
+# Ended with the script, also on Ctrl+C: a background job does not get the terminal's SIGINT.
+stop_long_run() {
+  [ -n "$long_pid" ] || return 0
+  pkill -TERM -P "$long_pid" 2>/dev/null || true
+  kill -TERM "$long_pid" 2>/dev/null || true
+}
+trap stop_long_run EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+start_long_run() {
+  [ "$quick" != 1 ] || return 0
+  echo "== long run (started in the background)"
+  long_start=$SECONDS
+  ctest --test-dir build --output-on-failure -L '^long$' >"$logs/long-run.log" 2>&1 </dev/null &
+  long_pid=$!
+}
+
 configure_and_build() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
     -DORV_TESTS=ON -DORV_BENCH=ON &&
     cmake --build build -j"$jobs"
 }
 if stage "configure and build" build configure_and_build; then
+  start_long_run
   stage "tests (ctest)" ctest ctest --test-dir build --output-on-failure -j"$jobs" -LE '^long$'
   stage "package checks" package bash scripts/package-check.sh
-  built=1
 else
   skip "tests (ctest)" "the build failed"
   skip "package checks" "the build failed"
-  built=0
 fi
 
 if [ "$quick" != 1 ]; then
-  # The long run needs one core for a few minutes: it runs while the sanitizer tree builds.
-  long_pid=""
-  # Ended with the script, also on Ctrl+C: a background job does not get the terminal's SIGINT.
-  stop_long_run() {
-    [ -n "$long_pid" ] || return 0
-    pkill -TERM -P "$long_pid" 2>/dev/null || true
-    kill -TERM "$long_pid" 2>/dev/null || true
-  }
-  trap stop_long_run EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  if [ "$built" = 1 ]; then
-    echo "== long run (started beside the sanitizer build)"
-    long_start=$SECONDS
-    ctest --test-dir build --output-on-failure -L '^long$' >"$logs/long-run.log" 2>&1 </dev/null &
-    long_pid=$!
-  fi
-
   sanitize_build() {
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_BENCH=OFF &&
       cmake --build build-sanitize -j"$jobs"
@@ -126,6 +126,10 @@ if [ "$quick" != 1 ]; then
     skip "sanitizer tests (ctest)" "the sanitizer build failed"
   fi
 
+  stage "fuzz targets, ${ORV_FUZZ_SECONDS:-30} s each" fuzz bash scripts/fuzz.sh "${ORV_FUZZ_SECONDS:-30}"
+fi
+
+if [ "$quick" != 1 ]; then
   if [ -n "$long_pid" ]; then
     status=0
     wait "$long_pid" || status=$?
@@ -135,8 +139,6 @@ if [ "$quick" != 1 ]; then
   else
     skip "long run" "the build failed"
   fi
-
-  stage "fuzz targets, ${ORV_FUZZ_SECONDS:-30} s each" fuzz bash scripts/fuzz.sh "${ORV_FUZZ_SECONDS:-30}"
 fi
 
 echo
