@@ -20,6 +20,8 @@
 #                          termination record of the run of that process id
 #   wait_until SECONDS CMD...  runs the command every tenth of a second until it succeeds;
 #                          fails (status 1) when SECONDS of real time pass first
+#   show_stacks PID        prints every thread's stack of a process that hangs (with gdb,
+#                          when it is installed) on standard error
 #   wait_for_term_handler PID  waits until the process catches SIGTERM (its handler is
 #                          installed once it has started), so that a SIGTERM sent then is
 #                          answered by the program's own shutdown; fails after 60 s
@@ -86,7 +88,10 @@ stop_orv() {
   [ "${1:-}" = any-status ] || wait_for_term_handler "$orv_pid"
   kill -TERM "$orv_pid"
   local status=0
-  timeout 60 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
+  timeout 60 tail --pid="$orv_pid" -f /dev/null || {
+    show_stacks "$orv_pid"
+    fail "the program did not end on SIGTERM"
+  }
   wait "$orv_pid" || status=$?
   orv_pid=""
   [ "${1:-}" = any-status ] || [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
@@ -136,4 +141,10 @@ wait_for_term_handler() {
     kill -0 "$1" 2>/dev/null || return 0  # ended already: the caller's wait reports how
     fail "process $1 did not install its SIGTERM handler within 60 s"
   }
+}
+
+show_stacks() {
+  command -v gdb >/dev/null || return 0
+  echo "the stacks of process $1:" >&2
+  timeout 60 gdb -p "$1" -batch -nx -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
 }

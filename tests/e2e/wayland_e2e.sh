@@ -16,6 +16,16 @@ source "$(dirname "$(realpath "$0")")/private_x.sh"
 command -v weston >/dev/null || { echo "SKIP: weston not installed (Debian package weston)"; exit 77; }
 begin_e2e
 skip() { echo "SKIP: $*"; exit 77; }
+# A failure shows the end of the program's protocol trace and of the compositor's log.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$work/orv.trace" ]; then
+    echo "the last lines of the program's trace:" >&2
+    tail -n 20 "$work/orv.trace" >&2
+  fi
+  [ -f "$work/weston.log" ] && { echo "the end of weston's log:" >&2; tail -n 10 "$work/weston.log" >&2; }
+  exit 1
+}
 
 # The compositor: a runtime directory of our own (mode 0700, as the protocol library demands),
 # no configuration file, no screen lock when idle, no X server.
@@ -36,8 +46,9 @@ fi
 unset DISPLAY WAYLAND_SOCKET TZ  # no X; the program keeps its own time zones
 export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
 
-# The titles the program has set so far, one a line, in order.
+# The titles the program has set so far, one a line, in order (none before the trace exists).
 titles() {
+  [ -f "$work/orv.trace" ] || return 0
   sed -n 's/.*xdg_toplevel@[0-9]*\.set_title("\(.*\)")$/\1/p' "$work/orv.trace"
 }
 
