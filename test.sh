@@ -76,23 +76,52 @@ record "set-up" passed "$setup_took" ""
 stage "format check" format bash scripts/check-format.sh
 stage "include check" includes bash scripts/check-includes.sh
 
-# The long run needs one core for a few minutes: it runs beside the later stages.
-long_pid=""
+# Stages that run in the background beside the ones after them: their process and log (the
+# stage's own seconds are written beside the log).
+declare -A bg_pid=() bg_log=()
 # Ended with the script, also on Ctrl+C: a background job does not get the terminal's SIGINT.
-stop_long_run() {
-  [ -n "$long_pid" ] || return 0
-  pkill -TERM -P "$long_pid" 2>/dev/null || true
-  kill -TERM "$long_pid" 2>/dev/null || true
+kill_tree() {
+  local child
+  for child in $(pgrep -P "$1" || true); do kill_tree "$child"; done
+  kill -TERM "$1" 2>/dev/null || true
 }
-trap stop_long_run EXIT
+stop_background() {
+  local name
+  for name in "${!bg_pid[@]}"; do kill_tree "${bg_pid[$name]}"; done
+}
+trap stop_background EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-start_long_run() {
-  [ "$quick" != 1 ] || return 0
-  echo "== long run (started in the background)"
-  long_start=$SECONDS
-  ctest --test-dir build --output-on-failure -L '^long$' >"$logs/long-run.log" 2>&1 </dev/null &
-  long_pid=$!
+
+# background NAME LOGNAME COMMAND...: starts the stage.
+background() {
+  local name=$1 log="$logs/$2.log"
+  shift 2
+  echo "== $name (started in the background)"
+  bg_log[$name]=$log
+  rm -f "$log.seconds"
+  (
+    start=$SECONDS
+    status=0
+    "$@" || status=$?
+    echo $((SECONDS - start)) >"$log.seconds"
+    exit "$status"
+  ) >"$log" 2>&1 </dev/null &
+  bg_pid[$name]=$!
+}
+
+# finish NAME [REASON]: waits for the stage and reports it; not run, for REASON, if it was not
+# started.
+finish() {
+  local name=$1 status=0
+  if [ -z "${bg_pid[$name]:-}" ]; then
+    skip "$name" "${2:-}"
+    return 0
+  fi
+  wait "${bg_pid[$name]}" || status=$?
+  unset "bg_pid[$name]"
+  echo "== $name"
+  report "$name" "$status" "$(cat "${bg_log[$name]}.seconds" 2>/dev/null || echo '?')" "${bg_log[$name]}"
 }
 
 configure_and_build() {
@@ -100,14 +129,16 @@ configure_and_build() {
     -DORV_TESTS=ON -DORV_BENCH=ON &&
     cmake --build build -j"$jobs"
 }
+# The long run needs one core for a few minutes, the package checks less than a minute: both
+# run beside the test stage, the long run beside every later stage too.
 if stage "configure and build" build configure_and_build; then
-  start_long_run
+  [ "$quick" = 1 ] || background "long run" long-run ctest --test-dir build --output-on-failure -L '^long$'
+  background "package checks" package bash scripts/package-check.sh
   stage "tests (ctest)" ctest ctest --test-dir build --output-on-failure -j"$jobs" -LE '^long$'
-  stage "package checks" package bash scripts/package-check.sh
 else
   skip "tests (ctest)" "the build failed"
-  skip "package checks" "the build failed"
 fi
+finish "package checks" "the build failed"
 
 if [ "$quick" != 1 ]; then
   sanitize_build() {
@@ -129,17 +160,7 @@ if [ "$quick" != 1 ]; then
   stage "fuzz targets, ${ORV_FUZZ_SECONDS:-30} s each" fuzz bash scripts/fuzz.sh "${ORV_FUZZ_SECONDS:-30}"
 fi
 
-if [ "$quick" != 1 ]; then
-  if [ -n "$long_pid" ]; then
-    status=0
-    wait "$long_pid" || status=$?
-    long_pid=""
-    echo "== long run"
-    report "long run" "$status" $((SECONDS - long_start)) "$logs/long-run.log"
-  else
-    skip "long run" "the build failed"
-  fi
-fi
+[ "$quick" = 1 ] || finish "long run" "the build failed"
 
 echo
 passed=0

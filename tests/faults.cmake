@@ -2,7 +2,8 @@
 orv_add_test(FaultTest SOURCES FaultTest.cpp LIBS orv_frame_test_support QT)
 orv_add_test(ClockJumpTest SOURCES ClockJumpTest.cpp LIBS orv_frame_test_support QT)
 
-# Days of simulated ticks: left out of the sanitizer run by their label.
+# Days of simulated ticks, a few minutes of one core: the label keeps it out of the sanitizer run
+# and of the first test stage; ./test.sh runs it in the background beside the later stages.
 add_executable(LongRunTest LongRunTest.cpp)
 target_link_libraries(LongRunTest PRIVATE orv_frame_test_support orv_qt_test_main
                                           GTest::gtest)
