@@ -7,7 +7,7 @@ set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-30}"
 build="$top/build-fuzz"
-jobs="$(nproc)"
+jobs="${ORV_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
 
 # The targets' folders (/tmp/orv-fuzz-<name>-XXXXXX) that exist now belong to other runs.

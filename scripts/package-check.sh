@@ -65,8 +65,18 @@ home="$(mktemp -d /tmp/orv-home-XXXXXX)"
 trap 'rm -rf "$root" "$home"' EXIT
 sed "s|/usr/bin/orv|$root/usr/bin/orv|" "$root/usr/libexec/orv/orv-desktop" > "$home/launch"
 chmod +x "$home/launch"
-(cd "$home" && HOME="$home" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen timeout -s TERM 3 "$home/launch" \
-  >/dev/null 2>&1 || true)
+# It runs until the settings file it writes at start appears (a minute at most), then is ended.
+(cd "$home" && HOME="$home" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen exec "$home/launch") \
+  >/dev/null 2>&1 &
+launched=$!
+deadline=$((SECONDS + 60))
+until [ -f "$home/.local/share/orv/ORV122-setting.ini" ] || [ "$SECONDS" -ge "$deadline" ] ||
+  ! kill -0 "$launched" 2>/dev/null; do
+  sleep 0.1
+done
+kill -TERM "$launched" 2>/dev/null || true
+timeout 60 tail --pid="$launched" -f /dev/null || kill -KILL "$launched" 2>/dev/null || true
+wait "$launched" 2>/dev/null || true
 [ -f "$home/.local/share/orv/ORV122-setting.ini" ] || { echo "launcher did not use its folder" >&2; exit 1; }
 [ ! -e "$home/ORV122-setting.ini" ] || { echo "launcher littered the home folder" >&2; exit 1; }
 echo "package checks passed"

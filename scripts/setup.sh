@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a profile needs:
-#   setup.sh run    building and running the program
-#   setup.sh test   that and the test tools (the default)
-# ORV_EXTRA_PACKAGES adds packages (space-separated) to either profile.
+#   setup.sh run      building and running the program
+#   setup.sh package  that and what building the Debian package needs (cpack -G DEB)
+#   setup.sh test     all of that and the test tools (the default)
+# ORV_EXTRA_PACKAGES adds packages (space-separated) to any profile.
 # Idempotent and silent when nothing is missing: asks dpkg first and runs apt-get only for
 # what is missing. Not root: uses sudo when it can work without a password or can ask for
 # one on a terminal; otherwise prints the command to run as root and fails.
@@ -14,12 +15,14 @@ run_packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation2 fontconfig tzdata gzip
 )
+# cpack's Debian generator works out the dependencies with dpkg-shlibdeps, which needs file.
+package_packages=(dpkg-dev file)
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps
   clang-format valgrind
-  dpkg-dev file desktop-file-utils lintian man-db groff-base
+  desktop-file-utils lintian man-db groff-base
   appstream libxml2-utils librsvg2-bin libqt6svg6
   weston qt6-wayland iproute2 faketime libfaketime locales
   dbus-daemon at-spi2-core python3-pyatspi
@@ -29,9 +32,10 @@ test_packages=(
 test_locales=(de_DE fr_FR ru_RU ar_EG fa_IR tr_TR hi_IN ja_JP)
 case "$profile" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
   *)
-    echo "usage: setup.sh [run|test]" >&2
+    echo "usage: setup.sh [run|package|test]" >&2
     exit 2
     ;;
 esac

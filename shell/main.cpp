@@ -1,9 +1,11 @@
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include "shell/CLUNApp.h"
+#include "shell/CommandLine.h"
 #include "shell/SingleInstance.h"
 
 namespace {
@@ -64,6 +66,15 @@ void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything else: --help, --version and a wrong option need no display.
+    const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+    const CommandLine command =
+        ParseCommandLine(arguments.empty() ? arguments : arguments.subspan(1));
+    if (command.action != CommandLine::Action::Run) {
+        std::fputs(command.text.c_str(),
+                   command.action == CommandLine::Action::Refuse ? stderr : stdout);
+        return ExitStatus(command.action);
+    }
     if (NeedsDisplayServer(PlatformRequest(argc, argv)) && !IsSet("DISPLAY") &&
         !IsSet("WAYLAND_DISPLAY")) {
         std::fputs("orv: no display; start it from a desktop session\n", stderr);

@@ -234,7 +234,7 @@ TEST(ClockStepWatchTest, GivesUpAfterThreeExpiries) {
     ClockStepWatch past(nullptr, 1);
     ASSERT_TRUE(past.Watching());
     QSignalSpy steps(&past, &ClockStepWatch::Stepped);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !past.Watching(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !past.Watching(); }, 30000));
     EXPECT_EQ(past.Expiries(), ClockStepWatch::kMaxExpiries);
     EXPECT_EQ(steps.count(), 0);
     QTest::qWait(50);

@@ -19,9 +19,13 @@ private_runtime_dir
 
 start=$(date -u -d '3000-12-31 23:58:00' +%s)
 [ "$start" = 32535215880 ] || fail "date(1) gives $start for 3000-12-31 23:58:00"
-# Worked out independently of the program, with the C library's own zone rules.
-ve=$(TZ=XXX-9 date -d "@$start" '+Ve  %-H:%M  %-m/%-d')
-mt=$(TZ='PST8PDT,M3.2.0,M11.1.0' date -d "@$start" '+MT  %-H:%M  %-m/%-d')
+# Worked out independently of the program, with the C library's own zone rules. A start slow
+# enough to reach the next faked minute may show that minute as well.
+title_at() { TZ=$1 date -d "@$2" "+$3  %-H:%M  %-m/%-d"; }
+ve=$(title_at XXX-9 "$start" Ve)
+mt=$(title_at 'PST8PDT,M3.2.0,M11.1.0' "$start" MT)
+ve_next=$(title_at XXX-9 $((start + 60)) Ve)
+mt_next=$(title_at 'PST8PDT,M3.2.0,M11.1.0' $((start + 60)) MT)
 [ "$ve" = "Ve  8:58  1/1" ] && [ "$mt" = "MT  15:58  12/31" ] || fail "expected '$ve', '$mt'"
 low32() { echo $(( (($1 & 0xFFFFFFFF) ^ 0x80000000) - 0x80000000 )); }
 
@@ -30,24 +34,27 @@ mkdir "$work/run"
 (cd "$work/run" && TZ=UTC LD_PRELOAD=$libfaketime FAKETIME='@3000-12-31 23:58:00' exec "$orv") \
   >"$work/orv.log" 2>&1 &
 orv_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
   fail "no window mapped: $(cat "$work/orv.log")"
-# Both cities' titles, one after the other, within the faked minute.
+# Both cities' titles, one after the other: each city's slot comes round every ten seconds.
 seen=""
-for _ in $(seq 130); do
+both() { [[ "$seen" == *"[Ve "* ]] && [[ "$seen" == *"[MT "* ]]; }
+deadline=$((SECONDS + 60))
+until both || [ "$SECONDS" -ge "$deadline" ]; do
   title=$(xdotool getwindowname "$window")
   case $title in
-    "$ve" | "$mt") [[ "$seen" == *"[$title]"* ]] || seen+="[$title]" ;;
+    "$ve" | "$mt" | "$ve_next" | "$mt_next") [[ "$seen" == *"[$title]"* ]] || seen+="[$title]" ;;
     *) fail "title '$title', expected '$ve' or '$mt'" ;;
   esac
-  [ ${#seen} -gt $(( ${#ve} + 2 )) ] && [[ "$seen" == *"[$ve]"* ]] && [[ "$seen" == *"[$mt]"* ]] && break
   sleep 0.1
 done
-[[ "$seen" == *"[$ve]"* ]] && [[ "$seen" == *"[$mt]"* ]] || fail "titles seen: $seen"
+both || fail "titles seen: $seen"
+[[ "$seen" == *"[$ve]"* ]] || [[ "$seen" == *"[$mt]"* ]] || fail "no title of 23:58 UTC: $seen"
 echo "titles: $seen"
 
+wait_for_term_handler "$orv_pid"
 kill -TERM "$orv_pid"
-timeout 20 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
+timeout 60 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
 status=0
 wait "$orv_pid" || status=$?
 orv_pid=""

@@ -11,6 +11,7 @@ set -euo pipefail
 
 orv=$(realpath "${1:?usage: nodisplay_e2e.sh <orv program>}")
 command -v timeout >/dev/null || { echo "SKIP: timeout not installed"; exit 77; }
+source "$(dirname "$(realpath "$0")")/private_x.sh"  # for wait_until and catches_term
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,7 +29,7 @@ run_case() {
   mkdir "$dir"
   status=0
   (cd "$dir" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${vars[@]}" \
-    timeout -s KILL 20 "$orv" "${args[@]}") >"$work/$name.out" 2>"$work/$name.err" || status=$?
+    timeout -s KILL 60 "$orv" "${args[@]}") >"$work/$name.out" 2>"$work/$name.err" || status=$?
   out=$(cat "$work/$name.out")
   err=$(cat "$work/$name.err")
 }
@@ -65,14 +66,26 @@ left=$(ls -A "$dir")
 [ -z "$left" ] || fail "unreachable: files written: $left"
 
 # Offscreen asked for explicitly: the program starts, writes its default settings and runs
-# until it is stopped.
+# until it is stopped; SIGTERM, once its handler is in place, ends it with status 0.
 dir="$work/offscreen"
 mkdir "$dir"
-status=0
-(cd "$dir" && exec env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout -s TERM 2 "$orv") \
-  >/dev/null 2>"$work/offscreen.err" || status=$?
-[ "$status" -eq 124 ] || fail "offscreen: exit status $status, expected to run until stopped (124)"
-[ -f "$dir/ORV122-setting.ini" ] || fail "offscreen: no settings file, the program did not start"
+(cd "$dir" && exec env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$orv") \
+  >/dev/null 2>"$work/offscreen.err" &
+pid=$!
+if wait_until 60 eval '[ -f "$dir/ORV122-setting.ini" ] || ! kill -0 "$pid" 2>/dev/null' &&
+  [ -f "$dir/ORV122-setting.ini" ] && kill -0 "$pid" 2>/dev/null; then
+  wait_until 60 catches_term "$pid" || true
+  kill -TERM "$pid"
+  status=0
+  timeout 60 tail --pid="$pid" -f /dev/null || kill -KILL "$pid"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "offscreen: exit status $status after SIGTERM"
+else
+  kill -KILL "$pid" 2>/dev/null || true
+  status=0
+  wait "$pid" || status=$?
+  fail "offscreen: no settings file, the program did not start (status $status): $(cat "$work/offscreen.err")"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS"

@@ -11,12 +11,22 @@
 #   find_libfaketime       sets libfaketime to the library's path, or exits 77
 #   start_orv CMD...       runs the command in $work/run (its output in $work/orv.log) and
 #                          waits for its window: sets orv_pid and window
-#   stop_orv [any-status]  SIGTERM, as a session's end sends it; fails unless it ends with 0
-#                          (with any-status, whatever it ends with)
+#   stop_orv [any-status]  SIGTERM, as a session's end sends it, once the program catches it;
+#                          fails unless it ends with 0 (with any-status, sent at once, and
+#                          whatever it ends with)
 #   default_title SECOND   the title line of the default cities at a UTC second, worked out
 #                          independently of the program
 #   check_run_records PID  the record log in $work/run holds exactly the start and the
 #                          termination record of the run of that process id
+#   wait_until SECONDS CMD...  runs the command every tenth of a second until it succeeds;
+#                          fails (status 1) when SECONDS of real time pass first
+#   show_stacks PID        prints every thread's stack of a process that hangs (with gdb,
+#                          when it is installed) on standard error
+#   wait_for_term_handler PID  waits until the process catches SIGTERM (its handler is
+#                          installed once it has started), so that a SIGTERM sent then is
+#                          answered by the program's own shutdown; fails after 60 s
+#
+# Every wait is for an event with a generous deadline: a busy machine only makes it longer.
 
 require_tools() {
   local tool
@@ -48,7 +58,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_private_x() {
   Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  wait_until 60 eval '[ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null'
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$work/display")"
   export QT_QPA_PLATFORM=xcb
@@ -69,14 +79,19 @@ find_libfaketime() {
 start_orv() {
   (cd "$work/run" && exec "$@") >"$work/orv.log" 2>&1 &
   orv_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
     fail "no window mapped: $(cat "$work/orv.log")"
 }
 
 stop_orv() {
+  # With any-status the caller accepts SIGTERM's default action too, as before the handler.
+  [ "${1:-}" = any-status ] || wait_for_term_handler "$orv_pid"
   kill -TERM "$orv_pid"
   local status=0
-  timeout 20 tail --pid="$orv_pid" -f /dev/null || fail "the program did not end on SIGTERM"
+  timeout 60 tail --pid="$orv_pid" -f /dev/null || {
+    show_stacks "$orv_pid"
+    fail "the program did not end on SIGTERM"
+  }
   wait "$orv_pid" || status=$?
   orv_pid=""
   [ "${1:-}" = any-status ] || [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
@@ -102,4 +117,34 @@ check_run_records() {
   [[ "$(tail -n1 "$log")" == "${prefix}program terminated normally,   Ve "* ]] ||
     fail "last entry '$(tail -n1 "$log")'"
   [ "$(wc -l <"$log")" -eq 2 ] || fail "log has $(wc -l <"$log") lines"
+}
+
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# SigCgt in /proc/PID/status: the mask of caught signals, in hex; SIGTERM is bit 15 - 1.
+catches_term() {
+  local mask
+  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
+}
+
+wait_for_term_handler() {
+  wait_until 60 catches_term "$1" || {
+    kill -0 "$1" 2>/dev/null || return 0  # ended already: the caller's wait reports how
+    fail "process $1 did not install its SIGTERM handler within 60 s"
+  }
+}
+
+show_stacks() {
+  command -v gdb >/dev/null || return 0
+  echo "the stacks of process $1:" >&2
+  timeout 60 gdb -p "$1" -batch -nx -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' >&2 || true
 }

@@ -24,7 +24,7 @@ mkdir "$work/run"
 (cd "$work/run" && TZ=UTC LD_PRELOAD=$libfaketime FAKETIME="${shift_s}" FAKETIME_NO_CACHE=1 \
   exec "$orv") >"$work/orv.log" 2>&1 &
 orv_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/null | head -n1) ||
   fail "no window mapped: $(cat "$work/orv.log")"
 
 # Every change of the title with the real time it was seen at, in microseconds.
@@ -33,7 +33,8 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$orv_pid" 2>/dev/
 done) >"$work/titles" 2>/dev/null &
 spy_pid=$!
 pids+=("$spy_pid")
-sleep 1
+# xprop reports the title it finds at once: from then on it sees every change.
+wait_until 60 test -s "$work/titles" || fail "xprop -spy reported nothing"
 start_us=$(( $(date +%s%6N) ))
 sleep "$seconds"
 end_us=$(( $(date +%s%6N) ))

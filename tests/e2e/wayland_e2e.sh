@@ -16,6 +16,16 @@ source "$(dirname "$(realpath "$0")")/private_x.sh"
 command -v weston >/dev/null || { echo "SKIP: weston not installed (Debian package weston)"; exit 77; }
 begin_e2e
 skip() { echo "SKIP: $*"; exit 77; }
+# A failure shows the end of the program's protocol trace and of the compositor's log.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$work/orv.trace" ]; then
+    echo "the last lines of the program's trace:" >&2
+    tail -n 20 "$work/orv.trace" >&2
+  fi
+  [ -f "$work/weston.log" ] && { echo "the end of weston's log:" >&2; tail -n 10 "$work/weston.log" >&2; }
+  exit 1
+}
 
 # The compositor: a runtime directory of our own (mode 0700, as the protocol library demands),
 # no configuration file, no screen lock when idle, no X server.
@@ -26,11 +36,7 @@ weston --backend=headless-backend.so --socket="$socket" --no-config --idle-time=
   --log="$work/weston.log" >"$work/weston.out" 2>&1 &
 pids+=("$!")
 weston_pid=$!
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || break
-  sleep 0.1
-done
+wait_until 60 eval '[ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null' || true
 if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
   grep -q 'headless-backend.so.*No such file' "$work/weston.log" "$work/weston.out" &&
     skip "weston has no headless backend"
@@ -40,15 +46,17 @@ fi
 unset DISPLAY WAYLAND_SOCKET TZ  # no X; the program keeps its own time zones
 export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
 
-# The titles the program has set so far, one a line, in order.
+# The titles the program has set so far, one a line, in order (none before the trace exists).
 titles() {
+  [ -f "$work/orv.trace" ] || return 0
   sed -n 's/.*xdg_toplevel@[0-9]*\.set_title("\(.*\)")$/\1/p' "$work/orv.trace"
 }
 
 start_orv() {
   (cd "$work/run" && WAYLAND_DEBUG=client exec "$orv") >"$work/orv.out" 2>"$work/orv.trace" &
   orv_pid=$!
-  for _ in $(seq 200); do
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     [ -n "$(titles)" ] && return
     if ! kill -0 "$orv_pid" 2>/dev/null; then
       grep -q 'Could not find the Qt platform plugin "wayland"' "$work/orv.trace" &&
@@ -57,7 +65,7 @@ start_orv() {
     fi
     sleep 0.1
   done
-  fail "no toplevel window with a title within 20 s"
+  fail "no toplevel window with a title within 60 s"
 }
 
 # One of the program's stream sockets is connected to the compositor's listening socket
@@ -83,10 +91,8 @@ check_peer_is_weston
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.example.orv")' "$work/orv.trace" ||
   fail "app id: $(grep -o 'set_app_id(.*)' "$work/orv.trace")"
 # A title slot lasts five seconds: two titles within about 11 s. Run at least 4 s in any case.
-for _ in $(seq 120); do
-  [ "$(titles | sort -u | wc -l)" -ge 2 ] && [ $(($(date -u +%s) - start)) -ge 4 ] && break
-  sleep 0.1
-done
+wait_until 60 eval '[ "$(titles | sort -u | wc -l)" -ge 2 ] && [ $(($(date -u +%s) - start)) -ge 4 ]' ||
+  true
 end=$(date -u +%s)
 kill -0 "$orv_pid" 2>/dev/null || fail "the program ended while running"
 [ "$(titles | sort -u | wc -l)" -ge 2 ] || fail "the title did not change: $(titles | tr '\n' '|')"
@@ -115,7 +121,6 @@ printf '%s\n' '  1.22' 'NORMAL  0  1  600  128  ' \
   '"Mar Tesa"              "MT"     -8.0    1.0' >"$settings"
 start_orv
 pid=$orv_pid
-sleep 1
 stop_orv
 check_run_records "$pid"
 grep -qxF 'NORMAL  0  1  600  128  ' "$settings" || fail "the settings file was rewritten"

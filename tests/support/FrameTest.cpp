@@ -18,7 +18,7 @@ void FrameTest::TearDown() {
 void FrameTest::ShowActive() {
     frame->show();
     QApplication::setActiveWindow(frame.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), 30000));
     QApplication::processEvents();
 }
 

@@ -1,0 +1,86 @@
+#include "shell/CommandLine.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/Version.h"
+
+namespace {
+
+struct QtOption {
+    std::string_view name;  // without its leading dash
+    bool takesValue;
+};
+
+// Qt's options that Qt removes from the argument list on every platform.
+constexpr std::array<QtOption, 8> kQtOptions = {{
+    {"platform", true},
+    {"platformtheme", true},
+    {"platformpluginpath", true},
+    {"plugin", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+}};
+
+constexpr std::string_view kUsage =
+    "Usage: orv [FILE]\n"
+    "       orv --help | --version\n"
+    "Veldor & Mar Tesa Clock: the local time of two cities, a two-week calendar and an\n"
+    "event planner in one small window. It keeps its settings (ORV122-setting.ini), the\n"
+    "planner's event and its record log in the current directory.\n"
+    "\n"
+    "  FILE       named in the window title as the open document; nothing is read from it\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Qt's options -platform NAME, -platformtheme NAME, -platformpluginpath PATH,\n"
+    "-plugin NAME, -session ID, -style NAME, -stylesheet FILE and -reverse are passed\n"
+    "on to Qt. See orv(1).\n";
+
+const QtOption* FindQtOption(std::string_view argument) {
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    for (const QtOption& option : kQtOptions) {
+        if (option.name == argument) return &option;
+    }
+    return nullptr;
+}
+
+CommandLine Refuse(std::string text) {
+    return {CommandLine::Action::Refuse, "orv: " + text + " (see orv --help)\n"};
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--help") return {CommandLine::Action::Help, std::string(kUsage)};
+        if (argument == "--version") {
+            return {CommandLine::Action::Version, std::string("orv ") + ORV_VERSION + "\n"};
+        }
+        if (!argument.starts_with('-')) continue;
+        const QtOption* option = FindQtOption(argument);
+        if (!option) return Refuse("unknown option '" + std::string(argument) + "'");
+        if (option->takesValue) {
+            if (i + 1 == arguments.size()) {
+                return Refuse("option '" + std::string(argument) + "' needs a value");
+            }
+            ++i;  // the value, whatever it starts with, is Qt's
+        }
+    }
+    return {};
+}
+
+int ExitStatus(CommandLine::Action action) {
+    switch (action) {
+        case CommandLine::Action::Run:
+        case CommandLine::Action::Help:
+        case CommandLine::Action::Version:
+            return 0;
+        case CommandLine::Action::Refuse:
+            return 2;
+    }
+    return 2;
+}

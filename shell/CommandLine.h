@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+// What the command line asks for, decided before Qt is started, so that --help, --version and
+// a mistyped option work without a display and open no window.
+//
+// The program has two options of its own, --help and --version. Some of Qt's own options are
+// handed on to Qt, which takes them out of the argument list before the program reads its file
+// argument: -platform NAME, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+// -session ID (a session manager's restart), -style NAME, -stylesheet FILE and -reverse, each
+// also with two dashes. Any other argument that starts with '-' is refused. An argument that
+// does not start with '-' is left for the application: the first one is the file to open.
+struct CommandLine {
+    enum class Action {
+        Run,      // start the clock
+        Help,     // print text on standard output, exit 0
+        Version,  // print text on standard output, exit 0
+        Refuse,   // print text (one line) on standard error, exit 2
+    };
+    Action action = Action::Run;
+    std::string text;  // with its line end; empty for Run
+};
+
+// Reads the arguments after the program's name.
+CommandLine ParseCommandLine(std::span<const char* const> arguments);
+
+// The exit status for an action other than Run.
+int ExitStatus(CommandLine::Action action);
