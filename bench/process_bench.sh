@@ -33,7 +33,7 @@ cc -O2 -o "$work/tickfloor" "$here/TickFloor.c"
 # shellcheck disable=SC2046  # the flags are meant to split
 c++ -O2 -fPIC -o "$work/qttickfloor" "$here/QtTickFloor.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"

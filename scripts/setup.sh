@@ -12,7 +12,7 @@ set -euo pipefail
 profile="${1:-test}"
 run_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
   fonts-liberation2 fontconfig tzdata gzip
 )
 # cpack's Debian generator works out the dependencies with dpkg-shlibdeps, which needs file.

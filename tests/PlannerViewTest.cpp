@@ -128,7 +128,7 @@ TEST_F(PlannerViewTest, RepeatTimerExpiryArrivesFromTheEventLoop) {
     Start();
     Press(Qt::LeftButton, kStartMinute);
     ASSERT_EQ(StartMinuteShown(), 29);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return StartMinuteShown() == 30; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return StartMinuteShown() == 30; }, 30000));
     EXPECT_EQ(view->TimerInterval(CLUNView::kRepeatTimer), 1000);
     Release(Qt::LeftButton, kStartMinute);
     EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));

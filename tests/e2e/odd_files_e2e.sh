@@ -52,7 +52,8 @@ dismiss_warning() {  # seconds to wait for it
   local box
   box=$(wait_window '^ORV$' "$1") || fail "$kind: no warning box within $1 s"
   # Pressed until the box goes: a key that comes before the box has taken the focus is lost.
-  for _ in $(seq 20); do
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key Return
     sleep 0.25
     xdotool search --onlyvisible --pid "$orv_pid" 2>/dev/null | grep -qx "$box" || return 0

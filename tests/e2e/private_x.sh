@@ -56,7 +56,9 @@ end_e2e() {
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_private_x() {
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # Without -noreset the server resets whenever its last client leaves, and refuses the
+  # clients that connect meanwhile ("could not connect to display").
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_until 60 eval '[ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null'
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
