@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bands/Planner.h"
@@ -230,7 +231,6 @@ class FileLinkTest : public TempDirTest, public ::testing::WithParamInterface<Pa
 TEST_P(FileLinkTest, FollowsOnlyTheUsersOwnLinksToPlainFiles) {
     const Name& n = kNames[std::get<0>(GetParam())];
     const Case& c = kCases[std::get<1>(GetParam())];
-    if (c.atTemporary && n.tempName.empty()) GTEST_SKIP() << "an append makes no temporary";
     if (c.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "another user's link needs root";
     c.arrange(n, outside);
     const std::string linkBefore = LinkState(n.fileName);
@@ -281,11 +281,18 @@ std::string RowName(const ::testing::TestParamInfo<Param>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, FileLinkTest,
-    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kNames))),
-                       ::testing::Range(0, static_cast<int>(std::size(kCases)))),
-    RowName);
+// Every use with every case, but for the cases at a temporary where the use makes none.
+std::vector<std::tuple<int, int>> Rows() {
+    std::vector<std::tuple<int, int>> rows;
+    for (int n = 0; n < static_cast<int>(std::size(kNames)); ++n) {
+        for (int c = 0; c < static_cast<int>(std::size(kCases)); ++c) {
+            if (!(kCases[c].atTemporary && kNames[n].tempName.empty())) rows.emplace_back(n, c);
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileLinkTest, ::testing::ValuesIn(Rows()), RowName);
 
 // The cut back after a failed append works on the file that was written, the link's target,
 // and leaves the link a link.
