@@ -56,3 +56,7 @@ std::FILE* OpenRegularFile(const char* name, const char* mode);
 // either. A FIFO, socket, device or folder at the name is left where it is. -1 with errno set
 // when the name cannot be cleared or made (EISDIR, ENXIO, no permission).
 int CreateNew(int folder, const char* name, mode_t permissions);
+
+// Writes all of text to fd, going on after interruptions and short writes; false with errno set
+// when a write failed (a full disk).
+bool WriteAll(int fd, const std::string& text);

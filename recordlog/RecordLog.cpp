@@ -32,22 +32,6 @@ void Warn(const char* name, int error) {
     ShowWarning(kFileError, FileErrorDetail(name, error));
 }
 
-// Appends all of text; false with errno set when a write failed (a full disk).
-bool Append(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Reads up to size bytes at offset; the count read, -1 with errno set on an error.
 ssize_t ReadAt(int fd, char* data, std::size_t size, off_t offset) {
     for (;;) {
@@ -78,7 +62,7 @@ bool CopyRest(int log, off_t from, int temp) {
         const ssize_t n = ReadAt(log, piece, sizeof piece, at);
         if (n < 0) return false;
         if (n == 0) return true;
-        if (!Append(temp, std::string(piece, static_cast<std::size_t>(n)))) return false;
+        if (!WriteAll(temp, std::string(piece, static_cast<std::size_t>(n)))) return false;
         at += n;
     }
 }
@@ -123,7 +107,7 @@ void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeV
     if (before > 0 && ReadAt(log, &last, 1, before - 1) == 1 && last != '\n') entry = "\n";
     entry += PidPrefix(static_cast<long>(::getpid())) + Label(kind) +
              CityTimeText(settings, 0, now) + ",   " + CityTimeText(settings, 1, now) + "\n";
-    if (!Append(log, entry)) {
+    if (!WriteAll(log, entry)) {
         const int error = errno;
         // A write that failed part way (a full disk) is cut back, so that a torn entry cannot
         // run into the next one; the entry is reported lost either way.
