@@ -25,7 +25,7 @@ test_packages=(
   desktop-file-utils lintian man-db groff-base
   appstream libxml2-utils librsvg2-bin libqt6svg6
   weston qt6-wayland iproute2 faketime libfaketime locales
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi imagemagick stress-ng
 )
 # The real locales the file and window tests run under: decimal commas, other digits, other
 # scripts. Generated with localedef when missing.
