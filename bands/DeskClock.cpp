@@ -28,12 +28,12 @@ void DeskClock::ResolveZones() {
                                "\" uses its fixed offsets");
         }
     }
-    // Shown once both cities are settled: a warning box keeps the timers running.
     // Text on a city line that the reader does not understand is ignored, but named once.
     for (const CityZone& city : settings.city) {
         const std::string ignored = IgnoredTextWarning(city);
         if (!ignored.empty()) warnings.push_back(ignored);
     }
+    // Shown once both cities are settled: a warning box keeps the timers running.
     for (const std::string& text : warnings) ShowWarning(text);
 }
 

@@ -67,7 +67,7 @@ class DeskClock {
     bool RepeatPlanner(int x, int y);
     void ReleasePlanner() { planner.Release(); }
     // A pending planner edit written now (at shutdown).
-    void SavePlannerIfPending() const { planner.SaveIfPending(); }
+    void SavePlannerIfPending() { planner.SaveIfPending(); }
     // A record of the given kind, when recording is on.
     void WriteRecord(RecordKind kind);
     void UpdateTitle(TimeValue now) { window.SetTitle(TitleText(settings, now)); }

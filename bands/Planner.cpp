@@ -310,7 +310,7 @@ void Planner::Load() {
     std::fclose(f);
 }
 
-void Planner::Save() const {
+void Planner::Save() {
     const std::string line = FormatText("%12d  %12d  \n", Low32(start), Low32(end));
     // Replaced in one step: a save that fails (a full disk) leaves the saved moments as they
     // were instead of an emptied file.
@@ -334,6 +334,6 @@ void Planner::SaveCountdownTick() {
     if (due) Save();
 }
 
-void Planner::SaveIfPending() const {
+void Planner::SaveIfPending() {
     if (saveCountdown >= 0) Save();
 }

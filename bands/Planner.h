@@ -73,10 +73,10 @@ class Planner {
     // The file: Load keeps what cannot be read. A failed save arms the countdown again, so it
     // is tried once more later; only the first failure after a save that worked warns.
     void Load();
-    void Save() const;
+    void Save();
     // One countdown tick of the deferred save; the save runs when it reaches zero.
     void SaveCountdownTick();
-    void SaveIfPending() const;
+    void SaveIfPending();
     // Ticks left before the save; -1 cancels it.
     void SetSaveCountdown(std::int32_t ticks) { saveCountdown = ticks; }
 
@@ -115,8 +115,6 @@ class Planner {
     std::int32_t row = -1;
     std::int32_t step = -1;
     std::int32_t pressedField = NoField;
-    // The deferred save's state, which a save (also the one at shutdown, on a const planner)
-    // moves: a failed save arms the countdown again.
-    mutable std::int32_t saveCountdown = -1;
-    mutable bool saveFailing = false;  // the last save failed and was reported
+    std::int32_t saveCountdown = -1;  // a failed save arms it again
+    bool saveFailing = false;         // the last save failed and was reported
 };

@@ -45,18 +45,7 @@ bool ReplaceFileContents(const std::string& name, const std::string& text,
                          std::string* failedName) {
     FileTarget target;
     if (!target.Resolve(name.c_str())) return Fail(failedName, name);
-    mode_t mode = 0644;
-    if (target.Exists()) {
-        struct stat old {};
-        if (::fstatat(target.Folder(), target.Name().c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
-            return Fail(failedName, name);
-        }
-        if (!S_ISREG(old.st_mode)) {
-            errno = S_ISDIR(old.st_mode) ? EISDIR : ENXIO;
-            return Fail(failedName, name);
-        }
-        mode = old.st_mode & 07777;
-    }
+    const mode_t mode = target.Permissions();
     const std::string tempName = name + ".tmp";
     const int fd = CreateNew(target.Folder(), tempName.c_str(), mode);
     if (fd < 0) return Fail(failedName, tempName);

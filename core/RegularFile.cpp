@@ -109,6 +109,7 @@ bool FileTarget::Resolve(const char* name) {
         return false;
     } else {
         exists = true;
+        permissions = st.st_mode & 07777;
     }
     return true;
 }

@@ -24,10 +24,11 @@ class FileTarget {
     // any other entry that is not a plain file.
     bool Resolve(const char* name);
 
-    int Folder() const { return folder; }             // a descriptor of the target's folder
-    const std::string& Name() const { return base; }  // the target's name in that folder
-    bool Exists() const { return exists; }            // false: nothing at the name yet
-    bool IsLink() const { return followed; }          // true: the name is a link that was followed
+    int Folder() const { return folder; }               // a descriptor of the target's folder
+    const std::string& Name() const { return base; }    // the target's name in that folder
+    bool Exists() const { return exists; }              // false: nothing at the name yet
+    mode_t Permissions() const { return permissions; }  // the plain file's, 0644 when missing
+    bool IsLink() const { return followed; }  // true: the name is a link that was followed
 
     // Opens the target as open(2) with `flags` would, refusing a link or anything but a plain
     // file that has appeared there since Resolve; -1 with errno set on failure.
@@ -38,6 +39,7 @@ class FileTarget {
     std::string base;
     bool exists = false;
     bool followed = false;
+    mode_t permissions = 0644;
 };
 
 // Opens a name as open(2) does, but only when FileTarget accepts it, and then its target:
