@@ -68,6 +68,7 @@ void DeskClock::Tick() {
         }
         if (t.second / 5 != seen.second / 5) UpdateTitle(now.seconds);
     }
+    reminder.Check(planner, settings, now.seconds);
     seen = {t.hour, t.minute, t.second, utcDay};
     lastTick = now;
     ticked = true;
@@ -135,6 +136,28 @@ bool DeskClock::RepeatPlanner(int x, int y) {
     PaintPlanner();
     window.Copy(layout::kPlannerCopy);
     return true;
+}
+
+void DeskClock::SetPlannerEvent(TimeValue start, TimeValue end, EventSave save) {
+    planner.SetEvent(start, end);
+    if (save == EventSave::Now) {
+        planner.SetSaveCountdown(-1);
+        planner.Save();
+    } else {
+        planner.SetSaveCountdown(Planner::kSaveTicks);
+    }
+    if (!started) return;
+    const ClockReading now = ReadClock();
+    planner.Recompute(now.seconds);
+    PaintPlanner();
+    window.Copy(layout::kPlannerCopy);
+    reminder.Check(planner, settings, now.seconds);
+}
+
+std::int64_t DeskClock::NextChangeMs(ClockReading now) const {
+    const std::int64_t change = MsToNextChange(settings, ticked ? &lastTick : nullptr, now);
+    const std::int64_t due = reminder.MsToDue(planner, now);
+    return due >= 0 && due < change ? due : change;
 }
 
 void DeskClock::WriteRecord(RecordKind kind) {

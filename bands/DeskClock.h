@@ -10,6 +10,7 @@
 #include "bands/ClockBandPainter.h"
 #include "bands/Planner.h"
 #include "bands/PlannerPainter.h"
+#include "bands/Reminder.h"
 #include "bands/WakeSchedule.h"
 #include "bands/WeekCalendar.h"
 #include "bands/WeekCalendarPainter.h"
@@ -66,6 +67,11 @@ class DeskClock {
     bool PressPlanner(int x, int y, int stepSign);
     bool RepeatPlanner(int x, int y);
     void ReleasePlanner() { planner.Release(); }
+    // The planner's event set from outside (an imported calendar event, a press on the day
+    // strip): both moments, then the planner band repainted and copied. Countdown: saved as a
+    // figure's edit is, after the countdown; Now: written at once.
+    enum class EventSave { Countdown, Now };
+    void SetPlannerEvent(TimeValue start, TimeValue end, EventSave save);
     // A pending planner edit written now (at shutdown).
     void SavePlannerIfPending() { planner.SaveIfPending(); }
     // A record of the given kind, when recording is on.
@@ -73,9 +79,8 @@ class DeskClock {
     void UpdateTitle(TimeValue now) { window.SetTitle(TitleText(settings, now)); }
     // Normal mode: milliseconds from now until a tick would next change something; 0 when
     // one is due (also before the first tick).
-    std::int64_t NextChangeMs(ClockReading now) const {
-        return MsToNextChange(settings, ticked ? &lastTick : nullptr, now);
-    }
+    // The reminder's moment counts as a change.
+    std::int64_t NextChangeMs(ClockReading now) const;
 
     const ClockSettings& Settings() const { return settings; }
     const DrawingSurface& Canvas() const { return canvas; }
@@ -84,6 +89,8 @@ class DeskClock {
     const WeekCalendar& Calendar() const { return calendar; }
     const WeekCalendarPainter& CalendarPainter() const { return calendarPainter; }
     const Planner& EventPlanner() const { return planner; }
+    Planner& EditPlanner() { return planner; }
+    Reminder& EventReminder() { return reminder; }
     const RecordLog& Log() const { return log; }
 
   private:
@@ -120,6 +127,7 @@ class DeskClock {
     WeekCalendarPainter calendarPainter;
     Planner planner{settings};
     PlannerPainter plannerPainter;
+    Reminder reminder;
     RecordLog log;
     Seen seen;
     ClockReading lastTick;  // the previous tick's reading, once ticked

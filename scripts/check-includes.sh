@@ -9,14 +9,15 @@ declare -A allowed=(
   [core]="core"
   [recordlog]="core recordlog"
   [zones]="core zones"
+  [ical]="core zones ical"
   [canvas]="core canvas"
   [bands]="core recordlog zones canvas bands"
   [access]="core canvas bands access"
   [resources]="core resources"
-  [shell]="core recordlog zones canvas bands access resources shell"
-  [tools]="core recordlog zones canvas bands access resources shell"
-  [tests]="core recordlog zones canvas bands access resources shell tests"
-  [bench]="core recordlog zones canvas bands access resources shell bench"
+  [shell]="core recordlog zones ical canvas bands access resources shell"
+  [tools]="core recordlog zones ical canvas bands access resources shell"
+  [tests]="core recordlog zones ical canvas bands access resources shell tests"
+  [bench]="core recordlog zones ical canvas bands access resources shell bench"
 )
 
 status=0

@@ -14,6 +14,7 @@ run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
   fonts-liberation2 fontconfig tzdata gzip
+  libical-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 )
 # cpack's Debian generator works out the dependencies with dpkg-shlibdeps, which needs file.
 package_packages=(dpkg-dev file)
@@ -25,7 +26,7 @@ test_packages=(
   desktop-file-utils lintian man-db groff-base
   appstream libxml2-utils librsvg2-bin libqt6svg6
   weston qt6-wayland iproute2 faketime libfaketime locales
-  dbus-daemon at-spi2-core python3-pyatspi imagemagick stress-ng
+  dbus-daemon at-spi2-core python3-pyatspi imagemagick stress-ng python3-dbusmock
 )
 # The real locales the file and window tests run under: decimal commas, other digits, other
 # scripts. Generated with localedef when missing.

@@ -72,6 +72,7 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     int ArmedWakeMs() const;
     void OnClockStep();
     const DeskClock& Clock() const override { return clock; }
+    DeskClock& EditClock() { return clock; }
     int FocusedFigure() const override { return focusedFigure; }
     void FocusFigure(int figure) override;
     void StepFigure(int figure, int stepSign) override;

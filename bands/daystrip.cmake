@@ -1,0 +1,1 @@
+# The day strip band below the planner.

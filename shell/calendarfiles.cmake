@@ -1,0 +1,2 @@
+# Calendar files in and out: the file dialogs, drops and forwarded files.
+target_sources(orv_shell PRIVATE CalendarTransfer.cpp CalendarTransfer.h)

@@ -1,0 +1,1 @@
+# The reminder's desktop notification.
