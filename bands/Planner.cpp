@@ -87,6 +87,13 @@ bool StepMonth(TimeValue t, int s, TimeValue& result) {
 
 }  // namespace
 
+bool IsReminderChoice(int minutesBefore) {
+    for (int choice : kReminderChoices) {
+        if (choice == minutesBefore) return true;
+    }
+    return false;
+}
+
 SpanParts SplitSpan(std::int64_t seconds) {
     SpanParts parts;
     parts.sign = seconds < 0 ? -1 : 1;
@@ -292,6 +299,10 @@ bool Planner::RepeatTick(int x, int y, TimeValue now) {
     return true;
 }
 
+void Planner::SetReminder(int minutesBefore) {
+    reminderMinutes = IsReminderChoice(minutesBefore) ? minutesBefore : kReminderOff;
+}
+
 void Planner::Load() {
     const ClassicLocale classic;  // the file's digits and spaces, whatever the user's locale
     std::FILE* f = OpenRegularFile(kPlannerFileName, "r");
@@ -301,17 +312,30 @@ void Planner::Load() {
     }
     // Like "%d %d": reading stops at the first item that is not a number at all.
     TimeValue* const moments[2] = {&start, &end};
+    bool complete = true;
     for (TimeValue* moment : moments) {
         std::int32_t value = 0;
         const ReadResult result = ReadInt32(f, value);
-        if (result == ReadResult::NoNumber) break;
+        if (result == ReadResult::NoNumber) {
+            complete = false;
+            break;
+        }
         if (result == ReadResult::Value) *moment = WithLow32(*moment, value);
     }
+    // The optional third number, the reminder's minutes before the start. A file without it
+    // (as older versions write it), or with anything but one of the choices, has none; like
+    // the moments, unreadable input here is passed over without a message.
+    reminderMinutes = kReminderOff;
+    std::int32_t minutes = 0;
+    if (complete && ReadInt32(f, minutes) == ReadResult::Value) SetReminder(minutes);
     std::fclose(f);
 }
 
 void Planner::Save() {
-    const std::string line = FormatText("%12d  %12d  \n", Low32(start), Low32(end));
+    // Without a reminder the line is exactly what older versions write and read.
+    const std::string line = HasReminder() ? FormatText("%12d  %12d  %12d  \n", Low32(start),
+                                                        Low32(end), reminderMinutes)
+                                           : FormatText("%12d  %12d  \n", Low32(start), Low32(end));
     // Replaced in one step: a save that fails (a full disk) leaves the saved moments as they
     // were instead of an emptied file.
     std::string failedName;

@@ -39,6 +39,12 @@ struct SpanParts {
 
 SpanParts SplitSpan(std::int64_t seconds);
 
+// The reminder choices, in minutes before the event's start (0: at the start), in the order a
+// menu offers them.
+inline constexpr int kReminderChoices[] = {0, 5, 10, 15, 30, 60};
+inline constexpr int kReminderOff = -1;
+bool IsReminderChoice(int minutesBefore);
+
 // The event planner's model: an event's start and end, both cities' local readings of them,
 // its duration and the rest time until it starts; edited figure by figure, and kept in its
 // file. Knows no canvas.
@@ -70,8 +76,9 @@ class Planner {
     // month), where auto-repeat pauses.
     bool IsLandmarkValue() const;
 
-    // The file: Load keeps what cannot be read. A failed save arms the countdown again, so it
-    // is tried once more later; only the first failure after a save that worked warns.
+    // The file: Load keeps the moments it cannot read, and a reminder it cannot read is off. A
+    // failed save arms the countdown again, so it is tried once more later; only the first failure
+    // after a save that worked warns.
     void Load();
     void Save();
     // One countdown tick of the deferred save; the save runs when it reaches zero.
@@ -79,6 +86,12 @@ class Planner {
     void SaveIfPending();
     // Ticks left before the save; -1 cancels it.
     void SetSaveCountdown(std::int32_t ticks) { saveCountdown = ticks; }
+
+    // Minutes before the start, one of kReminderChoices, or kReminderOff; any other value
+    // turns the reminder off. Kept in the file when it is on.
+    void SetReminder(int minutesBefore);
+    int ReminderMinutes() const { return reminderMinutes; }
+    bool HasReminder() const { return reminderMinutes != kReminderOff; }
 
     TimeValue Start() const { return start; }
     TimeValue End() const { return end; }
@@ -116,5 +129,6 @@ class Planner {
     std::int32_t step = -1;
     std::int32_t pressedField = NoField;
     std::int32_t saveCountdown = -1;  // a failed save arms it again
-    bool saveFailing = false;         // the last save failed and was reported
+    int reminderMinutes = kReminderOff;
+    bool saveFailing = false;  // the last save failed and was reported
 };

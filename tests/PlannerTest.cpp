@@ -636,4 +636,63 @@ TEST_F(PlannerTest, SaveIfPendingWritesPendingEdit) {
     EXPECT_EQ(ReadFile(kPlannerFileName), "         100           200  \n");
 }
 
+// The reminder rides on the line as an optional third number: a line without one reads as
+// no reminder, and with it off the line is written exactly as before.
+TEST_F(PlannerTest, ReminderIsTheLinesOptionalThirdNumber) {
+    for (const int minutes : kReminderChoices) {
+        SetEvent(100, 200);
+        sim.SetReminder(minutes);
+        sim.Save();
+        EXPECT_EQ(ReadFile(kPlannerFileName),
+                  "         100           200  " +
+                      std::string(12 - std::to_string(minutes).size(), ' ') +
+                      std::to_string(minutes) + "  \n")
+            << minutes;
+        Planner loaded{settings};
+        loaded.Load();
+        EXPECT_EQ(loaded.ReminderMinutes(), minutes);
+        EXPECT_EQ(loaded.Start(), 100);
+        EXPECT_EQ(loaded.End(), 200);
+    }
+    sim.SetReminder(kReminderOff);
+    sim.Save();
+    EXPECT_EQ(ReadFile(kPlannerFileName), "         100           200  \n");
+    sim.SetReminder(7);  // not a choice
+    EXPECT_FALSE(sim.HasReminder());
+}
+
+struct ReminderLoadCase {
+    const char* name;
+    const char* content;
+    int minutes;
+};
+
+// Whatever the third item holds, the moments load as before, nothing warns, and anything but
+// one of the choices is no reminder; a reminder set before is replaced by what the file says.
+TEST_F(PlannerTest, LoadReadsTheReminderOrNone) {
+    const ReminderLoadCase cases[] = {
+        {"absent", "100 200\n", kReminderOff},
+        {"ten", "100 200 10\n", 10},
+        {"at the start", "100 200 0", 0},
+        {"carriage return", "100 200 60\r\n", 60},
+        {"not a choice", "100 200 7\n", kReminderOff},
+        {"negative", "100 200 -5\n", kReminderOff},
+        {"too large", "100 200 99999999999\n", kReminderOff},
+        {"a word", "100 200 soon\n", kReminderOff},
+        {"second moment missing", "100 x 10\n", kReminderOff},
+    };
+    WarningRecorder warnings;
+    for (const ReminderLoadCase& c : cases) {
+        WriteFile(kPlannerFileName, c.content);
+        sim.SetEvent(1, 2);
+        sim.SetReminder(30);
+        sim.SetSaveCountdown(-1);
+        sim.Load();
+        EXPECT_EQ(sim.ReminderMinutes(), c.minutes) << c.name;
+        EXPECT_EQ(sim.Start(), 100) << c.name;
+        EXPECT_EQ(sim.SaveCountdown(), -1) << c.name;
+    }
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
 }  // namespace
