@@ -1,26 +1,50 @@
 #include "shell/CMainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShowEvent>
 #include <QStringList>
+#include <QTimer>
+#include <memory>
 
 #include "core/Warning.h"
 #include "resources/Resources.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CLUNDoc.h"
 #include "shell/CLUNView.h"
+#include "shell/CalendarTransfer.h"
 #include "shell/MainIcon.h"
+#include "shell/Notifier.h"
 #include "shell/SettingsDialog.h"
 
 namespace {
 
 constexpr QSize kOuterSize(420, 310);
+
+// The Reminder submenu's choices, in minutes before the start.
+struct ReminderItem {
+    int minutesBefore;
+    const char* text;
+};
+constexpr ReminderItem kReminderItems[] = {
+    {kReminderOff, QT_TRANSLATE_NOOP("CMainFrame", "&Off")},
+    {0, QT_TRANSLATE_NOOP("CMainFrame", "At the &start")},
+    {5, QT_TRANSLATE_NOOP("CMainFrame", "&5 minutes before")},
+    {10, QT_TRANSLATE_NOOP("CMainFrame", "1&0 minutes before")},
+    {15, QT_TRANSLATE_NOOP("CMainFrame", "&15 minutes before")},
+    {30, QT_TRANSLATE_NOOP("CMainFrame", "&30 minutes before")},
+    {60, QT_TRANSLATE_NOOP("CMainFrame", "&60 minutes before")},
+};
 
 // Field 0 of the document strings: the frame's base title.
 QString BaseTitle() {
@@ -33,7 +57,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent),
       document(new CLUNDoc(this)),
       view(new CLUNView(this)),
-      baseTitle(BaseTitle()) {
+      baseTitle(BaseTitle()),
+      notifier(new Notifier(this, this)) {
     PreCreateWindow();
     QGuiApplication::setDesktopFileName("org.example.orv");  // Wayland app id: the menu entry
     setWindowTitle(baseTitle);
@@ -42,6 +67,9 @@ CMainFrame::CMainFrame(QWidget* parent)
     BuildMenu();
     BuildAccelerators();
     BuildContextMenu();
+    view->EditClock().EventReminder().SetNotify(
+        [this](const ReminderNotice& notice) { notifier->Show(notice); });
+    setAcceptDrops(true);
     chooseOpenFile = [this] { return QFileDialog::getOpenFileName(this); };
     chooseSaveFile = [this] { return QFileDialog::getSaveFileName(this); };
     layout()->activate();  // the view has its client size before the window is first shown
@@ -91,6 +119,13 @@ void CMainFrame::BuildContextMenu() {
     contextMenu = new QMenu(this);
     connect(contextMenu->addAction(tr("&Settings\u2026")), &QAction::triggered, this,
             &CMainFrame::OnSettings);
+    BuildReminderMenu();
+    connect(contextMenu->addAction(tr("&Export event\u2026")), &QAction::triggered, this,
+            [this] { ExportEventWithDialog(this, *view); });
+    connect(contextMenu->addAction(tr("&Import event\u2026")), &QAction::triggered, this, [this] {
+        ImportEventWithDialog(this, *view);
+        RearmWake();
+    });
     connect(contextMenu->addAction(tr("&About ORV\u2026")), &QAction::triggered, this,
             [this] { OnCommand(kIdAppAbout); });
     connect(view, &CLUNView::ContextMenuRequested, this, &CMainFrame::ShowContextMenu);
@@ -101,6 +136,80 @@ void CMainFrame::BuildContextMenu() {
     menuKey->setShortcutContext(Qt::WindowShortcut);
     connect(menuKey, &QAction::triggered, this, &CMainFrame::ShowKeyboardContextMenu);
     addAction(menuKey);
+}
+
+void CMainFrame::BuildReminderMenu() {
+    reminderMenu = contextMenu->addMenu(tr("&Reminder"));
+    reminderChoices = new QActionGroup(reminderMenu);
+    reminderChoices->setExclusive(true);
+    for (const ReminderItem& item : kReminderItems) {
+        QAction* choice = reminderMenu->addAction(tr(item.text));
+        choice->setCheckable(true);
+        choice->setData(item.minutesBefore);
+        reminderChoices->addAction(choice);
+        const int minutes = item.minutesBefore;
+        connect(choice, &QAction::triggered, this, [this, minutes] { OnReminder(minutes); });
+    }
+    // The planner's file may have brought another reminder since the menu was last shown.
+    connect(contextMenu, &QMenu::aboutToShow, this, &CMainFrame::CheckReminderChoice);
+    connect(reminderMenu, &QMenu::aboutToShow, this, &CMainFrame::CheckReminderChoice);
+    CheckReminderChoice();
+}
+
+void CMainFrame::CheckReminderChoice() {
+    const int minutes = view->Clock().EventPlanner().ReminderMinutes();
+    for (QAction* choice : reminderChoices->actions()) {
+        choice->setChecked(choice->data().toInt() == minutes);
+    }
+}
+
+void CMainFrame::OnReminder(int minutesBefore) {
+    DeskClock& clock = view->EditClock();
+    Planner& planner = clock.EditPlanner();
+    planner.SetReminder(minutesBefore);
+    // Written at once, with the event as it stands; the reminder is checked against now.
+    clock.SetPlannerEvent(planner.Start(), planner.End(), DeskClock::EventSave::Now);
+    CheckReminderChoice();
+    RearmWake();
+}
+
+// A tick at once and the wake armed from it, as after a step of the wall clock.
+void CMainFrame::RearmWake() {
+    view->OnClockStep();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (AcceptsCalendarDrop(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
+    if (AcceptsCalendarDrop(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    if (!AcceptsCalendarDrop(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Imported once the drop is over: the source waits for the drop to finish, and an import
+    // that warns would keep it waiting while its box is open. The data is the drag's, so it
+    // is copied first.
+    auto data = std::make_shared<QMimeData>();
+    for (const QString& format : event->mimeData()->formats()) {
+        data->setData(format, event->mimeData()->data(format));
+    }
+    QTimer::singleShot(0, this, [this, data] {
+        if (ImportDroppedCalendar(data.get(), *view)) RearmWake();
+    });
 }
 
 void CMainFrame::ShowContextMenu(QPoint globalPosition) {

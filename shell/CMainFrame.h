@@ -7,7 +7,9 @@
 
 class CLUNDoc;
 class CLUNView;
+class Notifier;
 class QAction;
+class QActionGroup;
 class QMenu;
 
 // The main window: caption, system menu, sizing border and minimize box, no maximize box,
@@ -32,8 +34,16 @@ class CMainFrame : public QMainWindow {
     void OnSettings();
 
     // The menu of a right press outside the planner rows, the menu key or Shift+F10:
-    // Settings... and About ORV....
+    // Settings..., the event's Reminder, Export event..., Import event... and About ORV....
     QMenu* ContextMenu() const { return contextMenu; }
+    // The Reminder submenu: one checkable action per choice, off first; the data of each is
+    // its minutes before the start (kReminderOff for off).
+    QMenu* ReminderMenu() const { return reminderMenu; }
+    // Sets the event's reminder (one of kReminderChoices, or kReminderOff), saves the planner
+    // file at once and arms the reminder anew.
+    void OnReminder(int minutesBefore);
+    // Gives the reminders of the event as desktop notifications.
+    Notifier& ReminderNotifier() const { return *notifier; }
     void ShowContextMenu(QPoint globalPosition);
     // At the middle of the view, as for the menu key.
     void ShowKeyboardContextMenu();
@@ -49,6 +59,10 @@ class CMainFrame : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Calendar files and text/calendar data dropped on the window set the event.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Exactly the decorations and the size the frame is created with.
@@ -56,6 +70,11 @@ class CMainFrame : public QMainWindow {
     void BuildMenu();
     void BuildAccelerators();
     void BuildContextMenu();
+    void BuildReminderMenu();
+    void CheckReminderChoice();
+    // The clock tick re-armed from now, so that a changed event's reminder moment is in the
+    // wake-up schedule.
+    void RearmWake();
     void OnFileOpen();
     void OnFileSave();
     void OnAppAbout();
@@ -66,6 +85,9 @@ class CMainFrame : public QMainWindow {
     CLUNDoc* document;
     CLUNView* view;
     QMenu* contextMenu = nullptr;
+    QMenu* reminderMenu = nullptr;
+    QActionGroup* reminderChoices = nullptr;
     QString baseTitle;
+    Notifier* notifier;
     bool outerSizePending = true;  // until the window manager's border is known
 };
