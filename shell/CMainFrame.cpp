@@ -165,6 +165,10 @@ void CMainFrame::CheckReminderChoice() {
 
 void CMainFrame::OnReminder(int minutesBefore) {
     DeskClock& clock = view->EditClock();
+    if (!clock.Started()) {  // no event loaded yet that the choice could be saved with
+        CheckReminderChoice();
+        return;
+    }
     Planner& planner = clock.EditPlanner();
     planner.SetReminder(minutesBefore);
     // Written at once, with the event as it stands; the reminder is checked against now.
