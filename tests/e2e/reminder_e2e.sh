@@ -5,12 +5,12 @@
 # in both cities worked out here with the C library's own zone rules. Prints the call as the
 # service received it.
 #   reminder_e2e.sh <path of the orv program>
-# Exit 77 (skipped) when Xvfb, xdotool, dbus-daemon, gdbus or python3-dbusmock is missing.
+# Exit 77 (skipped) when Xvfb, xdotool, dbus-daemon, dbus-send or python3-dbusmock is missing.
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: reminder_e2e.sh <orv program>}")
 source "$(dirname "$(realpath "$0")")/private_x.sh"
-require_tools Xvfb xdotool dbus-daemon gdbus
+require_tools Xvfb xdotool dbus-daemon dbus-send
 /usr/bin/python3 -c 'import dbusmock' 2>/dev/null || { echo "SKIP: python3-dbusmock not installed"; exit 77; }
 begin_e2e
 start_private_x
@@ -23,14 +23,14 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 /usr/bin/python3 -m dbusmock --template notification_daemon >"$work/mock.log" 2>&1 &
 pids+=("$!")
 has_service() {
-  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-    --method org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications 2>/dev/null |
-    grep -q true
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null |
+    grep -q 'boolean true'
 }
 wait_until 60 has_service || fail "no notification daemon: $(cat "$work/mock.log")"
 calls() {
-  gdbus call --session --dest org.freedesktop.Notifications \
-    --object-path /org/freedesktop/Notifications --method org.freedesktop.DBus.Mock.GetCalls
+  dbus-send --session --print-reply --dest=org.freedesktop.Notifications \
+    /org/freedesktop/Notifications org.freedesktop.DBus.Mock.GetCalls
 }
 
 mkdir "$work/run"
@@ -42,10 +42,11 @@ received=$(calls)
 
 city0=$(TZ=XXX-9 LC_ALL=C date -d "@$start" '+Veldor %-H:%M %a %-m/%-d')
 city1=$(TZ='PST8PDT,M3.2.0,M11.1.0' LC_ALL=C date -d "@$start" '+Mar Tesa %-H:%M %a %-m/%-d')
-for want in "'Notify'" "'ORV'" "uint32 0" "'orv'" "'in 3 minutes'" "'$city0 · $city1'" \
-  "'desktop-entry': <'org.example.orv'>" "'urgency': <byte 0x01>" "-1"; do
-  [[ "$received" == *"$want"* ]] || fail "the call lacks $want: $received"
-done
-[ "$(grep -o "'Notify'" <<<"$received" | wc -l)" -eq 1 ] || fail "more than one call: $received"
+# The call's values in order, as dbus-send prints them (the time stamp left out).
+values=$(grep -oE '(string "[^"]*"|uint32 [0-9]+|byte [0-9]+|int32 -?[0-9]+)' <<<"$received")
+expected=$(printf '%s\n' 'string "Notify"' 'string "ORV"' 'uint32 0' 'string "orv"' \
+  'string "in 3 minutes"' "string \"$city0 · $city1\"" 'string "desktop-entry"' \
+  'string "org.example.orv"' 'string "urgency"' 'byte 1' 'int32 -1')
+[ "$values" = "$expected" ] || fail "the service received $received, expected $expected"
 echo "the notification daemon received: $received"
 stop_orv
