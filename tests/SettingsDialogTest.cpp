@@ -521,9 +521,9 @@ TEST_F(DialogFrameTest, RightPressOutsideThePlannerOpensTheMenu) {
         menu->hide();
     }
     const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 5);  // Settings, the event's three entries, About
     EXPECT_EQ(items[0]->text(), QStringLiteral("&Settings\u2026"));
-    EXPECT_EQ(items[1]->text(), QStringLiteral("&About ORV\u2026"));
+    EXPECT_EQ(items[4]->text(), QStringLiteral("&About ORV\u2026"));
     // Settings... opens the dialog; About ORV... the About box of the Help menu.
     QString opened;
     QTimer::singleShot(0, [&] {
@@ -538,7 +538,7 @@ TEST_F(DialogFrameTest, RightPressOutsideThePlannerOpensTheMenu) {
         opened = modal ? modal->metaObject()->className() : "";
         if (modal) modal->close();
     });
-    items[1]->trigger();
+    items[4]->trigger();
     EXPECT_EQ(opened, "CAboutDlg");
 }
 
