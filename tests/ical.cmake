@@ -7,3 +7,8 @@ orv_add_test(IcsTransferTest SOURCES IcsTransferTest.cpp LIBS orv_frame_test_sup
 add_test(NAME IcsHandOverEndToEnd
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/ics_handover_e2e.sh $<TARGET_FILE:orv>)
 set_tests_properties(IcsHandOverEndToEnd PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS e2e)
+# The desktop launcher and entry: a file manager opens a calendar file with the clock.
+add_test(NAME IcsLauncher
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/ics_launcher_test.sh
+                 ${PROJECT_SOURCE_DIR}/packaging/orv-desktop.in ${CMAKE_BINARY_DIR}/org.example.orv.desktop)
+set_tests_properties(IcsLauncher PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
