@@ -6,11 +6,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
 #include <string>
 
 #include "bands/DeskClock.h"
+#include "core/CityTime.h"
 #include "core/Clock.h"
 #include "core/FileReplace.h"
 #include "core/Warning.h"
@@ -98,12 +100,26 @@ QString DroppedCalendarFile(const QMimeData* data) {
     return {};
 }
 
+// Where a file dialog opens: the given standard folder when it exists, else the home folder.
+QString StartFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 }  // namespace
 
 void ExportEventWithDialog(QWidget* parent, CLUNView& view) {
+    // "event-2026-03-14.ics" by the first city's date, in the user's documents folder.
+    const DeskClock& clock = view.EditClock();
+    const BrokenDownTime day =
+        CityTimeOf(clock.Settings().city[0], clock.EventPlanner().Start()).fields;
+    const QString name = QStringLiteral("event-%1-%2-%3.ics")
+                             .arg(day.year + 1900, 4, 10, QLatin1Char('0'))
+                             .arg(day.month + 1, 2, 10, QLatin1Char('0'))
+                             .arg(day.monthDay, 2, 10, QLatin1Char('0'));
     QString path = QFileDialog::getSaveFileName(
         parent, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Export Event")),
-        QStringLiteral("event.ics"),
+        StartFolder(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name,
         Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Calendar files (*.ics)")));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
@@ -133,7 +149,8 @@ bool ExportEventFile(const QString& path, CLUNView& view) {
 
 void ImportEventWithDialog(QWidget* parent, CLUNView& view) {
     const QString path = QFileDialog::getOpenFileName(
-        parent, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Import Event")), QString(),
+        parent, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Import Event")),
+        StartFolder(QStandardPaths::DownloadLocation),
         Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Calendar files (*.ics *.ical);;All files (*)")));
     if (!path.isEmpty()) ImportEventFile(path, view);
 }

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "bands/Planner.h"
@@ -143,6 +151,75 @@ TEST_F(IcsTransferTest, DropsOfCalendarFilesAndDataAreImported) {
     EXPECT_FALSE(ImportDroppedCalendar(&data, *view));
     ASSERT_EQ(warnings.texts.size(), 1u);
     EXPECT_NE(warnings.texts[0].find("the dropped calendar data"), std::string::npos);
+}
+
+// Once the file dialog is up: `answer` runs on it (and may accept or reject it).
+void AnswerFileDialog(std::function<void(QFileDialog&)> answer) {
+    auto poll = std::make_shared<std::function<void()>>();
+    const QDeadlineTimer deadline(60000);
+    *poll = [=] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            answer(*dialog);
+        } else if (!deadline.hasExpired()) {
+            QTimer::singleShot(10, *poll);
+        }
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// The dialogs open in the user's documents (export) or downloads (import) folder, or the
+// home folder, never the clock's own data folder.
+class IcsDialogTest : public IcsTransferTest {
+  protected:
+    void SetUp() override {
+        IcsTransferTest::SetUp();
+        if (const char* old = std::getenv("HOME")) home = old;
+        setenv("HOME", dir.c_str(), 1);
+        std::filesystem::create_directory(dir / "Documents");
+        std::filesystem::create_directory(dir / "Downloads");
+        // Qt's own dialog, the same on every platform: a portal's would not be found here.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    }
+    void TearDown() override {
+        setenv("HOME", home.c_str(), 1);
+        IcsTransferTest::TearDown();
+    }
+
+    std::string home;
+};
+
+TEST_F(IcsDialogTest, ExportSuggestsTheEventsDateAndAddsTheSuffix) {
+    QString suggested;
+    AnswerFileDialog([&](QFileDialog& dialog) {
+        suggested = dialog.selectedFiles().value(0);
+        dialog.selectFile(QString::fromStdString((dir / "Documents" / "standup").string()));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ExportEventWithDialog(frame.get(), *view);
+    // Veldor (+9) reads 21:00 on 3/14 at the event's start.
+    EXPECT_EQ(suggested.toStdString(), (dir / "Documents" / "event-2024-03-14.ics").string());
+    EXPECT_NE(ReadFile(dir / "Documents" / "standup.ics").find("DTSTART:20240314T120000Z"),
+              std::string::npos);
+}
+
+TEST_F(IcsDialogTest, ImportOpensInDownloadsAndCancelChangesNothing) {
+    WriteFile(dir / "Downloads" / "invite.ics", kMeeting);
+    QString folder;
+    AnswerFileDialog([&](QFileDialog& dialog) {
+        folder = dialog.directory().absolutePath();
+        dialog.selectFile(QStringLiteral("invite.ics"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    ImportEventWithDialog(frame.get(), *view);
+    EXPECT_EQ(folder.toStdString(), (dir / "Downloads").string());
+    EXPECT_EQ(EventPlanner().Start(), kMeetingStart);
+
+    const std::string plannerFile = ReadFile("ORV122-time-sim.txt");
+    AnswerFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+    ImportEventWithDialog(frame.get(), *view);
+    EXPECT_EQ(ReadFile("ORV122-time-sim.txt"), plannerFile);
+    EXPECT_TRUE(warnings.texts.empty());
 }
 
 }  // namespace
