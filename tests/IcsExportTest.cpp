@@ -7,6 +7,7 @@
 
 #include "core/ClockSettings.h"
 #include "core/TimeValue.h"
+#include "core/Utf8.h"
 #include "ical/EventExport.h"
 #include "ical/EventImport.h"
 #include "tests/support/TestSupport.h"
@@ -99,6 +100,18 @@ TEST_F(IcsExportTest, NamesThatAreNotUtf8AreWrittenAsTheyAreShown) {
     std::strcpy(settings.city[1].name, "M\xe4r");  // Latin-1 a-umlaut
     const std::string text = EventCalendarText(event, settings);
     EXPECT_NE(Value(text, "SUMMARY").find("M\xc3\xa4r 9:00"), std::string::npos);
+}
+
+TEST_F(IcsExportTest, LongNamesAreFoldedBetweenCharacters) {
+    std::string name;
+    while (name.size() + 2 < 120) name += "\xc3\xa9";  // e-acute, two octets each
+    std::strcpy(settings.city[0].name, name.c_str());
+    const std::string text = EventCalendarText(event, settings);
+    for (const std::string& line : LinesOf(text)) {
+        EXPECT_LE(line.size(), 75u) << line;
+        EXPECT_TRUE(IsValidUtf8(line)) << "a character split: " << line;
+    }
+    EXPECT_EQ(Value(text, "SUMMARY").rfind(name + " 17:00 Wed 3/11", 0), 0u);
 }
 
 TEST_F(IcsExportTest, TheIdIsStableForOneEventInOneFolder) {
