@@ -77,8 +77,9 @@ class SingleInstance : public QObject {
     void ReadRequest(QLocalSocket* socket);
 
     QString key;
-    QString folder;
+    // Made before `folder`, whose lookup fills it in.
     QString folderProblem;
+    QString folder;
     int lockFd = -1;
     QString notice;
     QString handedOver;

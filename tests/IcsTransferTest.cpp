@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bands/Planner.h"
 #include "shell/CLUNView.h"
@@ -153,20 +154,31 @@ TEST_F(IcsTransferTest, DropsOfCalendarFilesAndDataAreImported) {
     EXPECT_NE(warnings.texts[0].find("the dropped calendar data"), std::string::npos);
 }
 
-// Once the file dialog is up: `answer` runs on it (and may accept or reject it).
-void AnswerFileDialog(std::function<void(QFileDialog&)> answer) {
-    auto poll = std::make_shared<std::function<void()>>();
-    const QDeadlineTimer deadline(60000);
-    *poll = [=] {
+// Once a file dialog is up, `answer` runs on it (and may accept or reject it); looked for
+// every 10 ms for at most a minute, while the test's dialog runs its own event loop.
+class FileDialogAnswer {
+  public:
+    explicit FileDialogAnswer(std::function<void(QFileDialog&)> answer)
+        : answer(std::move(answer)) {
+        QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
+        timer.start(10);
+    }
+
+  private:
+    void Look() {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
+            timer.stop();
             answer(*dialog);
-        } else if (!deadline.hasExpired()) {
-            QTimer::singleShot(10, *poll);
+        } else if (deadline.hasExpired()) {
+            timer.stop();
         }
-    };
-    QTimer::singleShot(0, *poll);
-}
+    }
+
+    std::function<void(QFileDialog&)> answer;
+    QTimer timer;
+    QDeadlineTimer deadline{60000};
+};
 
 // The dialogs open in the user's documents (export) or downloads (import) folder, or the
 // home folder, never the clock's own data folder.
@@ -191,7 +203,7 @@ class IcsDialogTest : public IcsTransferTest {
 
 TEST_F(IcsDialogTest, ExportSuggestsTheEventsDateAndAddsTheSuffix) {
     QString suggested;
-    AnswerFileDialog([&](QFileDialog& dialog) {
+    const FileDialogAnswer answer([&](QFileDialog& dialog) {
         suggested = dialog.selectedFiles().value(0);
         dialog.selectFile(QString::fromStdString((dir / "Documents" / "standup").string()));
         static_cast<QDialog&>(dialog).accept();
@@ -206,7 +218,7 @@ TEST_F(IcsDialogTest, ExportSuggestsTheEventsDateAndAddsTheSuffix) {
 TEST_F(IcsDialogTest, ImportOpensInDownloadsAndCancelChangesNothing) {
     WriteFile(dir / "Downloads" / "invite.ics", kMeeting);
     QString folder;
-    AnswerFileDialog([&](QFileDialog& dialog) {
+    const FileDialogAnswer pick([&](QFileDialog& dialog) {
         folder = dialog.directory().absolutePath();
         dialog.selectFile(QStringLiteral("invite.ics"));
         static_cast<QDialog&>(dialog).accept();
@@ -216,7 +228,7 @@ TEST_F(IcsDialogTest, ImportOpensInDownloadsAndCancelChangesNothing) {
     EXPECT_EQ(EventPlanner().Start(), kMeetingStart);
 
     const std::string plannerFile = ReadFile("ORV122-time-sim.txt");
-    AnswerFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+    const FileDialogAnswer cancel([](QFileDialog& dialog) { dialog.reject(); });
     ImportEventWithDialog(frame.get(), *view);
     EXPECT_EQ(ReadFile("ORV122-time-sim.txt"), plannerFile);
     EXPECT_TRUE(warnings.texts.empty());
