@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <csignal>
@@ -11,6 +12,8 @@
 #include "resources/Resources.h"
 #include "shell/CLUNView.h"
 #include "shell/CMainFrame.h"
+#include "shell/CalendarTransfer.h"
+#include "shell/CommandLine.h"
 #include "shell/WarningBox.h"
 
 namespace {
@@ -36,15 +39,14 @@ int& CatchTerminationSignals(int& argc) {
     return argc;
 }
 
-// The command line's file to open, if any: the first argument that is not an option.
-QString FileArgument(const QStringList& arguments) {
+}  // namespace
+
+QString CLUNApp::FileArgument(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
     }
     return QString();
 }
-
-}  // namespace
 
 void CLUNApp::SetUpScreenScaling() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -73,11 +75,15 @@ bool CLUNApp::InitInstance() {
     InstallWarningBox(frame.get());
     HoldWarnings();  // until the window is on screen, with the clock running behind the box
     const QString file = FileArgument(arguments());
-    const bool done = file.isEmpty() ? frame->OnFileNew() : frame->OpenDocumentFile(file);
+    const bool calendar = !file.isEmpty() && IsCalendarFile(QFile::encodeName(file).toStdString());
+    const bool done =
+        file.isEmpty() || calendar ? frame->OnFileNew() : frame->OpenDocumentFile(file);
     if (!done) {
         ShowHeldWarnings();  // no window will come: in the middle of the screen
         return false;
     }
+    // Its warning, if any, waits with the others until the window is on screen.
+    if (calendar) ImportEventFile(file, *frame->View());
     frame->show();
     frame->View()->repaint();
     ShowHeldWarningsWhenShown(frame.get());
@@ -96,6 +102,12 @@ void CLUNApp::RaiseFrame() {
     if (frame->isMinimized()) frame->showNormal();
     frame->raise();
     frame->activateWindow();
+}
+
+void CLUNApp::ImportHandedOverFile(const QString& path) {
+    if (!frame || terminating) return;
+    RaiseFrame();
+    ImportEventFile(path, *frame->View());
 }
 
 void CLUNApp::OnTerminationSignal() {

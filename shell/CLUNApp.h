@@ -7,7 +7,8 @@ class CMainFrame;
 class QSocketNotifier;
 
 // The application: builds the frame, document and view, carries out the command line (no
-// argument: a new document; a file name: that file opened) and runs the event loop.
+// argument: a new document; a file name: that file opened; a calendar file: a new document
+// whose planner takes the file's first event) and runs the event loop.
 //
 // A termination request (SIGTERM, SIGINT, SIGHUP), from the first moment of the
 // application object on, closes every open box and the frame and ends the program normally,
@@ -26,6 +27,10 @@ class CLUNApp : public QApplication {
     CLUNApp(int& argc, char** argv);
     ~CLUNApp() override;
 
+    // The command line's file, if any: the first argument that is not an option, once Qt
+    // has taken its own options out.
+    static QString FileArgument(const QStringList& arguments);
+
     // True to enter the event loop, false to end the program.
     bool InitInstance();
     // The event loop; when it ends the frame's window is destroyed, which runs the view's
@@ -35,6 +40,9 @@ class CLUNApp : public QApplication {
     CMainFrame* MainFrame() const { return frame.get(); }
     // Brings the frame forward: restored when minimised, raised and activated.
     void RaiseFrame();
+    // A calendar file another start handed over: imported into the planner, the frame
+    // brought forward.
+    void ImportHandedOverFile(const QString& path);
 
   private:
     void OnTerminationSignal();

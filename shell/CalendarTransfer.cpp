@@ -1,7 +1,181 @@
 #include "shell/CalendarTransfer.h"
 
-void ExportEventWithDialog(QWidget*, CLUNView&) {}
-void ImportEventWithDialog(QWidget*, CLUNView&) {}
-bool ImportEventFile(const QString&, CLUNView&) { return false; }
-bool AcceptsCalendarDrop(const QMimeData*) { return false; }
-bool ImportDroppedCalendar(const QMimeData*, CLUNView&) { return false; }
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cerrno>
+#include <string>
+
+#include "bands/DeskClock.h"
+#include "core/CityTime.h"
+#include "core/Clock.h"
+#include "core/FileReplace.h"
+#include "core/Warning.h"
+#include "ical/EventExport.h"
+#include "ical/EventImport.h"
+#include "shell/CLUNView.h"
+
+namespace {
+
+constexpr const char* kContext = "CalendarTransfer";
+constexpr const char* kCalendarMime = "text/calendar";
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
+
+// The warning for each way an import can fail; %1 names what was imported.
+const char* ProblemText(ImportProblem problem) {
+    switch (problem) {
+        case ImportProblem::None:
+        case ImportProblem::Unreadable:
+            break;
+        case ImportProblem::TooLarge:
+            return QT_TRANSLATE_NOOP("CalendarTransfer",
+                                     "Cannot import %1: it is larger than 1 MB.");
+        case ImportProblem::NotCalendar:
+            return QT_TRANSLATE_NOOP("CalendarTransfer",
+                                     "Cannot import %1: it is not a calendar file.");
+        case ImportProblem::Damaged:
+            return QT_TRANSLATE_NOOP("CalendarTransfer",
+                                     "Cannot import %1: it is cut short or damaged.");
+        case ImportProblem::NoEvent:
+            return QT_TRANSLATE_NOOP("CalendarTransfer", "Cannot import %1: it holds no event.");
+        case ImportProblem::NoStart:
+            return QT_TRANSLATE_NOOP("CalendarTransfer",
+                                     "Cannot import %1: its event has no valid start.");
+        case ImportProblem::UnknownZone:
+            return QT_TRANSLATE_NOOP("CalendarTransfer",
+                                     "Cannot import %1: its event's time zone %2 is unknown.");
+        case ImportProblem::EndsBeforeStart:
+            return QT_TRANSLATE_NOOP("CalendarTransfer",
+                                     "Cannot import %1: its event ends before it starts.");
+    }
+    return QT_TRANSLATE_NOOP("CalendarTransfer", "Cannot import %1: it cannot be read.");
+}
+
+// Sets the planner's event, or says in one warning why not; `what` names the source.
+bool Apply(const ImportedEvent& event, const QString& what, const std::string& fileName,
+           CLUNView& view) {
+    if (event.problem == ImportProblem::None) {
+        view.EditClock().SetPlannerEvent(event.start, event.end, DeskClock::EventSave::Now);
+        return true;
+    }
+    QString text = Tr(ProblemText(event.problem)).arg(what);
+    if (event.problem == ImportProblem::UnknownZone)
+        text = text.arg(QStringLiteral("\u201C%1\u201D").arg(QString::fromStdString(event.zone)));
+    const std::string detail = event.problem == ImportProblem::Unreadable
+                                   ? FileErrorDetail(fileName, event.errorNumber)
+                                   : std::string();
+    ShowWarning(text.toStdString(), detail);
+    return false;
+}
+
+QString FileWhat(const QString& path) {
+    return Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "the file %1"))
+        .arg(QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName()));
+}
+
+// The planner's reminder in minutes before the start; -1 when it has none. The one place the
+// export learns of the reminder: it follows the planner's reminder once the planner keeps one.
+int ReminderMinutes(const DeskClock&) {
+    return -1;
+}
+
+// The first local file of a drop that is named as a calendar file.
+QString DroppedCalendarFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString suffix = QFileInfo(url.toLocalFile()).suffix();
+        if (suffix.compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0 ||
+            suffix.compare(QLatin1String("ical"), Qt::CaseInsensitive) == 0)
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+// Where a file dialog opens: the given standard folder when it exists, else the home folder.
+QString StartFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+}  // namespace
+
+void ExportEventWithDialog(QWidget* parent, CLUNView& view) {
+    // "event-2026-03-14.ics" by the first city's date, in the user's documents folder.
+    const DeskClock& clock = view.EditClock();
+    const BrokenDownTime day =
+        CityTimeOf(clock.Settings().city[0], clock.EventPlanner().Start()).fields;
+    const QString name = QStringLiteral("event-%1-%2-%3.ics")
+                             .arg(day.year + 1900, 4, 10, QLatin1Char('0'))
+                             .arg(day.month + 1, 2, 10, QLatin1Char('0'))
+                             .arg(day.monthDay, 2, 10, QLatin1Char('0'));
+    QString path = QFileDialog::getSaveFileName(
+        parent, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Export Event")),
+        StartFolder(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name,
+        Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Calendar files (*.ics)")));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
+    ExportEventFile(path, view);
+}
+
+bool ExportEventFile(const QString& path, CLUNView& view) {
+    const DeskClock& clock = view.EditClock();
+    ExportedEvent event;
+    event.start = clock.EventPlanner().Start();
+    event.end = clock.EventPlanner().End();
+    event.reminderMinutes = ReminderMinutes(clock);
+    event.stamp = ReadClock().seconds;
+    event.uid =
+        EventUid(event.start, event.end, QFile::encodeName(QDir::currentPath()).toStdString());
+    const std::string name = QFile::encodeName(path).toStdString();
+    std::string failedName = name;
+    if (ReplaceFileContents(name, EventCalendarText(event, clock.Settings()), &failedName))
+        return true;
+    const int error = errno;
+    ShowWarning(Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Cannot export the event to %1."))
+                    .arg(FileWhat(path))
+                    .toStdString(),
+                FileErrorDetail(failedName, error));
+    return false;
+}
+
+void ImportEventWithDialog(QWidget* parent, CLUNView& view) {
+    const QString path = QFileDialog::getOpenFileName(
+        parent, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Import Event")),
+        StartFolder(QStandardPaths::DownloadLocation),
+        Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Calendar files (*.ics *.ical);;All files (*)")));
+    if (!path.isEmpty()) ImportEventFile(path, view);
+}
+
+bool ImportEventFile(const QString& path, CLUNView& view) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    const ClockSettings& settings = view.EditClock().Settings();
+    return Apply(ReadEventFile(name, settings.city[0], ReadClock().seconds), FileWhat(path), name,
+                 view);
+}
+
+bool AcceptsCalendarDrop(const QMimeData* data) {
+    return data &&
+           (data->hasFormat(QLatin1String(kCalendarMime)) || !DroppedCalendarFile(data).isEmpty());
+}
+
+bool ImportDroppedCalendar(const QMimeData* data, CLUNView& view) {
+    if (!data) return false;
+    const QString file = DroppedCalendarFile(data);
+    if (!file.isEmpty()) return ImportEventFile(file, view);
+    if (!data->hasFormat(QLatin1String(kCalendarMime))) return false;
+    const QByteArray bytes = data->data(QLatin1String(kCalendarMime));
+    const ClockSettings& settings = view.EditClock().Settings();
+    const ImportedEvent event = ReadFirstEvent(std::string_view(bytes.constData(), bytes.size()),
+                                               settings.city[0], ReadClock().seconds);
+    return Apply(event, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "the dropped calendar data")), {},
+                 view);
+}

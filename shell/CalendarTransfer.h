@@ -12,11 +12,16 @@ class QWidget;
 // "Export event…": asks for a file name through the desktop's file dialog and writes the
 // planner's event there.
 void ExportEventWithDialog(QWidget* parent, CLUNView& view);
+// Writes the planner's event to the file, replaced whole (".ics" is not added here); false,
+// with one warning naming the file, when it cannot.
+bool ExportEventFile(const QString& path, CLUNView& view);
 // "Import event…": asks for a calendar file and imports its first event.
 void ImportEventWithDialog(QWidget* parent, CLUNView& view);
-// Imports the first event of the calendar file into the view's planner; false, with one
-// warning naming the file, when it cannot.
+// Imports the first event of the calendar file into the view's planner, whose file is written
+// at once; false, with one warning naming the file, when it cannot, and then the planner and
+// its file are as they were.
 bool ImportEventFile(const QString& path, CLUNView& view);
-// Drops: true when the data holds a calendar file or text/calendar data.
+// Drops: true when the data holds a local calendar file (.ics, .ical) or text/calendar data.
 bool AcceptsCalendarDrop(const QMimeData* data);
+// Imports the dropped file's or data's first event, as ImportEventFile does.
 bool ImportDroppedCalendar(const QMimeData* data, CLUNView& view);

@@ -1,9 +1,18 @@
 #include "shell/CommandLine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <string_view>
 
+#include "core/RegularFile.h"
 #include "core/Version.h"
+#include "ical/EventImport.h"
 
 namespace {
 
@@ -24,20 +33,25 @@ constexpr std::array<QtOption, 8> kQtOptions = {{
     {"reverse", false},
 }};
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kUsage = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Usage: orv [FILE]\n"
+    "       orv FILE.ics\n"
     "       orv --help | --version\n"
     "Veldor & Mar Tesa Clock: the local time of two cities, a two-week calendar and an\n"
     "event planner in one small window. It keeps its settings (ORV122-setting.ini), the\n"
     "planner's event and its record log in the current directory.\n"
     "\n"
     "  FILE       named in the window title as the open document; nothing is read from it\n"
+    "  FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR): its\n"
+    "             first event becomes the planner's event; when a clock already runs in\n"
+    "             this directory, that clock takes the file and comes forward\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
     "Qt's options -platform NAME, -platformtheme NAME, -platformpluginpath PATH,\n"
     "-plugin NAME, -session ID, -style NAME, -stylesheet FILE and -reverse are passed\n"
-    "on to Qt. See orv(1).\n";
+    "on to Qt. See orv(1).\n");
 
 const QtOption* FindQtOption(std::string_view argument) {
     argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
@@ -83,4 +97,21 @@ int ExitStatus(CommandLine::Action action) {
             return 2;
     }
     return 2;
+}
+
+bool IsCalendarFile(const std::string& path) {
+    constexpr std::string_view kSuffix = ".ics";
+    if (path.size() >= kSuffix.size() &&
+        std::equal(kSuffix.rbegin(), kSuffix.rend(), path.rbegin(),
+                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+        return true;
+    const int fd = OpenRegular(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    char head[256];  // room for a byte-order mark and a few blank lines before the first
+    ssize_t size;
+    do {
+        size = ::read(fd, head, sizeof head);
+    } while (size < 0 && errno == EINTR);
+    ::close(fd);
+    return size > 0 && LooksLikeCalendar(std::string_view(head, static_cast<std::size_t>(size)));
 }

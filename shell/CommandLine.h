@@ -11,7 +11,8 @@
 // argument: -platform NAME, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
 // -session ID (a session manager's restart), -style NAME, -stylesheet FILE and -reverse, each
 // also with two dashes. Any other argument that starts with '-' is refused. An argument that
-// does not start with '-' is left for the application: the first one is the file to open.
+// does not start with '-' is left for the application: the first one is the file to open, or
+// the calendar file to import (see IsCalendarFile).
 struct CommandLine {
     enum class Action {
         Run,      // start the clock
@@ -28,3 +29,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments);
 
 // The exit status for an action other than Run.
 int ExitStatus(CommandLine::Action action);
+
+// True when the command line's file is a calendar file to import rather than the document
+// to open: its name ends in ".ics" (in any case), or it is a plain file that starts with
+// BEGIN:VCALENDAR. Nothing but a plain file (or the user's link to one) is opened to look.
+bool IsCalendarFile(const std::string& path);

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -25,6 +26,10 @@ namespace {
 
 constexpr int kConnectMs = 500;  // a clock that listens answers at once
 constexpr int kRetryMs = 10;     // between looks while the holder is about to listen
+// A request longer than this is no request of a clock's (a path is at most 4096 bytes).
+constexpr qint64 kMaxRequestBytes = 16384;
+// A connection that sends no whole line within this is dropped, and counts as "raise".
+constexpr int kRequestMs = 5000;
 
 QString Detail(const QString& name, int errorNumber) {
     return QString::fromStdString(FileErrorDetail(name.toStdString(), errorNumber));
@@ -235,7 +240,10 @@ bool SingleInstance::TellRunningClock() {
         socket.abort();
         return false;
     }
-    socket.write("raise\n", 6);
+    const QByteArray request = handedOver.isEmpty()
+                                   ? QByteArray("raise\n")
+                                   : "import " + QFile::encodeName(handedOver).toBase64() + '\n';
+    socket.write(request);
     const bool told = socket.waitForBytesWritten(kConnectMs);
     socket.disconnectFromServer();
     return told;
@@ -264,8 +272,29 @@ SingleInstance::Role SingleInstance::GuardOff(const QString& why) {
 
 void SingleInstance::OnNewConnection() {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
-        socket->abort();  // nothing is read: the connection itself is the request
-        socket->deleteLater();
-        emit ActivationRequested();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { ReadRequest(socket); });
+        QTimer::singleShot(kRequestMs, socket, [socket] { socket->abort(); });
+        ReadRequest(socket);  // what came with the connection
     }
+}
+
+void SingleInstance::ReadRequest(QLocalSocket* socket) {
+    if (socket->property("answered").toBool()) return;
+    const bool closed = socket->state() != QLocalSocket::ConnectedState;
+    if (!socket->canReadLine() && !closed && socket->bytesAvailable() <= kMaxRequestBytes) return;
+    socket->setProperty("answered", true);
+    const QByteArray line =
+        socket->canReadLine() ? socket->readLine(kMaxRequestBytes).trimmed() : QByteArray();
+    socket->abort();
+    socket->deleteLater();
+    if (line.startsWith("import ")) {
+        const QByteArray::FromBase64Result path =
+            QByteArray::fromBase64Encoding(line.mid(7), QByteArray::AbortOnBase64DecodingErrors);
+        if (path && !path.decoded.isEmpty() && !path.decoded.contains('\0')) {
+            const QString file = QFile::decodeName(path.decoded);
+            if (QDir::isAbsolutePath(file)) emit CalendarFileHandedOver(file);
+        }
+    }
+    emit ActivationRequested();
 }

@@ -17,6 +17,13 @@
 // taken over at once. A listening name is answered only when the process behind it runs as
 // this user. When the lock cannot be taken at all (a read-only or full folder, no private
 // folder) the start runs as the clock and says once on standard error why the guard is off.
+//
+// A later start may hand a calendar file to the running clock: the request then carries the
+// file's absolute path, and the clock is asked to import it as well as to come forward. A
+// request is one line, "raise" or "import <the path's bytes in base64>"; a connection that
+// closes without a line, or says anything else, only asks the clock to come forward.
+class QLocalSocket;
+
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -40,6 +47,9 @@ class SingleInstance : public QObject {
     // answer. A holder that never answers (not a clock any more, say) does not stop this
     // start: it becomes the directory's clock without a listening name.
     Role Claim(int patienceMs = 3000);
+    // Before Claim: when another clock runs here, it is handed this calendar file (an
+    // absolute path) to import.
+    void HandOver(const QString& calendarFile) { handedOver = calendarFile; }
 
     QString LockPath() const;
     QString ServerName() const;
@@ -51,6 +61,9 @@ class SingleInstance : public QObject {
   signals:
     // Another start in the same directory asked this clock to come forward.
     void ActivationRequested();
+    // Another start handed this clock a calendar file to import (an absolute path); comes
+    // before that start's ActivationRequested.
+    void CalendarFileHandedOver(const QString& path);
 
   private:
     enum class LockState { Taken, Held, Failed };
@@ -61,11 +74,14 @@ class SingleInstance : public QObject {
     bool Listen(QString* problem);
     Role GuardOff(const QString& why);
     void OnNewConnection();
+    void ReadRequest(QLocalSocket* socket);
 
     QString key;
-    QString folder;
+    // Made before `folder`, whose lookup fills it in.
     QString folderProblem;
+    QString folder;
     int lockFd = -1;
     QString notice;
+    QString handedOver;
     std::unique_ptr<QLocalServer> server;
 };

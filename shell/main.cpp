@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -7,6 +9,7 @@
 #include "shell/CLUNApp.h"
 #include "shell/CommandLine.h"
 #include "shell/SingleInstance.h"
+#include "shell/Translations.h"
 
 namespace {
 
@@ -70,6 +73,11 @@ int main(int argc, char** argv) {
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
     const CommandLine command =
         ParseCommandLine(arguments.empty() ? arguments : arguments.subspan(1));
+    if (command.action == CommandLine::Action::Help) {
+        std::fputs(EarlyTranslate("CommandLine", command.text.c_str()).toLocal8Bit().constData(),
+                   stdout);
+        return ExitStatus(command.action);
+    }
     if (command.action != CommandLine::Action::Run) {
         std::fputs(command.text.c_str(),
                    command.action == CommandLine::Action::Refuse ? stderr : stdout);
@@ -84,10 +92,17 @@ int main(int argc, char** argv) {
     previousHandler = qInstallMessageHandler(StartUpMessageHandler);
     CLUNApp app(argc, argv);  // before any other Qt object
     qInstallMessageHandler(previousHandler);
-    // Before any file is touched: a second start in this directory only wakes the first.
+    InstallTranslations(app);
+    // Before any file is touched: a second start in this directory only wakes the first, and
+    // hands it the calendar file it was given.
     SingleInstance instance(QDir::currentPath());
+    const QString file = CLUNApp::FileArgument(app.arguments());
+    if (!file.isEmpty() && IsCalendarFile(QFile::encodeName(file).toStdString()))
+        instance.HandOver(QFileInfo(file).absoluteFilePath());
     if (instance.Claim() == SingleInstance::Role::Another) return 0;
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &app, &CLUNApp::RaiseFrame);
+    QObject::connect(&instance, &SingleInstance::CalendarFileHandedOver, &app,
+                     &CLUNApp::ImportHandedOverFile);
     if (!app.InitInstance()) return 1;
     return app.Run();
 }

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "shell/CommandLine.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -90,6 +93,26 @@ TEST(CommandLineTest, HelpNamesWhatIsAccepted) {
         EXPECT_NE(command.action, Action::Refuse) << name;
     }
     EXPECT_EQ(help.rfind("Usage: orv [FILE]\n", 0), 0u) << "the usage comes first";
+}
+
+class CalendarArgumentTest : public TempDirTest {};
+
+// A calendar file is known by its name, or else by its first line; nothing else is opened.
+TEST_F(CalendarArgumentTest, KnowsACalendarFileByItsNameOrItsFirstLine) {
+    WriteFile(dir / "invite", "\xEF\xBB\xBF\r\nBEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+    WriteFile(dir / "notes.txt", "BEGIN:VCALENDAR is how they start\n");
+    WriteFile(dir / "settings.ini", "  1.22\n");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);  // never opened, so never waited on
+    const struct {
+        const char* path;
+        bool calendar;
+    } cases[] = {
+        {"meeting.ics", true}, {"MEETING.ICS", true},   {"/no/such/dir/a.Ics", true},
+        {"invite", true},      {"notes.txt", false},    {"settings.ini", false},
+        {"missing", false},    {"meeting.icsx", false}, {"pipe", false},
+        {"ics", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsCalendarFile(c.path), c.calendar) << c.path;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLocalSocket>
 #include <QSysInfo>
 #include <algorithm>
 #include <cerrno>
@@ -255,6 +256,36 @@ TEST_F(SingleInstanceTest, SecondStartWakesTheFirst) {
     SingleInstance elsewhere(Q(dir / "elsewhere"));
     EXPECT_EQ(elsewhere.Claim(), SingleInstance::Role::First);
     EXPECT_TRUE(elsewhere.Listening());
+}
+
+TEST_F(SingleInstanceTest, SecondStartHandsItsCalendarFileToTheFirst) {
+    SingleInstance first(Q(dir));
+    ASSERT_EQ(first.Claim(), SingleInstance::Role::First);
+    std::vector<QString> files;
+    QObject::connect(&first, &SingleInstance::CalendarFileHandedOver,
+                     [&](const QString& path) { files.push_back(path); });
+    // Any bytes a file name may hold, a line end too.
+    const QString file = Q(dir / "meet\ning \xc3\xa9t\xc3\xa9.ics");
+    SingleInstance second(Q(dir));
+    second.HandOver(file);
+    EXPECT_EQ(second.Claim(), SingleInstance::Role::Another);
+    EXPECT_TRUE(ActivationArrives(first));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], file);
+
+    // Whatever else a connection sends only brings the clock forward.
+    for (const QByteArray& request :
+         {QByteArray("import bm90IGFic29sdXRl\n"),  // "not absolute"
+          QByteArray("import %%%\n"), QByteArray("open /etc/passwd\n"), QByteArray()}) {
+        QLocalSocket socket;
+        socket.connectToServer(first.ServerName());
+        ASSERT_TRUE(socket.waitForConnected(20000));
+        socket.write(request);
+        socket.waitForBytesWritten(20000);
+        socket.disconnectFromServer();
+        EXPECT_TRUE(ActivationArrives(first)) << request.constData();
+    }
+    EXPECT_EQ(files.size(), 1u);
 }
 
 // A clock killed with SIGKILL leaves its lock and its listening name behind; while it runs

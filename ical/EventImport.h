@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/ClockSettings.h"
+#include "core/TimeValue.h"
+
+// Why a calendar file gave no event; None when it gave one.
+enum class ImportProblem {
+    None,
+    Unreadable,   // the file cannot be opened or read (the detail says why)
+    TooLarge,     // larger than kMaxCalendarBytes
+    NotCalendar,  // binary, not UTF-8, or not an iCalendar object
+    Damaged,      // cut short or not valid iCalendar
+    NoEvent,      // a calendar without a VEVENT
+    NoStart,      // its first event has no valid start
+    UnknownZone,  // its first event's TZID names no zone of the file or the system
+    EndsBeforeStart,
+};
+
+struct ImportedEvent {
+    ImportProblem problem = ImportProblem::None;
+    TimeValue start = 0;  // UTC
+    TimeValue end = 0;    // UTC, not before start
+    std::string zone;     // UnknownZone: the TZID as the file gives it
+    int errorNumber = 0;  // Unreadable: errno
+};
+
+// Calendar files larger than this are refused before they are read.
+inline constexpr std::size_t kMaxCalendarBytes = 1024 * 1024;
+
+// True when the text starts (after an optional byte-order mark and blank lines) with
+// BEGIN:VCALENDAR, in any case: the test for a calendar file whose name does not say so.
+bool LooksLikeCalendar(std::string_view head);
+
+// The first event of an iCalendar text. Times with a TZID of the file's own VTIMEZONE (Windows
+// names such as "W. Europe Standard Time" included), of a system zone id or of a Windows zone
+// name the system maps to one; UTC times; floating times, taken in the computer's own zone; an
+// all-day event (DATE values) from the first city's local midnight of its first date to the
+// midnight of its end date (one day when it has none). DURATION stands for DTEND. A repeating
+// event gives its first occurrence that has not ended at `now`, else its last one.
+ImportedEvent ReadFirstEvent(std::string_view text, const CityZone& firstCity, TimeValue now);
+
+// The same for a file: refused unread when larger than kMaxCalendarBytes; the name is checked
+// as the program's other files are (no FIFO or device is opened or waited on).
+ImportedEvent ReadEventFile(const std::string& name, const CityZone& firstCity, TimeValue now);
