@@ -64,6 +64,8 @@ bool Apply(const ImportedEvent& event, const QString& what, const std::string& f
            CLUNView& view) {
     if (event.problem == ImportProblem::None) {
         view.EditClock().SetPlannerEvent(event.start, event.end, DeskClock::EventSave::Now);
+        // The new start moves the reminder's moment: the wake is armed for it afresh.
+        view.OnClockStep();
         return true;
     }
     QString text = Tr(ProblemText(event.problem)).arg(what);
@@ -81,10 +83,10 @@ QString FileWhat(const QString& path) {
         .arg(QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName()));
 }
 
-// The planner's reminder in minutes before the start; -1 when it has none. The one place the
-// export learns of the reminder: it follows the planner's reminder once the planner keeps one.
-int ReminderMinutes(const DeskClock&) {
-    return -1;
+// The planner's reminder in minutes before the start; -1 when it has none.
+int ReminderMinutes(const DeskClock& clock) {
+    const Planner& planner = clock.EventPlanner();
+    return planner.HasReminder() ? planner.ReminderMinutes() : -1;
 }
 
 // The first local file of a drop that is named as a calendar file.

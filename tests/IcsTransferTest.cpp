@@ -115,6 +115,27 @@ TEST_F(IcsTransferTest, AnExportImportedAgainGivesTheSameEvent) {
     EXPECT_EQ(uid(ReadFile("again.ics")), uid(exported));
 }
 
+TEST_F(IcsTransferTest, TheReminderIsExportedAsAnAlarmAndAnImportArmsTheWakeForIt) {
+    ASSERT_TRUE(ExportEventFile("plain.ics", *view));
+    EXPECT_EQ(ReadFile("plain.ics").find("BEGIN:VALARM"), std::string::npos);
+    view->EditClock().EditPlanner().SetReminder(15);
+    ASSERT_TRUE(ExportEventFile("reminded.ics", *view));
+    const std::string reminded = ReadFile("reminded.ics");
+    EXPECT_NE(reminded.find("BEGIN:VALARM"), std::string::npos) << reminded;
+    EXPECT_NE(reminded.find("TRIGGER:-PT15M\r\n"), std::string::npos) << reminded;
+
+    // An event starting at 10:43:37, reminded at 10:28:37: 1.6 s after 10:28:35.400, before
+    // the next five-second slot, so only the reminder's moment can arm the wake for it.
+    const std::string soon =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\nBEGIN:VEVENT\r\n"
+        "UID:s@example.org\r\nDTSTAMP:20240301T000000Z\r\nDTSTART:20240314T104337Z\r\n"
+        "DTEND:20240314T110000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    WriteFile("soon.ics", soon);
+    clock.Set(kNow + 23, 400);
+    ASSERT_TRUE(ImportEventFile("soon.ics", *view));
+    EXPECT_EQ(view->ArmedWakeMs(), 1600);
+}
+
 TEST_F(IcsTransferTest, AnExportThatCannotBeWrittenWarnsWithTheReason) {
     EXPECT_FALSE(ExportEventFile("no-such-folder/out.ics", *view));
     ASSERT_EQ(warnings.texts.size(), 1u);
