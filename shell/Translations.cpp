@@ -78,15 +78,27 @@ QString UserLanguage() {
 
 void InstallTranslations(QCoreApplication& app) {
     const QString language = UserLanguage();
-    if (language.isEmpty()) return;
+    if (!language.isEmpty()) InstallLanguage(app, language);
+}
+
+QList<QTranslator*> InstallLanguage(QCoreApplication& app, const QString& language) {
+    QList<QTranslator*> installed;
     auto* own = new QTranslator(&app);  // the application's child: gone with it
-    if (own->load(OwnFile(language))) app.installTranslator(own);
     // Qt's own texts (the standard buttons, the line edits' menus) in the same language.
     auto* qt = new QTranslator(&app);
+    if (own->load(OwnFile(language))) installed << own;
     if (qt->load(QStringLiteral("qtbase_") + language,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        app.installTranslator(qt);
+        installed << qt;
     }
+    for (QTranslator* t : {own, qt}) {
+        if (installed.contains(t)) {
+            app.installTranslator(t);
+        } else {
+            delete t;
+        }
+    }
+    return installed;
 }
 
 QString EarlyTranslate(const char* context, const char* sourceText) {

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class QCoreApplication;
+class QTranslator;
 
 // The program's translations and Qt's own, for the user's UI languages.
 
 // Once the application object exists: installs both translators. Nothing is installed when
 // the first language the user asks for is English (the program's own) or one not shipped.
 void InstallTranslations(QCoreApplication& app);
+// Installs the program's translation for a shipped language ("de", "zh_CN") and Qt's own for
+// it, where they load; gives those installed, children of app.
+QList<QTranslator*> InstallLanguage(QCoreApplication& app, const QString& language);
 // Before an application object exists (the command line's help): a text in the user's
 // language, or the text itself.
 QString EarlyTranslate(const char* context, const char* sourceText);
