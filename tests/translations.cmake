@@ -9,3 +9,8 @@ add_executable(TranslationDialogTest TranslationDialogTest.cpp)
 target_link_libraries(TranslationDialogTest PRIVATE orv_shell orv_test_support Qt6::Test GTest::gtest)
 gtest_discover_tests(TranslationDialogTest DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "TZ=UTC;LANG=C.UTF-8" TIMEOUT 120)
+# The real program in every shipped language and under the locale table, on a private X
+# server: files and log byte for byte those of C, the painted weekdays translated.
+add_test(NAME TranslationEndToEnd
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/translation_e2e.sh $<TARGET_FILE:orv>)
+set_tests_properties(TranslationEndToEnd PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 LABELS e2e)
