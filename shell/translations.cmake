@@ -5,6 +5,8 @@
 target_sources(orv_shell PRIVATE Translations.cpp Translations.h)
 
 set(ORV_LANGUAGES de fr es ja zh_CN)
+# For the tests, which live in another folder: the shipped languages on the library.
+set_property(TARGET orv_shell PROPERTY ORV_LANGUAGES "${ORV_LANGUAGES}")
 set(ORV_TS_FILES)
 foreach(language ${ORV_LANGUAGES})
   list(APPEND ORV_TS_FILES "${PROJECT_SOURCE_DIR}/translations/orv_${language}.ts")

@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "shell/SettingsDialog.h"
 #include "shell/Translations.h"
@@ -27,8 +28,15 @@
 
 namespace {
 
-// "en" is the program's own texts, with no translator.
-const char* const kLanguages[] = {"en", "de", "fr", "es", "ja", "zh_CN"};
+// "en", the program's own texts with no translator, and the shipped languages as the build
+// lists them ("de fr ...").
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages = {"en"};
+    for (const QString& l : QStringLiteral(ORV_LANGUAGES).split(u' ', Qt::SkipEmptyParts)) {
+        languages.push_back(l.toStdString());
+    }
+    return languages;
+}
 
 QString AcceleratorOf(const QString& text) {
     return QKeySequence::mnemonic(text).toString(QKeySequence::PortableText).toLower();
@@ -53,12 +61,13 @@ QMultiMap<QString, QString> Accelerators(const QWidget& dialog) {
 }
 
 class TranslationDialogTest : public TempDirTest,
-                              public ::testing::WithParamInterface<const char*> {
+                              public ::testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
         TempDirTest::SetUp();
-        if (std::string(GetParam()) != "en") {
-            installed = InstallLanguage(*QCoreApplication::instance(), GetParam());
+        if (GetParam() != "en") {
+            installed =
+                InstallLanguage(*QCoreApplication::instance(), QString::fromStdString(GetParam()));
         }
     }
     void TearDown() override {
@@ -74,7 +83,7 @@ class TranslationDialogTest : public TempDirTest,
 };
 
 TEST_P(TranslationDialogTest, FitsTheScreenTranslatedWithUniqueAccelerators) {
-    const bool english = std::string(GetParam()) == "en";
+    const bool english = GetParam() == "en";
     ASSERT_EQ(installed.size(), english ? 0 : 2) << "the program's and Qt's translations";
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_EQ(screen->size(), QSize(1024, 600));
@@ -116,8 +125,8 @@ TEST_P(TranslationDialogTest, FitsTheScreenTranslatedWithUniqueAccelerators) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationDialogTest, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationDialogTest, ::testing::ValuesIn(Languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 

@@ -14,7 +14,8 @@
 
 namespace {
 
-const QStringList kLanguages = {"de", "fr", "es", "ja", "zh_CN"};
+// The shipped languages, as the build lists them: "de fr ...".
+const QStringList kLanguages = QStringLiteral(ORV_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
 
 struct Entry {
     QString context;

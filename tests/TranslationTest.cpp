@@ -27,7 +27,8 @@
 
 namespace {
 
-const char* const kLanguages[] = {"de", "fr", "es", "ja", "zh_CN"};
+// The shipped languages, as the build lists them: "de fr ...".
+const QStringList kLanguages = QStringLiteral(ORV_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
 const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 struct LanguageCase {
@@ -111,8 +112,10 @@ int WidthOf(DrawingSurface& surface, Font font, const std::string& word) {
 }
 
 TEST(PaintedWords, EveryShippedTranslationFitsItsRoom) {
-    for (const char* language : kLanguages) {
-        auto translator = Shipped(language);
+    ASSERT_FALSE(kLanguages.isEmpty());
+    for (const QString& name : kLanguages) {
+        const std::string language = name.toStdString();
+        auto translator = Shipped(language.c_str());
         ASSERT_NE(translator, nullptr) << language;
         const Installed installed(std::move(translator));
         DrawingSurface surface;

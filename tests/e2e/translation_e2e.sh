@@ -2,10 +2,10 @@
 # The real program in each shipped language, on a private X server, the system clock frozen
 # by libfaketime at 2026-08-14 18:07:09 UTC (a Friday) so that every run shows the same
 # instant:
-#   translation_e2e.sh <path of the orv program>
+#   translation_e2e.sh <path of the orv program> "<shipped languages: de fr ...>"
 # First under C. Then with LANGUAGE set to each shipped language, once under that language's
-# own locale (or C.UTF-8 where none is generated) and once more for every locale of the
-# locale table, each with a shipped language:
+# own locale (the first generated locale of that language, or C.UTF-8 where none is) and
+# once more for every locale of the locale table, each with a shipped language:
 # 1. A hand-written settings file with fractional offsets, a zone and recording on is read
 #    as written (the title is C's) and never rewritten; the planner file written at the end
 #    and the log's entries are byte for byte those of the run under C, in English.
@@ -16,7 +16,8 @@
 # locale is not generated (scripts/setup.sh generates them).
 set -euo pipefail
 
-orv=$(realpath "${1:?usage: translation_e2e.sh <orv program>}")
+orv=$(realpath "${1:?usage: translation_e2e.sh <orv program> <languages>}")
+read -ra languages <<<"${2:?usage: translation_e2e.sh <orv program> <languages>}"
 source "$(dirname "$(realpath "$0")")/private_x.sh"
 require_tools Xvfb xdotool xwd convert compare locale
 find_libfaketime
@@ -26,8 +27,11 @@ available=$(locale -a | sed 's/utf8/UTF-8/')
 for l in "${table[@]}"; do
   grep -qx "$l" <<<"$available" || { echo "SKIP: locale $l is not generated"; exit 77; }
 done
-languages=(de fr es ja zh_CN)
-runs=("de de_DE.UTF-8" "fr fr_FR.UTF-8" "es C.UTF-8" "ja ja_JP.UTF-8" "zh_CN C.UTF-8")
+runs=()
+for language in "${languages[@]}"; do
+  own=$(grep -m1 -E "^${language}(_[A-Z]+)?\.UTF-8$" <<<"$available" || echo C.UTF-8)
+  runs+=("$language $own")
+done
 i=0
 for l in "${table[@]}"; do
   runs+=("${languages[(i + 2) % ${#languages[@]}]} $l")  # none in its own locale again
