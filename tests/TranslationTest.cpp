@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -21,6 +22,7 @@
 #include "canvas/DrawingSurface.h"
 #include "core/ClockSettings.h"
 #include "core/Warning.h"
+#include "shell/CAboutDlg.h"
 #include "shell/Translations.h"
 #include "shell/WarningBox.h"
 #include "tests/support/TestSupport.h"
@@ -238,6 +240,23 @@ TEST_F(PaintedWordsOnTheCanvas, PlannerLabelsAreCentredWhenTranslated) {
         EXPECT_TRUE(ShowsText(surface, layout::kPlannerNameCentre - width / 2, y,
                               PlannerPainter::kLargeFont, kBlack, word));
     }
+}
+
+// The About box's words come from its resource table and are looked up under its own name.
+TEST(AboutBoxLanguage, CaptionAndButtonTranslatedProductNameKept) {
+    auto translator = Shipped("es");
+    ASSERT_NE(translator, nullptr);
+    const Installed installed(std::move(translator));
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle().toStdString(), "Acerca de ORV");
+    const auto buttons = about.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text().toStdString(), "Aceptar");
+    bool productNamed = false;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        productNamed = productNamed || label->text().startsWith(u"Veldor & Mar Tesa Clock ");
+    }
+    EXPECT_TRUE(productNamed);
 }
 
 // The first open message box, closed after it is read.
