@@ -37,7 +37,7 @@ void ClockBandPainter::PaintCityClock(DrawingSurface& surface, const DayNames& d
 
     const Rgb weekdayColor = WeekdayColor(time.weekday);
     if (weekdayColor != kBlack) surface.SetTextColor(weekdayColor);
-    surface.TextOut(x + 114, y, dayNames[time.weekday]);
+    surface.TextOut(x + 114, y, FittedWord(surface, dayNames[time.weekday], room::kClockWeekday));
     surface.SetTextColor(kBlack);
 
     surface.SelectObject(kSmallFont);

@@ -27,9 +27,9 @@ void PlannerPainter::Paint(DrawingSurface& surface, const Planner& planner,
         surface.TextOut(layout::kPlannerNameCentre - 3 * ShownLength(bytes), y, bytes);
         PaintCityRow(surface, planner, settings.dayNames, y, city);
     }
-    surface.TextOut(61, RowTop(2), "duration");
+    PaintLabel(surface, RowTop(2), "duration", 61);
     PaintSpanRow(surface, RowTop(2), planner.DurationParts());
-    surface.TextOut(58, RowTop(3), "rest time");
+    PaintLabel(surface, RowTop(3), "rest time", 58);
     PaintSpanRow(surface, RowTop(3), planner.RestParts());
 }
 
@@ -49,7 +49,7 @@ void PlannerPainter::PaintCityRow(DrawingSurface& surface, const Planner& planne
     surface.TextOut(x0 + 42, y, "/");
     DrawFormatted(surface, x0 + 50, y, "%2d", s.monthDay);
     surface.SetTextColor(WeekdayColor(s.weekday));
-    surface.TextOut(x0 + 70, y, dayNames[s.weekday]);
+    surface.TextOut(x0 + 70, y, FittedWord(surface, dayNames[s.weekday], room::kPlannerWeekday));
     surface.SetTextColor(kBlack);
     DrawFormatted(surface, x0 + 110, y, "%2d", s.hour);
     surface.TextOut(x0 + 126, y, ":");
@@ -65,6 +65,18 @@ void PlannerPainter::PaintCityRow(DrawingSurface& surface, const Planner& planne
     DrawFormatted(surface, x0 + 180, y, "%2d", e.hour);
     surface.TextOut(x0 + 196, y, ":");
     DrawFormatted(surface, x0 + 204, y, "%02d", e.minute);
+}
+
+// The English label keeps its place; a translation is centred on the names' centre.
+void PlannerPainter::PaintLabel(DrawingSurface& surface, int y, const char* english,
+                                int englishLeft) const {
+    const std::string word = FittedWord(surface, english, room::kPlannerLabel);
+    if (word == english) {
+        surface.TextOut(englishLeft, y, word);
+        return;
+    }
+    const int width = surface.TextWidth(word.data(), static_cast<int>(word.size()));
+    surface.TextOut(layout::kPlannerNameCentre - width / 2, y, word);
 }
 
 void PlannerPainter::PaintSpanRow(DrawingSurface& surface, int y, const SpanParts& parts) const {

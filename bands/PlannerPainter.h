@@ -19,6 +19,7 @@ class PlannerPainter {
   private:
     void PaintCityRow(DrawingSurface& surface, const Planner& planner, const DayNames& dayNames,
                       int y, int city) const;
+    void PaintLabel(DrawingSurface& surface, int y, const char* english, int englishLeft) const;
     void PaintSpanRow(DrawingSurface& surface, int y, const SpanParts& parts) const;
 
     int currentYear[2] = {};

@@ -41,7 +41,8 @@ void WeekCalendarPainter::PaintDays(DrawingSurface& surface, const WeekCalendar&
     surface.SetTextColor(kBlack);
     for (int col = 0; col < 7; ++col) {
         surface.SetTextColor(WeekdayColor(col));
-        surface.TextOut(CellLeft(col) + 7, layout::kCalendarHeaderTop, dayNames[col]);
+        surface.TextOut(CellLeft(col) + 7, layout::kCalendarHeaderTop,
+                        FittedWord(surface, dayNames[col], room::kCalendarWeekday));
     }
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 7; ++col) PaintDay(surface, calendar.FirstDay(), row, col);

@@ -11,6 +11,13 @@ namespace {
 constexpr int kBaseX = 6;   // pixels per 4 horizontal dialog units
 constexpr int kBaseY = 13;  // pixels per 8 vertical dialog units
 
+// The dialog's words come from its resource; marked here for the translation tools. The
+// product's name and its version are shown as they are.
+[[maybe_unused]] constexpr const char* kShownWords[] = {
+    QT_TRANSLATE_NOOP("CAboutDlg", "About ORV"),
+    QT_TRANSLATE_NOOP("CAboutDlg", "OK"),
+};
+
 int Scale(int units, int base, int divisor) {
     return (units * base * 2 + divisor) / (2 * divisor);
 }
@@ -26,7 +33,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     const DialogResource& t = AboutDialog();
-    setWindowTitle(QString::fromLatin1(t.caption));
+    setWindowTitle(tr(t.caption));
     setFont(QFont(QString::fromLatin1(t.fontFace), t.pointSize));
     setFixedSize(ToPixels(0, 0, t.width, t.height).size());  // a modal frame: not resizable
     for (const DialogItemResource& item : t.items) {
@@ -43,7 +50,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             label->setGeometry(r);
         } else {
-            auto* button = new QPushButton(text, this);
+            auto* button = new QPushButton(tr(item.text), this);
             button->setDefault(true);
             button->setGeometry(r);
             connect(button, &QPushButton::clicked, this, &QDialog::accept);

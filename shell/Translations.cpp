@@ -1,7 +1,112 @@
 #include "shell/Translations.h"
 
-void InstallTranslations(QCoreApplication&) {}
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
-QString EarlyTranslate(const char*, const char* sourceText) {
+namespace {
+
+// The compiled translations are resources of the program itself, so the program finds them
+// wherever it runs from: the build tree, the tests, an installed package.
+const QString kOwnFolder = QStringLiteral(":/i18n");
+
+QString OwnFile(const QString& language) {
+    return kOwnFolder + QStringLiteral("/orv_") + language + QStringLiteral(".qm");
+}
+
+bool Shipped(const QString& language) {
+    return QFile::exists(OwnFile(language));
+}
+
+// "zh_Hans_CN" -> "zh_Hans" -> "zh": the names a language is looked for under, most
+// specific first.
+QStringList Fallbacks(QString name) {
+    QStringList names;
+    while (!name.isEmpty()) {
+        names << name;
+        const qsizetype cut = name.lastIndexOf(u'_');
+        name.truncate(cut < 0 ? 0 : cut);
+    }
+    return names;
+}
+
+// Plain "zh" and Simplified script are served by the Simplified Chinese of mainland China;
+// Traditional script and the regions that write it are not.
+bool SimplifiedChinese(const QString& name) {
+    if (!name.startsWith(u"zh")) return false;
+    if (name == u"zh") return true;
+    const QStringList parts = name.split(u'_');
+    if (parts.value(0) != u"zh") return false;
+    if (parts.contains(u"Hant") || parts.contains(u"TW") || parts.contains(u"HK") ||
+        parts.contains(u"MO")) {
+        return false;
+    }
+    return true;
+}
+
+// The language that serves one entry; empty when none does.
+QString Serving(QString name) {
+    name.replace(u'-', u'_');
+    name = name.section(u'.', 0, 0).section(u'@', 0, 0);  // "de_DE.UTF-8@euro"
+    for (const QString& candidate : Fallbacks(name)) {
+        if (Shipped(candidate)) return candidate;
+    }
+    if (SimplifiedChinese(name) && Shipped(QStringLiteral("zh_CN"))) return QStringLiteral("zh_CN");
+    return {};
+}
+
+bool IsEnglish(const QString& name) {
+    return name == u"en" || name.startsWith(u"en-") || name.startsWith(u"en_");
+}
+
+}  // namespace
+
+QString ChosenLanguage(const QStringList& languages) {
+    for (const QString& name : languages) {
+        if (IsEnglish(name)) return {};  // the program's own texts
+        const QString language = Serving(name);
+        if (!language.isEmpty()) return language;
+    }
+    return {};
+}
+
+QString UserLanguage() {
+    return ChosenLanguage(QLocale::system().uiLanguages());
+}
+
+void InstallTranslations(QCoreApplication& app) {
+    const QString language = UserLanguage();
+    if (!language.isEmpty()) InstallLanguage(app, language);
+}
+
+QList<QTranslator*> InstallLanguage(QCoreApplication& app, const QString& language) {
+    QList<QTranslator*> installed;
+    auto* own = new QTranslator(&app);  // the application's child: gone with it
+    // Qt's own texts (the standard buttons, the line edits' menus) in the same language.
+    auto* qt = new QTranslator(&app);
+    if (own->load(OwnFile(language))) installed << own;
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installed << qt;
+    }
+    for (QTranslator* t : {own, qt}) {
+        if (installed.contains(t)) {
+            app.installTranslator(t);
+        } else {
+            delete t;
+        }
+    }
+    return installed;
+}
+
+QString EarlyTranslate(const char* context, const char* sourceText) {
+    const QString language = UserLanguage();
+    QTranslator translator;
+    if (!language.isEmpty() && translator.load(OwnFile(language))) {
+        const QString text = translator.translate(context, sourceText);
+        if (!text.isEmpty()) return text;
+    }
     return QString::fromUtf8(sourceText);
 }

@@ -1,10 +1,12 @@
 #include "shell/WarningBox.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -54,6 +56,50 @@ void WriteToStandardError(const Warning& w) {
     line += '\n';
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
+}
+
+// The warnings are made in English below the windows, and go to standard error in English;
+// the box shows the ones it knows in the user's language, with the names in them (a file, a
+// zone, a city) as they are. Each text is matched whole, a placeholder standing for any run.
+constexpr const char* kKnownTexts[] = {
+    QT_TRANSLATE_NOOP("WarningBox", "Cannot open the file %1."),
+    QT_TRANSLATE_NOOP("WarningBox", "Cannot save the file %1."),
+    QT_TRANSLATE_NOOP("WarningBox", "time zone \"%1\" is unknown; \"%2\" uses its fixed offsets"),
+    QT_TRANSLATE_NOOP("WarningBox",
+                      "the text \"%1\" on the line of \"%2\" is not understood and is ignored"),
+    QT_TRANSLATE_NOOP("WarningBox", "the settings file %1 can't be written"),
+    QT_TRANSLATE_NOOP("WarningBox", "time simulation data can't be saved"),
+    QT_TRANSLATE_NOOP("WarningBox", "Record Time File Error"),
+    QT_TRANSLATE_NOOP("WarningBox", "internal error"),
+    //: The detail below a warning: %1 is a file name.
+    QT_TRANSLATE_NOOP("WarningBox", "%1: not a regular file"),
+};
+
+QRegularExpression PatternOf(const QString& english) {
+    static const QRegularExpression placeholder(QStringLiteral("%[12]"));
+    QString pattern;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(english)) {
+        pattern += QRegularExpression::escape(english.mid(from, m.capturedStart() - from));
+        pattern += QStringLiteral("(.*)");
+        from = m.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(english.mid(from));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+QString Translated(const QString& text) {
+    for (const char* english : kKnownTexts) {
+        const QRegularExpressionMatch m = PatternOf(QString::fromUtf8(english)).match(text);
+        if (!m.hasMatch()) continue;
+        const QString shown = QCoreApplication::translate("WarningBox", english);
+        // One pass over both names, so a name holding "%2" stays as it is.
+        if (m.lastCapturedIndex() == 2) return shown.arg(m.captured(1), m.captured(2));
+        if (m.lastCapturedIndex() == 1) return shown.arg(m.captured(1));
+        return shown;
+    }
+    return text;
 }
 
 // Every word (a run without white space) wider than kWidestWord keeps its two ends around an
@@ -106,8 +152,9 @@ void RunBox(const Warning& w) {
     // Texts can hold file data (a zone id, a path): never read as markup.
     box.setTextFormat(Qt::PlainText);
     const QFontMetrics metrics(box.font());
-    box.setText(ElideLongWords(ShownText(w.text), metrics));
-    if (!w.detail.empty()) box.setInformativeText(ElideLongWords(ShownText(w.detail), metrics));
+    box.setText(ElideLongWords(Translated(ShownText(w.text)), metrics));
+    if (!w.detail.empty())
+        box.setInformativeText(ElideLongWords(Translated(ShownText(w.detail)), metrics));
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     state.openBoxes.emplace_back(&box);
     box.exec();

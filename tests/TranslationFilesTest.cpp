@@ -1,0 +1,187 @@
+// Every shipped .ts file: finished, its placeholders and accelerators kept, and no two
+// entries of one menu or dialog on the same accelerator letter.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The shipped languages, as the build lists them: "de fr ...".
+const QStringList kLanguages = QStringLiteral(ORV_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+
+struct Entry {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // "unfinished", "obsolete", "vanished"; empty when finished
+    bool hasNote = false;
+};
+
+struct TsFile {
+    QString language;
+    std::vector<Entry> entries;
+    QString error;
+};
+
+TsFile Read(const QString& path) {
+    TsFile ts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ts.error = QStringLiteral("cannot open ") + path;
+        return ts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Entry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const auto name = xml.name();
+        if (name == u"TS") {
+            ts.language = xml.attributes().value("language").toString();
+        } else if (name == u"name") {
+            context = xml.readElementText();
+        } else if (name == u"message") {
+            entry = Entry{context, {}, {}, {}, false};
+        } else if (name == u"source") {
+            entry.source = xml.readElementText();
+        } else if (name == u"extracomment" || name == u"translatorcomment") {
+            entry.hasNote = true;
+            xml.readElementText();
+        } else if (name == u"translation") {
+            entry.type = xml.attributes().value("type").toString();
+            entry.translation = xml.readElementText();
+            ts.entries.push_back(entry);
+        }
+    }
+    if (xml.hasError()) ts.error = xml.errorString();
+    return ts;
+}
+
+QString TsPath(const QString& language) {
+    return QStringLiteral(ORV_TRANSLATIONS_DIR "/orv_") + language + QStringLiteral(".ts");
+}
+
+// The placeholders %1 to %99, sorted, each as often as it occurs.
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(text)) found << m.captured();
+    found.sort();
+    return found;
+}
+
+// The accelerator's character, lower case; a null character when there is none. An
+// accelerator on a placeholder ("City &%1") is the figure put in, and is taken as none.
+QChar Accelerator(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] == u'&') {
+            ++i;  // "&&" is a plain ampersand
+            continue;
+        }
+        return text[i + 1] == u'%' ? QChar() : text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+std::string Show(const Entry& e) {
+    return (e.context + QStringLiteral(" \"") + e.source + QStringLiteral("\" -> \"") +
+            e.translation + u'"')
+        .toStdString();
+}
+
+// Which entries share a menu: a context is one dialog or one menu, except the main frame's,
+// which holds the menu bar, its Help menu and the context menu. An accelerator-bearing
+// entry of the frame that is not listed here fails the test, so a new menu entry is put in
+// its menu before its letter is checked.
+const std::map<QString, QString> kFrameMenus = {
+    {"&Help", "menu bar"},
+    {"&About ORV...", "Help menu"},
+    {"&Settings\u2026", "context menu"},
+    {"&About ORV\u2026", "context menu"},
+};
+
+QString MenuOf(const Entry& e) {
+    if (e.context != u"CMainFrame") return e.context;
+    const auto it = kFrameMenus.find(e.source);
+    return it == kFrameMenus.end() ? QString() : it->second;
+}
+
+class TranslationFilesTest : public ::testing::TestWithParam<QString> {};
+
+TEST_P(TranslationFilesTest, EveryEntryIsFinishedAndKeepsItsPlaceholders) {
+    const TsFile ts = Read(TsPath(GetParam()));
+    ASSERT_TRUE(ts.error.isEmpty()) << ts.error.toStdString();
+    EXPECT_EQ(ts.language, GetParam());
+    ASSERT_FALSE(ts.entries.empty());
+    for (const Entry& e : ts.entries) {
+        EXPECT_TRUE(e.type.isEmpty()) << e.type.toStdString() << ": " << Show(e);
+        EXPECT_FALSE(e.translation.isEmpty()) << Show(e);
+        EXPECT_EQ(Placeholders(e.translation), Placeholders(e.source)) << Show(e);
+        // A part joined to another text ("City 1" + " name") is not glued to it.
+        if (e.source.startsWith(u' ') && !e.translation.isEmpty()) {
+            EXPECT_FALSE(e.translation.front().isLetterOrNumber()) << Show(e);
+        }
+        if (e.source.endsWith(u' ') && !e.translation.isEmpty()) {
+            EXPECT_FALSE(e.translation.back().isLetterOrNumber()) << Show(e);
+        }
+        EXPECT_EQ(e.translation.contains(u'\n'), e.source.contains(u'\n')) << Show(e);
+        // "ORV" is the program's name in every language.
+        if (e.source.contains(u"ORV")) EXPECT_TRUE(e.translation.contains(u"ORV")) << Show(e);
+    }
+}
+
+TEST_P(TranslationFilesTest, PaintedWordsCarryTheirRoomInANote) {
+    const TsFile ts = Read(TsPath(GetParam()));
+    int painted = 0;
+    for (const Entry& e : ts.entries) {
+        if (e.context != u"BandText") continue;
+        ++painted;
+        EXPECT_TRUE(e.hasNote) << Show(e);
+    }
+    EXPECT_EQ(painted, 9) << "the seven weekdays, \"duration\" and \"rest time\"";
+}
+
+TEST_P(TranslationFilesTest, AcceleratorsAreKeptAndUniqueInEachMenuAndDialog) {
+    const TsFile ts = Read(TsPath(GetParam()));
+    QMap<QString, QMap<QChar, QString>> taken;  // menu -> letter -> the entry holding it
+    for (const Entry& e : ts.entries) {
+        const bool sourceHas = !Accelerator(e.source).isNull();
+        const QChar letter = Accelerator(e.translation);
+        // The placeholder accelerator stays a placeholder accelerator.
+        EXPECT_EQ(e.translation.contains(u"&%"), e.source.contains(u"&%")) << Show(e);
+        EXPECT_EQ(!letter.isNull(), sourceHas) << Show(e);
+        if (letter.isNull()) continue;
+        const QString menu = MenuOf(e);
+        EXPECT_FALSE(menu.isEmpty()) << "a frame entry in no known menu: " << Show(e);
+        const QString other = taken[menu].value(letter);
+        EXPECT_TRUE(other.isEmpty())
+            << menu.toStdString() << ": '" << QString(letter).toStdString() << "' of \""
+            << e.translation.toStdString() << "\" and \"" << other.toStdString() << "\"";
+        taken[menu][letter] = e.translation;
+    }
+}
+
+TEST(TranslationFilesList, EveryTsFileIsAShippedLanguage) {
+    const QStringList files = QDir(QStringLiteral(ORV_TRANSLATIONS_DIR))
+                                  .entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    QStringList expected;
+    for (const QString& l : kLanguages) expected << QStringLiteral("orv_") + l + ".ts";
+    expected.sort();
+    EXPECT_EQ(files, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFilesTest,
+                         ::testing::ValuesIn(kLanguages.begin(), kLanguages.end()),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The user's language: which translation serves it, the painted words in their rooms, and
+// the warning box's texts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bands/BandText.h"
+#include "bands/ClockBandPainter.h"
+#include "bands/Planner.h"
+#include "bands/PlannerPainter.h"
+#include "bands/WeekCalendar.h"
+#include "bands/WeekCalendarPainter.h"
+#include "canvas/DrawingSurface.h"
+#include "core/ClockSettings.h"
+#include "core/Warning.h"
+#include "shell/CAboutDlg.h"
+#include "shell/Translations.h"
+#include "shell/WarningBox.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// The shipped languages, as the build lists them: "de fr ...".
+const QStringList kLanguages = QStringLiteral(ORV_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+struct LanguageCase {
+    const char* name;
+    QStringList uiLanguages;  // most wanted first, as QLocale gives them
+    const char* chosen;
+};
+
+TEST(ChosenLanguage, FirstLanguageThatIsEnglishOrShippedWins) {
+    const LanguageCase cases[] = {
+        {"German of Germany", {"de-DE", "de"}, "de"},
+        {"Austrian German falls back to German", {"de-AT"}, "de"},
+        {"POSIX name with codeset", {"fr_FR.UTF-8"}, "fr"},
+        {"Spanish of Mexico", {"es-MX", "es"}, "es"},
+        {"Japanese", {"ja-JP", "ja"}, "ja"},
+        {"Simplified Chinese by script", {"zh-Hans-CN", "zh-CN", "zh"}, "zh_CN"},
+        {"Chinese without region", {"zh"}, "zh_CN"},
+        {"Singapore writes Simplified", {"zh-SG"}, "zh_CN"},
+        {"Traditional Chinese is not served", {"zh-TW", "zh-Hant-TW"}, ""},
+        {"an unshipped language, then French", {"it-IT", "it", "fr"}, "fr"},
+        {"English before German keeps English", {"en-GB", "de-DE"}, ""},
+        {"no shipped language", {"pt-BR", "pt"}, ""},
+        {"the C locale", {"C"}, ""},
+        {"nothing asked", {}, ""},
+    };
+    for (const LanguageCase& c : cases) {
+        EXPECT_EQ(ChosenLanguage(c.uiLanguages), QString::fromLatin1(c.chosen)) << c.name;
+    }
+}
+
+// Installs a translator on the application for the test's lifetime.
+class Installed {
+  public:
+    explicit Installed(std::unique_ptr<QTranslator> t) : translator(std::move(t)) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    ~Installed() { QCoreApplication::removeTranslator(translator.get()); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+  private:
+    std::unique_ptr<QTranslator> translator;
+};
+
+std::unique_ptr<QTranslator> Shipped(const char* language) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/orv_") + QLatin1String(language))) return nullptr;
+    return translator;
+}
+
+// Gives fixed texts for the painted words, as a translation of any width would.
+class FixedWords : public QTranslator {
+  public:
+    explicit FixedWords(std::map<std::string, QString> words) : words(std::move(words)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (std::string(context) != "BandText") return {};
+        const auto it = words.find(source);
+        return it == words.end() ? QString() : it->second;
+    }
+
+  private:
+    std::map<std::string, QString> words;
+};
+
+struct Room {
+    const char* where;
+    Font font;
+    int width;  // pixels
+};
+
+const Room kWeekdayRooms[] = {
+    {"clock band", ClockBandPainter::kNormalFont, room::kClockWeekday},
+    {"calendar heading", WeekCalendarPainter::kLargeFont, room::kCalendarWeekday},
+    {"planner row", PlannerPainter::kLargeFont, room::kPlannerWeekday},
+};
+
+int WidthOf(DrawingSurface& surface, Font font, const std::string& word) {
+    surface.SelectObject(font);
+    return surface.TextWidth(word.data(), static_cast<int>(word.size()));
+}
+
+TEST(PaintedWords, EveryShippedTranslationFitsItsRoom) {
+    ASSERT_FALSE(kLanguages.isEmpty());
+    for (const QString& name : kLanguages) {
+        const std::string language = name.toStdString();
+        auto translator = Shipped(language.c_str());
+        ASSERT_NE(translator, nullptr) << language;
+        const Installed installed(std::move(translator));
+        DrawingSurface surface;
+        for (const char* english : kWeekdays) {
+            const std::string word = TranslatedWord(english);
+            EXPECT_NE(word, english) << language << ": " << english << " is not translated";
+            for (const Room& r : kWeekdayRooms) {
+                const int width = WidthOf(surface, r.font, word);
+                EXPECT_LE(width, r.width) << language << " \"" << word << "\" in the " << r.where
+                                          << ": " << width << " px, room " << r.width;
+                EXPECT_EQ(FittedWord(surface, english, r.width), word) << language;
+            }
+        }
+        for (const char* english : {"duration", "rest time"}) {
+            const std::string word = TranslatedWord(english);
+            EXPECT_NE(word, english) << language;
+            const int width = WidthOf(surface, PlannerPainter::kLargeFont, word);
+            EXPECT_LE(width, room::kPlannerLabel) << language << " \"" << word << "\": " << width
+                                                  << " px, room " << room::kPlannerLabel;
+        }
+    }
+}
+
+// The English words fit their rooms too: the rooms are what the English layout leaves.
+TEST(PaintedWords, TheEnglishWordsFitTheirRooms) {
+    DrawingSurface surface;
+    for (const char* english : kWeekdays) {
+        for (const Room& r : kWeekdayRooms) {
+            EXPECT_LE(WidthOf(surface, r.font, english), r.width) << english << " " << r.where;
+        }
+    }
+    for (const char* english : {"duration", "rest time"}) {
+        EXPECT_LE(WidthOf(surface, PlannerPainter::kLargeFont, english), room::kPlannerLabel);
+    }
+}
+
+// True when the canvas shows exactly the text drawn alone at (x, y), over its cell, and the
+// text has glyph pixels.
+::testing::AssertionResult ShowsText(const DrawingSurface& canvas, int x, int y, Font font,
+                                     Rgb color, const std::string& text) {
+    DrawingSurface alone;
+    alone.SelectObject(font);
+    alone.SetTextColor(color);
+    alone.TextOut(x, y, text);
+    const int width = alone.TextWidth(text.data(), static_cast<int>(text.size()));
+    int glyphPixels = 0;
+    for (int py = y; py < y + font.cellHeight; ++py) {
+        for (int px = x; px < x + width; ++px) {
+            if (alone.GetPixel(px, py) == color) ++glyphPixels;
+            if (canvas.GetPixel(px, py) != alone.GetPixel(px, py)) {
+                return ::testing::AssertionFailure()
+                       << "\"" << text << "\" at (" << x << ", " << y << "): pixel (" << px << ", "
+                       << py << ") differs";
+            }
+        }
+    }
+    if (glyphPixels == 0) return ::testing::AssertionFailure() << "\"" << text << "\" is blank";
+    return ::testing::AssertionSuccess();
+}
+
+class PaintedWordsOnTheCanvas : public ::testing::Test {
+  protected:
+    void SetUp() override { InitDayNames(settings); }
+    ClockSettings settings;
+    DrawingSurface surface;
+};
+
+// A translation that fits is painted where the English word was; one too wide leaves the
+// English word, and never reaches the next column's heading.
+TEST_F(PaintedWordsOnTheCanvas, CalendarHeadingShowsATranslationOnlyWhereItFits) {
+    const struct {
+        const char* name;
+        QString sunday;
+        const char* shown;
+    } cases[] = {
+        {"fits", QStringLiteral("So"), "So"},
+        {"exactly the room", QString(), nullptr},  // filled in below
+        {"too wide", QStringLiteral("Sonntagnachmittag"), "Sun"},
+    };
+    for (const auto& c : cases) {
+        QString sunday = c.sunday;
+        std::string shown = c.shown ? c.shown : "";
+        if (!c.shown) {
+            // The widest run of 'm's that fits the room.
+            surface.SelectObject(WeekCalendarPainter::kLargeFont);
+            std::string word = "m";
+            while (surface.TextWidth((word + "m").data(), static_cast<int>(word.size() + 1)) <=
+                   room::kCalendarWeekday) {
+                word += "m";
+            }
+            sunday = QString::fromStdString(word);
+            shown = word;
+        }
+        const Installed installed(
+            std::make_unique<FixedWords>(std::map<std::string, QString>{{"Sun", sunday}}));
+        WeekCalendar calendar{settings};
+        WeekCalendarPainter painter;
+        FakeClock clock{MakeUtc(2024, 1, 14, 12, 0, 0)};
+        painter.Refresh(surface, calendar, settings, clock.Now(), true);
+        EXPECT_TRUE(ShowsText(surface, 77, 80, WeekCalendarPainter::kLargeFont, kSundayRed, shown))
+            << c.name;
+        EXPECT_TRUE(ShowsText(surface, 117, 80, WeekCalendarPainter::kLargeFont, kBlack, "Mon"))
+            << c.name;
+    }
+}
+
+// The planner's labels: English where they always were, a translation centred on the names.
+TEST_F(PaintedWordsOnTheCanvas, PlannerLabelsAreCentredWhenTranslated) {
+    const Installed installed(std::make_unique<FixedWords>(std::map<std::string, QString>{
+        {"duration", QStringLiteral("Dauer")}, {"rest time", QStringLiteral("Restzeit")}}));
+    Planner planner{settings};
+    const TimeValue now = MakeUtc(2024, 1, 14, 12, 0, 0);
+    planner.ResetToNow(now);
+    planner.Recompute(now);
+    PlannerPainter painter;
+    painter.Paint(surface, planner, settings);
+    surface.SelectObject(PlannerPainter::kLargeFont);
+    for (const auto& [word, y] : {std::pair<std::string, int>{"Dauer", 210}, {"Restzeit", 230}}) {
+        const int width = surface.TextWidth(word.data(), static_cast<int>(word.size()));
+        EXPECT_TRUE(ShowsText(surface, layout::kPlannerNameCentre - width / 2, y,
+                              PlannerPainter::kLargeFont, kBlack, word));
+    }
+}
+
+// The About box's words come from its resource table and are looked up under its own name.
+TEST(AboutBoxLanguage, CaptionAndButtonTranslatedProductNameKept) {
+    auto translator = Shipped("es");
+    ASSERT_NE(translator, nullptr);
+    const Installed installed(std::move(translator));
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle().toStdString(), "Acerca de ORV");
+    const auto buttons = about.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text().toStdString(), "Aceptar");
+    bool productNamed = false;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        productNamed = productNamed || label->text().startsWith(u"Veldor & Mar Tesa Clock ");
+    }
+    EXPECT_TRUE(productNamed);
+}
+
+// The first open message box, closed after it is read.
+QMessageBox* WaitForBox() {
+    QMessageBox* found = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) found = box;
+            }
+            return found != nullptr;
+        },
+        10000);
+    return found;
+}
+
+struct BoxCase {
+    const char* text;
+    const char* detail;
+    const char* shownText;
+    const char* shownDetail;
+};
+
+// The box shows known warnings in German with their names kept, even names that look like
+// placeholders; an unknown text shows as it is.
+TEST(WarningBoxLanguage, KnownTextsShowTranslatedWithTheirNames) {
+    const BoxCase cases[] = {
+        {"Cannot open the file a%2b.lun.", "a%2b.lun: not a regular file",
+         "Die Datei a%2b.lun kann nicht geöffnet werden.", "a%2b.lun: keine reguläre Datei"},
+        {"time zone \"Mars/Olympus\" is unknown; \"M%1\" uses its fixed offsets", "",
+         "Zeitzone „Mars/Olympus“ ist unbekannt; „M%1“ nutzt die festen Verschiebungen", ""},
+        {"Record Time File Error", "ORV122-record.txt: Permission denied",
+         "Fehler in der Aufzeichnungsdatei", "ORV122-record.txt: Permission denied"},
+        {"something new", "", "something new", ""},
+    };
+    auto translator = Shipped("de");
+    ASSERT_NE(translator, nullptr);
+    const Installed installed(std::move(translator));
+    InstallWarningBox(nullptr);
+    for (const BoxCase& c : cases) {
+        QString text, detail;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = WaitForBox();
+            if (!box) return;
+            text = box->text();
+            detail = box->informativeText();
+            box->done(QMessageBox::Ok);
+        });
+        ShowWarning(c.text, c.detail);
+        EXPECT_EQ(text.toStdString(), c.shownText);
+        EXPECT_EQ(detail.toStdString(), c.shownDetail);
+    }
+    SetWarningHandler(nullptr);
+}
+
+}  // namespace

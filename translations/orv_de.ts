@@ -1,0 +1,489 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>BandText</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>Sunday, painted beside a clock&apos;s date, above the calendar&apos;s first column and in the planner. At most 33 pixels wide in the clock&apos;s 16-pixel font, 38 pixels in the 15-pixel font of the calendar and planner.</extracomment>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <extracomment>Monday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Tuesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Wednesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Thursday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Friday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Saturday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <extracomment>The planner&apos;s row label beside the event&apos;s length (days, hours:minutes). At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>Restzeit</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About ORV</source>
+        <translation>Über ORV</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV...</source>
+        <translation>&amp;Über ORV...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV…</source>
+        <translation>&amp;Über ORV…</translation>
+    </message>
+</context>
+<context>
+    <name>ClockAccessible</name>
+    <message>
+        <source>clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>%1 start month</source>
+        <translation>%1, Startmonat</translation>
+    </message>
+    <message>
+        <source>%1 start day</source>
+        <translation>%1, Starttag</translation>
+    </message>
+    <message>
+        <source>%1 start weekday</source>
+        <translation>%1, Startwochentag</translation>
+    </message>
+    <message>
+        <source>%1 start hour</source>
+        <translation>%1, Startstunde</translation>
+    </message>
+    <message>
+        <source>%1 start minute</source>
+        <translation>%1, Startminute</translation>
+    </message>
+    <message>
+        <source>%1 end day</source>
+        <translation>%1, Endtag</translation>
+    </message>
+    <message>
+        <source>%1 end hour</source>
+        <translation>%1, Endstunde</translation>
+    </message>
+    <message>
+        <source>%1 end minute</source>
+        <translation>%1, Endminute</translation>
+    </message>
+    <message>
+        <source>duration days</source>
+        <translation>Dauer, Tage</translation>
+    </message>
+    <message>
+        <source>duration hours</source>
+        <translation>Dauer, Stunden</translation>
+    </message>
+    <message>
+        <source>duration minutes</source>
+        <translation>Dauer, Minuten</translation>
+    </message>
+    <message>
+        <source>rest time days</source>
+        <translation>Restzeit, Tage</translation>
+    </message>
+    <message>
+        <source>rest time hours</source>
+        <translation>Restzeit, Stunden</translation>
+    </message>
+    <message>
+        <source>rest time minutes</source>
+        <translation>Restzeit, Minuten</translation>
+    </message>
+    <message>
+        <source>calendar, %1 to %2</source>
+        <translation>Kalender, %1 bis %2</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <translation>Woche vom %1</translation>
+    </message>
+    <message>
+        <source>, today in %1</source>
+        <translation>, heute in %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>event planner</source>
+        <translation>Terminplaner</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <translation>Restzeit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>may not be empty</source>
+        <translation>darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>may not hold a double quote</source>
+        <translation>darf kein doppeltes Anführungszeichen (&quot;) enthalten</translation>
+    </message>
+    <message>
+        <source>may not hold a line end</source>
+        <translation>darf keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>too long: %1 bytes, at most %2</source>
+        <translation>zu lang: %1 Bytes, höchstens %2</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>ORV Settings</source>
+        <translation>ORV-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Fixed offsets take summer time by the United States rule: from the second Sunday of March to the first Sunday of November.</source>
+        <translation>Feste Verschiebungen folgen der Sommerzeitregel der Vereinigten Staaten: vom zweiten Sonntag im März bis zum ersten Sonntag im November.</translation>
+    </message>
+    <message>
+        <source>City %1</source>
+        <translation>Stadt %1</translation>
+    </message>
+    <message>
+        <source>City &amp;%1</source>
+        <translation>Stadt &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source> name</source>
+        <translation>, Name</translation>
+    </message>
+    <message>
+        <source>S&amp;hort name:</source>
+        <translation>&amp;Kurzname:</translation>
+    </message>
+    <message>
+        <source> short name</source>
+        <translation>, Kurzname</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone</source>
+        <translation>&amp;Zeitzone</translation>
+    </message>
+    <message>
+        <source> follows a time zone</source>
+        <translation> folgt einer Zeitzone</translation>
+    </message>
+    <message>
+        <source>city, country or zone</source>
+        <translation>Stadt, Land oder Zone</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source> time zone search</source>
+        <translation>, Zeitzonensuche</translation>
+    </message>
+    <message>
+        <source> time zones</source>
+        <translation>, Zeitzonen</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed offsets</source>
+        <translation>&amp;Feste Verschiebungen</translation>
+    </message>
+    <message>
+        <source> uses fixed offsets</source>
+        <translation> nutzt feste Verschiebungen</translation>
+    </message>
+    <message>
+        <source>Standard &amp;offset:</source>
+        <translation>Standard&amp;verschiebung:</translation>
+    </message>
+    <message>
+        <source> standard offset in hours</source>
+        <translation>, Standardverschiebung in Stunden</translation>
+    </message>
+    <message>
+        <source>S&amp;ummer offset:</source>
+        <translation>So&amp;mmerzeitverschiebung:</translation>
+    </message>
+    <message>
+        <source> summer offset in hours</source>
+        <translation>, Sommerzeitverschiebung in Stunden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Real-time mode: repaint everything every 100 ms</source>
+        <translation>&amp;Echtzeitmodus: alle 100 ms alles neu zeichnen</translation>
+    </message>
+    <message>
+        <source>Show the paint &amp;counters</source>
+        <translation>Zeichenzä&amp;hler anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Write the record log</source>
+        <translation>Aufzeichnungs&amp;protokoll schreiben</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Record &amp;interval:</source>
+        <translation>Aufzeichnungs&amp;intervall:</translation>
+    </message>
+    <message>
+        <source>Record interval in seconds</source>
+        <translation>Aufzeichnungsintervall in Sekunden</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source>Log size &amp;limit:</source>
+        <translation>Protokoll-Höchst&amp;größe:</translation>
+    </message>
+    <message>
+        <source>Record log size limit in kilobytes</source>
+        <translation>Höchstgröße des Aufzeichnungsprotokolls in Kilobyte</translation>
+    </message>
+    <message>
+        <source>Choose a time zone from the list.</source>
+        <translation>Wählen Sie eine Zeitzone aus der Liste.</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is unknown:
+choose one from the list.</source>
+        <translation>Die Zeitzone „%1“ ist unbekannt:
+wählen Sie eine aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
+    <message>
+        <source>Local time now: %1:%2  %3/%4  %5  %6</source>
+        <translation>Ortszeit jetzt: %1:%2  %3/%4  %5  %6</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>%1: from %2, %3, to %4, %5</source>
+        <translation>%1: von %2, %3, bis %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+</context>
+<context>
+    <name>WarningBox</name>
+    <message>
+        <source>Cannot open the file %1.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>time zone &quot;%1&quot; is unknown; &quot;%2&quot; uses its fixed offsets</source>
+        <translation>Zeitzone „%1“ ist unbekannt; „%2“ nutzt die festen Verschiebungen</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; on the line of &quot;%2&quot; is not understood and is ignored</source>
+        <translation>der Text „%1“ in der Zeile von „%2“ ist unverständlich und wird übergangen</translation>
+    </message>
+    <message>
+        <source>the settings file %1 can&apos;t be written</source>
+        <translation>die Einstellungsdatei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>time simulation data can&apos;t be saved</source>
+        <translation>die Daten der Zeitsimulation können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Record Time File Error</source>
+        <translation>Fehler in der Aufzeichnungsdatei</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>interner Fehler</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <extracomment>The detail below a warning: %1 is a file name.</extracomment>
+        <translation>%1: keine reguläre Datei</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,489 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>BandText</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>Sunday, painted beside a clock&apos;s date, above the calendar&apos;s first column and in the planner. At most 33 pixels wide in the clock&apos;s 16-pixel font, 38 pixels in the 15-pixel font of the calendar and planner.</extracomment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <extracomment>Monday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Tuesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Wednesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Thursday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Friday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Saturday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <extracomment>The planner&apos;s row label beside the event&apos;s length (days, hours:minutes). At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>duración</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>tiempo restante</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About ORV</source>
+        <translation>Acerca de ORV</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV...</source>
+        <translation>&amp;Acerca de ORV...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Configuración…</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV…</source>
+        <translation>&amp;Acerca de ORV…</translation>
+    </message>
+</context>
+<context>
+    <name>ClockAccessible</name>
+    <message>
+        <source>clock</source>
+        <translation>reloj</translation>
+    </message>
+    <message>
+        <source>%1 start month</source>
+        <translation>%1, mes de inicio</translation>
+    </message>
+    <message>
+        <source>%1 start day</source>
+        <translation>%1, día de inicio</translation>
+    </message>
+    <message>
+        <source>%1 start weekday</source>
+        <translation>%1, día de la semana de inicio</translation>
+    </message>
+    <message>
+        <source>%1 start hour</source>
+        <translation>%1, hora de inicio</translation>
+    </message>
+    <message>
+        <source>%1 start minute</source>
+        <translation>%1, minuto de inicio</translation>
+    </message>
+    <message>
+        <source>%1 end day</source>
+        <translation>%1, día de fin</translation>
+    </message>
+    <message>
+        <source>%1 end hour</source>
+        <translation>%1, hora de fin</translation>
+    </message>
+    <message>
+        <source>%1 end minute</source>
+        <translation>%1, minuto de fin</translation>
+    </message>
+    <message>
+        <source>duration days</source>
+        <translation>duración, días</translation>
+    </message>
+    <message>
+        <source>duration hours</source>
+        <translation>duración, horas</translation>
+    </message>
+    <message>
+        <source>duration minutes</source>
+        <translation>duración, minutos</translation>
+    </message>
+    <message>
+        <source>rest time days</source>
+        <translation>tiempo restante, días</translation>
+    </message>
+    <message>
+        <source>rest time hours</source>
+        <translation>tiempo restante, horas</translation>
+    </message>
+    <message>
+        <source>rest time minutes</source>
+        <translation>tiempo restante, minutos</translation>
+    </message>
+    <message>
+        <source>calendar, %1 to %2</source>
+        <translation>calendario, del %1 al %2</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <translation>semana del %1</translation>
+    </message>
+    <message>
+        <source>, today in %1</source>
+        <translation>, hoy en %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>event planner</source>
+        <translation>planificador de eventos</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>duración</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <translation>tiempo restante</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>may not be empty</source>
+        <translation>no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>may not hold a double quote</source>
+        <translation>no puede contener comillas dobles (&quot;)</translation>
+    </message>
+    <message>
+        <source>may not hold a line end</source>
+        <translation>no puede contener saltos de línea</translation>
+    </message>
+    <message>
+        <source>too long: %1 bytes, at most %2</source>
+        <translation>demasiado largo: %1 bytes, como máximo %2</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>ORV Settings</source>
+        <translation>Configuración de ORV</translation>
+    </message>
+    <message>
+        <source>Fixed offsets take summer time by the United States rule: from the second Sunday of March to the first Sunday of November.</source>
+        <translation>Los desfases fijos siguen la regla de horario de verano de Estados Unidos: del segundo domingo de marzo al primer domingo de noviembre.</translation>
+    </message>
+    <message>
+        <source>City %1</source>
+        <translation>Ciudad %1</translation>
+    </message>
+    <message>
+        <source>City &amp;%1</source>
+        <translation>Ciudad &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source> name</source>
+        <translation>, nombre</translation>
+    </message>
+    <message>
+        <source>S&amp;hort name:</source>
+        <translation>Nombre &amp;corto:</translation>
+    </message>
+    <message>
+        <source> short name</source>
+        <translation>, nombre corto</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone</source>
+        <translation>&amp;Zona horaria</translation>
+    </message>
+    <message>
+        <source> follows a time zone</source>
+        <translation> sigue una zona horaria</translation>
+    </message>
+    <message>
+        <source>city, country or zone</source>
+        <translation>ciudad, país o zona</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source> time zone search</source>
+        <translation>, búsqueda de zona horaria</translation>
+    </message>
+    <message>
+        <source> time zones</source>
+        <translation>, zonas horarias</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed offsets</source>
+        <translation>Desfases &amp;fijos</translation>
+    </message>
+    <message>
+        <source> uses fixed offsets</source>
+        <translation> usa desfases fijos</translation>
+    </message>
+    <message>
+        <source>Standard &amp;offset:</source>
+        <translation>Desfase &amp;estándar:</translation>
+    </message>
+    <message>
+        <source> standard offset in hours</source>
+        <translation>, desfase estándar en horas</translation>
+    </message>
+    <message>
+        <source>S&amp;ummer offset:</source>
+        <translation>Desfase de &amp;verano:</translation>
+    </message>
+    <message>
+        <source> summer offset in hours</source>
+        <translation>, desfase de verano en horas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Real-time mode: repaint everything every 100 ms</source>
+        <translation>Modo en tiempo &amp;real: redibujar todo cada 100 ms</translation>
+    </message>
+    <message>
+        <source>Show the paint &amp;counters</source>
+        <translation>&amp;Mostrar los contadores de dibujo</translation>
+    </message>
+    <message>
+        <source>&amp;Write the record log</source>
+        <translation>E&amp;scribir el registro</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Record &amp;interval:</source>
+        <translation>&amp;Intervalo de registro:</translation>
+    </message>
+    <message>
+        <source>Record interval in seconds</source>
+        <translation>Intervalo de registro en segundos</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source>Log size &amp;limit:</source>
+        <translation>&amp;Límite de tamaño del registro:</translation>
+    </message>
+    <message>
+        <source>Record log size limit in kilobytes</source>
+        <translation>Límite de tamaño del registro en kilobytes</translation>
+    </message>
+    <message>
+        <source>Choose a time zone from the list.</source>
+        <translation>Elija una zona horaria de la lista.</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is unknown:
+choose one from the list.</source>
+        <translation>La zona horaria «%1» es desconocida:
+elija una de la lista.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Elegida: %1</translation>
+    </message>
+    <message>
+        <source>Local time now: %1:%2  %3/%4  %5  %6</source>
+        <translation>Hora local ahora: %1:%2  %3/%4  %5  %6</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>diciembre</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>%1: from %2, %3, to %4, %5</source>
+        <translation>%1: desde las %2, %3, hasta las %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+</context>
+<context>
+    <name>WarningBox</name>
+    <message>
+        <source>Cannot open the file %1.</source>
+        <translation>No se puede abrir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1.</source>
+        <translation>No se puede guardar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>time zone &quot;%1&quot; is unknown; &quot;%2&quot; uses its fixed offsets</source>
+        <translation>zona horaria «%1» desconocida; «%2» usa sus desfases fijos</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; on the line of &quot;%2&quot; is not understood and is ignored</source>
+        <translation>el texto «%1» en la línea de «%2» no se entiende y se ignora</translation>
+    </message>
+    <message>
+        <source>the settings file %1 can&apos;t be written</source>
+        <translation>no se puede escribir el archivo de configuración %1</translation>
+    </message>
+    <message>
+        <source>time simulation data can&apos;t be saved</source>
+        <translation>no se pueden guardar los datos de la simulación de tiempo</translation>
+    </message>
+    <message>
+        <source>Record Time File Error</source>
+        <translation>Error en el archivo de registro</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>error interno</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <extracomment>The detail below a warning: %1 is a file name.</extracomment>
+        <translation>%1: no es un archivo normal</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,489 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>BandText</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>Sunday, painted beside a clock&apos;s date, above the calendar&apos;s first column and in the planner. At most 33 pixels wide in the clock&apos;s 16-pixel font, 38 pixels in the 15-pixel font of the calendar and planner.</extracomment>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <extracomment>Monday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Tuesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Wednesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Thursday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Friday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Saturday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <extracomment>The planner&apos;s row label beside the event&apos;s length (days, hours:minutes). At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>temps restant</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About ORV</source>
+        <translation>À propos d&apos;ORV</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV...</source>
+        <translation>À propos d&apos;&amp;ORV...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Paramètres…</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV…</source>
+        <translation>À propos d&apos;&amp;ORV…</translation>
+    </message>
+</context>
+<context>
+    <name>ClockAccessible</name>
+    <message>
+        <source>clock</source>
+        <translation>horloge</translation>
+    </message>
+    <message>
+        <source>%1 start month</source>
+        <translation>%1, mois de début</translation>
+    </message>
+    <message>
+        <source>%1 start day</source>
+        <translation>%1, jour de début</translation>
+    </message>
+    <message>
+        <source>%1 start weekday</source>
+        <translation>%1, jour de la semaine du début</translation>
+    </message>
+    <message>
+        <source>%1 start hour</source>
+        <translation>%1, heure de début</translation>
+    </message>
+    <message>
+        <source>%1 start minute</source>
+        <translation>%1, minute de début</translation>
+    </message>
+    <message>
+        <source>%1 end day</source>
+        <translation>%1, jour de fin</translation>
+    </message>
+    <message>
+        <source>%1 end hour</source>
+        <translation>%1, heure de fin</translation>
+    </message>
+    <message>
+        <source>%1 end minute</source>
+        <translation>%1, minute de fin</translation>
+    </message>
+    <message>
+        <source>duration days</source>
+        <translation>durée, jours</translation>
+    </message>
+    <message>
+        <source>duration hours</source>
+        <translation>durée, heures</translation>
+    </message>
+    <message>
+        <source>duration minutes</source>
+        <translation>durée, minutes</translation>
+    </message>
+    <message>
+        <source>rest time days</source>
+        <translation>temps restant, jours</translation>
+    </message>
+    <message>
+        <source>rest time hours</source>
+        <translation>temps restant, heures</translation>
+    </message>
+    <message>
+        <source>rest time minutes</source>
+        <translation>temps restant, minutes</translation>
+    </message>
+    <message>
+        <source>calendar, %1 to %2</source>
+        <translation>calendrier, du %1 au %2</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <translation>semaine du %1</translation>
+    </message>
+    <message>
+        <source>, today in %1</source>
+        <translation>, aujourd&apos;hui à %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>event planner</source>
+        <translation>planificateur d&apos;événement</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <translation>temps restant</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>may not be empty</source>
+        <translation>ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>may not hold a double quote</source>
+        <translation>ne peut pas contenir de guillemet droit (&quot;)</translation>
+    </message>
+    <message>
+        <source>may not hold a line end</source>
+        <translation>ne peut pas contenir de fin de ligne</translation>
+    </message>
+    <message>
+        <source>too long: %1 bytes, at most %2</source>
+        <translation>trop long : %1 octets, au plus %2</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>ORV Settings</source>
+        <translation>Paramètres d&apos;ORV</translation>
+    </message>
+    <message>
+        <source>Fixed offsets take summer time by the United States rule: from the second Sunday of March to the first Sunday of November.</source>
+        <translation>Les décalages fixes suivent la règle d&apos;heure d&apos;été des États-Unis : du deuxième dimanche de mars au premier dimanche de novembre.</translation>
+    </message>
+    <message>
+        <source>City %1</source>
+        <translation>Ville %1</translation>
+    </message>
+    <message>
+        <source>City &amp;%1</source>
+        <translation>Ville &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source> name</source>
+        <translation>, nom</translation>
+    </message>
+    <message>
+        <source>S&amp;hort name:</source>
+        <translation>Nom &amp;court :</translation>
+    </message>
+    <message>
+        <source> short name</source>
+        <translation>, nom court</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone</source>
+        <translation>&amp;Fuseau horaire</translation>
+    </message>
+    <message>
+        <source> follows a time zone</source>
+        <translation> suit un fuseau horaire</translation>
+    </message>
+    <message>
+        <source>city, country or zone</source>
+        <translation>ville, pays ou fuseau</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source> time zone search</source>
+        <translation>, recherche de fuseau horaire</translation>
+    </message>
+    <message>
+        <source> time zones</source>
+        <translation>, fuseaux horaires</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed offsets</source>
+        <translation>Décalages fi&amp;xes</translation>
+    </message>
+    <message>
+        <source> uses fixed offsets</source>
+        <translation> utilise des décalages fixes</translation>
+    </message>
+    <message>
+        <source>Standard &amp;offset:</source>
+        <translation>Décalage &amp;standard :</translation>
+    </message>
+    <message>
+        <source> standard offset in hours</source>
+        <translation>, décalage standard en heures</translation>
+    </message>
+    <message>
+        <source>S&amp;ummer offset:</source>
+        <translation>Décalage d&apos;é&amp;té :</translation>
+    </message>
+    <message>
+        <source> summer offset in hours</source>
+        <translation>, décalage d&apos;été en heures</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Real-time mode: repaint everything every 100 ms</source>
+        <translation>Mode temps ré&amp;el : tout redessiner toutes les 100 ms</translation>
+    </message>
+    <message>
+        <source>Show the paint &amp;counters</source>
+        <translation>Afficher les compteurs de &amp;dessin</translation>
+    </message>
+    <message>
+        <source>&amp;Write the record log</source>
+        <translation>Écrire le &amp;journal d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Record &amp;interval:</source>
+        <translation>&amp;Intervalle d&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>Record interval in seconds</source>
+        <translation>Intervalle d&apos;enregistrement en secondes</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> Ko</translation>
+    </message>
+    <message>
+        <source>Log size &amp;limit:</source>
+        <translation>&amp;Limite de taille du journal :</translation>
+    </message>
+    <message>
+        <source>Record log size limit in kilobytes</source>
+        <translation>Limite de taille du journal en kilo-octets</translation>
+    </message>
+    <message>
+        <source>Choose a time zone from the list.</source>
+        <translation>Choisissez un fuseau horaire dans la liste.</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is unknown:
+choose one from the list.</source>
+        <translation>Le fuseau horaire « %1 » est inconnu :
+choisissez-en un dans la liste.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Choisi : %1</translation>
+    </message>
+    <message>
+        <source>Local time now: %1:%2  %3/%4  %5  %6</source>
+        <translation>Heure locale : %1:%2  %3/%4  %5  %6</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>%1: from %2, %3, to %4, %5</source>
+        <translation>%1 : de %2, %3, à %4, %5</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>moins %1</translation>
+    </message>
+</context>
+<context>
+    <name>WarningBox</name>
+    <message>
+        <source>Cannot open the file %1.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.</translation>
+    </message>
+    <message>
+        <source>time zone &quot;%1&quot; is unknown; &quot;%2&quot; uses its fixed offsets</source>
+        <translation>fuseau horaire « %1 » inconnu ; « %2 » utilise ses décalages fixes</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; on the line of &quot;%2&quot; is not understood and is ignored</source>
+        <translation>le texte « %1 » sur la ligne de « %2 » n&apos;est pas compris et est ignoré</translation>
+    </message>
+    <message>
+        <source>the settings file %1 can&apos;t be written</source>
+        <translation>le fichier de paramètres %1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>time simulation data can&apos;t be saved</source>
+        <translation>les données de simulation du temps ne peuvent pas être enregistrées</translation>
+    </message>
+    <message>
+        <source>Record Time File Error</source>
+        <translation>Erreur du fichier d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>erreur interne</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <extracomment>The detail below a warning: %1 is a file name.</extracomment>
+        <translation>%1 : pas un fichier ordinaire</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,489 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>BandText</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>Sunday, painted beside a clock&apos;s date, above the calendar&apos;s first column and in the planner. At most 33 pixels wide in the clock&apos;s 16-pixel font, 38 pixels in the 15-pixel font of the calendar and planner.</extracomment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <extracomment>Monday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Tuesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Wednesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Thursday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Friday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Saturday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <extracomment>The planner&apos;s row label beside the event&apos;s length (days, hours:minutes). At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>残り時間</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About ORV</source>
+        <translation>ORV について</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV...</source>
+        <translation>ORV について(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>設定(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV…</source>
+        <translation>ORV について(&amp;A)…</translation>
+    </message>
+</context>
+<context>
+    <name>ClockAccessible</name>
+    <message>
+        <source>clock</source>
+        <translation>時計</translation>
+    </message>
+    <message>
+        <source>%1 start month</source>
+        <translation>%1 の開始月</translation>
+    </message>
+    <message>
+        <source>%1 start day</source>
+        <translation>%1 の開始日</translation>
+    </message>
+    <message>
+        <source>%1 start weekday</source>
+        <translation>%1 の開始曜日</translation>
+    </message>
+    <message>
+        <source>%1 start hour</source>
+        <translation>%1 の開始時</translation>
+    </message>
+    <message>
+        <source>%1 start minute</source>
+        <translation>%1 の開始分</translation>
+    </message>
+    <message>
+        <source>%1 end day</source>
+        <translation>%1 の終了日</translation>
+    </message>
+    <message>
+        <source>%1 end hour</source>
+        <translation>%1 の終了時</translation>
+    </message>
+    <message>
+        <source>%1 end minute</source>
+        <translation>%1 の終了分</translation>
+    </message>
+    <message>
+        <source>duration days</source>
+        <translation>所要時間の日数</translation>
+    </message>
+    <message>
+        <source>duration hours</source>
+        <translation>所要時間の時間数</translation>
+    </message>
+    <message>
+        <source>duration minutes</source>
+        <translation>所要時間の分数</translation>
+    </message>
+    <message>
+        <source>rest time days</source>
+        <translation>残り時間の日数</translation>
+    </message>
+    <message>
+        <source>rest time hours</source>
+        <translation>残り時間の時間数</translation>
+    </message>
+    <message>
+        <source>rest time minutes</source>
+        <translation>残り時間の分数</translation>
+    </message>
+    <message>
+        <source>calendar, %1 to %2</source>
+        <translation>カレンダー、%1 から %2 まで</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <translation>%1 からの週</translation>
+    </message>
+    <message>
+        <source>, today in %1</source>
+        <translation>、%1 の今日</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> と </translation>
+    </message>
+    <message>
+        <source>event planner</source>
+        <translation>イベントプランナー</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <translation>残り時間</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>may not be empty</source>
+        <translation>空にはできません</translation>
+    </message>
+    <message>
+        <source>may not hold a double quote</source>
+        <translation>二重引用符 (&quot;) は使えません</translation>
+    </message>
+    <message>
+        <source>may not hold a line end</source>
+        <translation>改行は使えません</translation>
+    </message>
+    <message>
+        <source>too long: %1 bytes, at most %2</source>
+        <translation>長すぎます: %1 バイト (最大 %2)</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> 時間</translation>
+    </message>
+    <message>
+        <source>ORV Settings</source>
+        <translation>ORV の設定</translation>
+    </message>
+    <message>
+        <source>Fixed offsets take summer time by the United States rule: from the second Sunday of March to the first Sunday of November.</source>
+        <translation>固定オフセットでは米国の規則で夏時間になります: 3 月の第 2 日曜日から 11 月の第 1 日曜日まで。</translation>
+    </message>
+    <message>
+        <source>City %1</source>
+        <translation>都市 %1</translation>
+    </message>
+    <message>
+        <source>City &amp;%1</source>
+        <translation>都市 &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source> name</source>
+        <translation> の名前</translation>
+    </message>
+    <message>
+        <source>S&amp;hort name:</source>
+        <translation>略称(&amp;H):</translation>
+    </message>
+    <message>
+        <source> short name</source>
+        <translation> の略称</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone</source>
+        <translation>タイムゾーン(&amp;T)</translation>
+    </message>
+    <message>
+        <source> follows a time zone</source>
+        <translation> はタイムゾーンに従う</translation>
+    </message>
+    <message>
+        <source>city, country or zone</source>
+        <translation>都市、国、またはゾーン</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>検索(&amp;S):</translation>
+    </message>
+    <message>
+        <source> time zone search</source>
+        <translation> のタイムゾーン検索</translation>
+    </message>
+    <message>
+        <source> time zones</source>
+        <translation> のタイムゾーン一覧</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed offsets</source>
+        <translation>固定オフセット(&amp;F)</translation>
+    </message>
+    <message>
+        <source> uses fixed offsets</source>
+        <translation> は固定オフセットを使う</translation>
+    </message>
+    <message>
+        <source>Standard &amp;offset:</source>
+        <translation>標準時オフセット(&amp;O):</translation>
+    </message>
+    <message>
+        <source> standard offset in hours</source>
+        <translation> の標準時オフセット (時間)</translation>
+    </message>
+    <message>
+        <source>S&amp;ummer offset:</source>
+        <translation>夏時間オフセット(&amp;U):</translation>
+    </message>
+    <message>
+        <source> summer offset in hours</source>
+        <translation> の夏時間オフセット (時間)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>&amp;Real-time mode: repaint everything every 100 ms</source>
+        <translation>リアルタイムモード(&amp;R): 100 ms ごとにすべて再描画</translation>
+    </message>
+    <message>
+        <source>Show the paint &amp;counters</source>
+        <translation>描画カウンターを表示(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Write the record log</source>
+        <translation>記録ログを書き込む(&amp;W)</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Record &amp;interval:</source>
+        <translation>記録間隔(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Record interval in seconds</source>
+        <translation>記録間隔 (秒)</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source>Log size &amp;limit:</source>
+        <translation>ログサイズ上限(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Record log size limit in kilobytes</source>
+        <translation>記録ログのサイズ上限 (KB)</translation>
+    </message>
+    <message>
+        <source>Choose a time zone from the list.</source>
+        <translation>一覧からタイムゾーンを選んでください。</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is unknown:
+choose one from the list.</source>
+        <translation>タイムゾーン「%1」は不明です:
+一覧から選んでください。</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>選択中: %1</translation>
+    </message>
+    <message>
+        <source>Local time now: %1:%2  %3/%4  %5  %6</source>
+        <translation>現在の現地時刻: %1:%2  %3/%4  %5  %6</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>%1: from %2, %3, to %4, %5</source>
+        <translation>%1: %2、%3 から %4、%5 まで</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>マイナス %1</translation>
+    </message>
+</context>
+<context>
+    <name>WarningBox</name>
+    <message>
+        <source>Cannot open the file %1.</source>
+        <translation>ファイル %1 を開けません。</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1.</source>
+        <translation>ファイル %1 を保存できません。</translation>
+    </message>
+    <message>
+        <source>time zone &quot;%1&quot; is unknown; &quot;%2&quot; uses its fixed offsets</source>
+        <translation>タイムゾーン「%1」は不明です。「%2」は固定オフセットを使います</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; on the line of &quot;%2&quot; is not understood and is ignored</source>
+        <translation>「%2」の行にあるテキスト「%1」は解釈できないため無視します</translation>
+    </message>
+    <message>
+        <source>the settings file %1 can&apos;t be written</source>
+        <translation>設定ファイル %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>time simulation data can&apos;t be saved</source>
+        <translation>時刻シミュレーションのデータを保存できません</translation>
+    </message>
+    <message>
+        <source>Record Time File Error</source>
+        <translation>記録ファイルのエラー</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>内部エラー</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <extracomment>The detail below a warning: %1 is a file name.</extracomment>
+        <translation>%1: 通常のファイルではありません</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,489 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>BandText</name>
+    <message>
+        <source>Sun</source>
+        <extracomment>Sunday, painted beside a clock&apos;s date, above the calendar&apos;s first column and in the planner. At most 33 pixels wide in the clock&apos;s 16-pixel font, 38 pixels in the 15-pixel font of the calendar and planner.</extracomment>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <extracomment>Monday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Tuesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Wednesday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Thursday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Friday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Saturday; at most 33 pixels in the 16-pixel font, 38 in the 15-pixel font.</extracomment>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <extracomment>The planner&apos;s row label beside the event&apos;s length (days, hours:minutes). At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
+        <translation>剩余时间</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About ORV</source>
+        <translation>关于 ORV</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV...</source>
+        <translation>关于 ORV(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>设置(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;About ORV…</source>
+        <translation>关于 ORV(&amp;A)…</translation>
+    </message>
+</context>
+<context>
+    <name>ClockAccessible</name>
+    <message>
+        <source>clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>%1 start month</source>
+        <translation>%1 开始月份</translation>
+    </message>
+    <message>
+        <source>%1 start day</source>
+        <translation>%1 开始日期</translation>
+    </message>
+    <message>
+        <source>%1 start weekday</source>
+        <translation>%1 开始星期</translation>
+    </message>
+    <message>
+        <source>%1 start hour</source>
+        <translation>%1 开始小时</translation>
+    </message>
+    <message>
+        <source>%1 start minute</source>
+        <translation>%1 开始分钟</translation>
+    </message>
+    <message>
+        <source>%1 end day</source>
+        <translation>%1 结束日期</translation>
+    </message>
+    <message>
+        <source>%1 end hour</source>
+        <translation>%1 结束小时</translation>
+    </message>
+    <message>
+        <source>%1 end minute</source>
+        <translation>%1 结束分钟</translation>
+    </message>
+    <message>
+        <source>duration days</source>
+        <translation>时长天数</translation>
+    </message>
+    <message>
+        <source>duration hours</source>
+        <translation>时长小时数</translation>
+    </message>
+    <message>
+        <source>duration minutes</source>
+        <translation>时长分钟数</translation>
+    </message>
+    <message>
+        <source>rest time days</source>
+        <translation>剩余时间天数</translation>
+    </message>
+    <message>
+        <source>rest time hours</source>
+        <translation>剩余时间小时数</translation>
+    </message>
+    <message>
+        <source>rest time minutes</source>
+        <translation>剩余时间分钟数</translation>
+    </message>
+    <message>
+        <source>calendar, %1 to %2</source>
+        <translation>日历，%1 至 %2</translation>
+    </message>
+    <message>
+        <source>week of %1</source>
+        <translation>%1 起的一周</translation>
+    </message>
+    <message>
+        <source>, today in %1</source>
+        <translation>，%1 的今天</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 和 </translation>
+    </message>
+    <message>
+        <source>event planner</source>
+        <translation>活动计划器</translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>rest time</source>
+        <translation>剩余时间</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>may not be empty</source>
+        <translation>不能为空</translation>
+    </message>
+    <message>
+        <source>may not hold a double quote</source>
+        <translation>不能包含双引号 (&quot;)</translation>
+    </message>
+    <message>
+        <source>may not hold a line end</source>
+        <translation>不能包含换行符</translation>
+    </message>
+    <message>
+        <source>too long: %1 bytes, at most %2</source>
+        <translation>太长：%1 字节，最多 %2</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> 小时</translation>
+    </message>
+    <message>
+        <source>ORV Settings</source>
+        <translation>ORV 设置</translation>
+    </message>
+    <message>
+        <source>Fixed offsets take summer time by the United States rule: from the second Sunday of March to the first Sunday of November.</source>
+        <translation>固定偏移按美国规则实行夏令时：从三月的第二个星期日到十一月的第一个星期日。</translation>
+    </message>
+    <message>
+        <source>City %1</source>
+        <translation>城市 %1</translation>
+    </message>
+    <message>
+        <source>City &amp;%1</source>
+        <translation>城市 &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N):</translation>
+    </message>
+    <message>
+        <source> name</source>
+        <translation> 名称</translation>
+    </message>
+    <message>
+        <source>S&amp;hort name:</source>
+        <translation>简称(&amp;H):</translation>
+    </message>
+    <message>
+        <source> short name</source>
+        <translation> 简称</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone</source>
+        <translation>时区(&amp;T)</translation>
+    </message>
+    <message>
+        <source> follows a time zone</source>
+        <translation> 使用时区</translation>
+    </message>
+    <message>
+        <source>city, country or zone</source>
+        <translation>城市、国家或时区</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>搜索(&amp;S):</translation>
+    </message>
+    <message>
+        <source> time zone search</source>
+        <translation> 时区搜索</translation>
+    </message>
+    <message>
+        <source> time zones</source>
+        <translation> 时区列表</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed offsets</source>
+        <translation>固定偏移(&amp;F)</translation>
+    </message>
+    <message>
+        <source> uses fixed offsets</source>
+        <translation> 使用固定偏移</translation>
+    </message>
+    <message>
+        <source>Standard &amp;offset:</source>
+        <translation>标准偏移(&amp;O):</translation>
+    </message>
+    <message>
+        <source> standard offset in hours</source>
+        <translation> 标准偏移（小时）</translation>
+    </message>
+    <message>
+        <source>S&amp;ummer offset:</source>
+        <translation>夏令时偏移(&amp;U):</translation>
+    </message>
+    <message>
+        <source> summer offset in hours</source>
+        <translation> 夏令时偏移（小时）</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>&amp;Real-time mode: repaint everything every 100 ms</source>
+        <translation>实时模式(&amp;R)：每 100 毫秒全部重绘</translation>
+    </message>
+    <message>
+        <source>Show the paint &amp;counters</source>
+        <translation>显示绘制计数器(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Write the record log</source>
+        <translation>写入记录日志(&amp;W)</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Record &amp;interval:</source>
+        <translation>记录间隔(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Record interval in seconds</source>
+        <translation>记录间隔（秒）</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source>Log size &amp;limit:</source>
+        <translation>日志大小上限(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Record log size limit in kilobytes</source>
+        <translation>记录日志大小上限（KB）</translation>
+    </message>
+    <message>
+        <source>Choose a time zone from the list.</source>
+        <translation>请从列表中选择时区。</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is unknown:
+choose one from the list.</source>
+        <translation>时区“%1”未知：
+请从列表中选择。</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>已选：%1</translation>
+    </message>
+    <message>
+        <source>Local time now: %1:%2  %3/%4  %5  %6</source>
+        <translation>当前当地时间：%1:%2  %3/%4  %5  %6</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>%1: from %2, %3, to %4, %5</source>
+        <translation>%1：从 %2，%3，到 %4，%5</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>负 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WarningBox</name>
+    <message>
+        <source>Cannot open the file %1.</source>
+        <translation>无法打开文件 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1.</source>
+        <translation>无法保存文件 %1。</translation>
+    </message>
+    <message>
+        <source>time zone &quot;%1&quot; is unknown; &quot;%2&quot; uses its fixed offsets</source>
+        <translation>时区“%1”未知；“%2”使用其固定偏移</translation>
+    </message>
+    <message>
+        <source>the text &quot;%1&quot; on the line of &quot;%2&quot; is not understood and is ignored</source>
+        <translation>“%2”一行中的文本“%1”无法识别，已忽略</translation>
+    </message>
+    <message>
+        <source>the settings file %1 can&apos;t be written</source>
+        <translation>无法写入设置文件 %1</translation>
+    </message>
+    <message>
+        <source>time simulation data can&apos;t be saved</source>
+        <translation>无法保存时间模拟数据</translation>
+    </message>
+    <message>
+        <source>Record Time File Error</source>
+        <translation>记录文件错误</translation>
+    </message>
+    <message>
+        <source>internal error</source>
+        <translation>内部错误</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <extracomment>The detail below a warning: %1 is a file name.</extracomment>
+        <translation>%1：不是普通文件</translation>
+    </message>
+</context>
+</TS>
