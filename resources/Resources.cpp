@@ -7,7 +7,8 @@
 namespace {
 
 constexpr MenuItemResource kMenu[] = {
-    {"&Help", "&About ORV...", kIdAppAbout},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), QT_TRANSLATE_NOOP("CMainFrame", "&About ORV..."),
+     kIdAppAbout},
 };
 
 constexpr AcceleratorResource kAccelerators[] = {

@@ -89,14 +89,14 @@ void CMainFrame::PreCreateWindow() {
 
 void CMainFrame::BuildMenu() {
     for (const MenuItemResource& entry : MainMenu()) {
-        const QString popup = QString::fromLatin1(entry.popup);
+        const QString popup = tr(entry.popup);
         QMenu* menu = nullptr;
         for (QAction* a : menuBar()->actions()) {
             if (a->menu() && a->text() == popup) menu = a->menu();
         }
         if (!menu) menu = menuBar()->addMenu(popup);
         const int command = entry.command;
-        QAction* item = menu->addAction(QString::fromLatin1(entry.item));
+        QAction* item = menu->addAction(tr(entry.item));
         connect(item, &QAction::triggered, this, [this, command] { OnCommand(command); });
     }
 }

@@ -2,7 +2,8 @@
 # The real program under the locales of its users, on a private X server, the system clock
 # frozen by libfaketime at 2026-08-14 18:07:09 UTC so that every run shows the same instant:
 #   locale_e2e.sh <path of the orv program>
-# Under "C" and then under each locale below, with LANG and LC_ALL set to it:
+# Under "C" and then under each locale below, with LANG and LC_ALL set to it and the
+# program's language held at English (LANGUAGE=en; translation_e2e.sh runs the languages):
 # 1. A hand-written settings file with fractional offsets, a zone and recording on is read
 #    as written (the title shows its cities' times) and is never rewritten; the planner file
 #    written at the end and the log's entries are byte for byte those of the run under C;
@@ -44,8 +45,8 @@ run_under() {  # locale, name of the result
   rm -rf "$work/run"
   mkdir "$work/run"
   [ -n "$settings_text" ] && printf '%s\n' "$settings_text" >"$work/run/ORV122-setting.ini"
-  start_orv env LANG="$1" LC_ALL="$1" TZ=UTC LD_PRELOAD="$libfaketime" FAKETIME="$frozen" \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 "$orv"
+  start_orv env LANGUAGE=en LANG="$1" LC_ALL="$1" TZ=UTC LD_PRELOAD="$libfaketime" \
+    FAKETIME="$frozen" FAKETIME_DONT_FAKE_MONOTONIC=1 "$orv"
   title=""
   for _ in $(seq 100); do
     title=$(xdotool getwindowname "$window" 2>/dev/null || true)
