@@ -15,6 +15,9 @@ cd "$top"
 jobs="${ORV_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
 quick="${ORV_QUICK:-0}"
+# The tests compare English texts and bytes written under the C locale; the caller's own
+# language and locale do not reach them (the language and locale tests set their own).
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=en
 
 dirs=("$top/build")
 [ "$quick" = 1 ] || dirs+=("$top/build-sanitize" "$top/build-fuzz")
