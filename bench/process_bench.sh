@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Whole-process cost of keeping the clock open, side by side on one private X server:
 #   process_bench.sh <path of the orv program> [seconds, default 60] [runs, default 3]
-# In each run five processes start one after another and then idle together for the same
+# In each run six processes start one after another and then idle together for the same
 # interval: the clock in normal mode, the clock in real-time mode, `xclock -digital -update 1`,
-# a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone, and
-# a Qt Widgets window with one idle 100 ms timer (QtTickFloor.cpp), the same for a Qt program.
+# a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone, a
+# Qt Widgets window with one idle 100 ms timer (QtTickFloor.cpp), the same for a Qt program,
+# and that window with a menu bar and a line of text (QtTickFloor --menu-and-text), what a Qt
+# clock with a menu pays before any work of its own.
 # Per process it measures the CPU time over the interval (all threads, from schedstat), the
 # wakeups per thread (voluntary context switches: the main thread, Qt's X connection thread
 # QXcbEventQueue, all others), the preemptions (involuntary switches, all threads), the
@@ -53,9 +55,9 @@ settings NORMAL "$work/normal"
 settings REALTIME "$work/realtime"
 
 names=("orv normal" "orv real-time" "xclock -digital -update 1" "timerfd floor (100 ms)"
-       "Qt window, idle 100 ms timer")
-windowed=(1 1 1 0 1)
-all="0 1 2 3 4"
+       "Qt window, idle 100 ms timer" "the same with a menu bar and text")
+windowed=(1 1 1 0 1 1)
+all="0 1 2 3 4 5"
 launch() {  # index -> starts the process in the background
   case $1 in
     0) (cd "$work/normal" && exec "$orv") >/dev/null 2>&1 & ;;
@@ -63,6 +65,7 @@ launch() {  # index -> starts the process in the background
     2) xclock -digital -update 1 >/dev/null 2>&1 & ;;
     3) "$work/tickfloor" & ;;
     4) "$work/qttickfloor" >/dev/null 2>&1 & ;;
+    5) "$work/qttickfloor" --menu-and-text >/dev/null 2>&1 & ;;
   esac
   last_pid=$!
 }
@@ -106,6 +109,7 @@ switches() {
   for t in /proc/"$1"/task/*; do
     read -r v n < <(awk '/^voluntary_ctxt_switches:/ { v = $2 }
       /^nonvoluntary_ctxt_switches:/ { n = $2 } END { print v + 0, n + 0 }' "$t/status" 2>/dev/null)
+    [ -n "$n" ] || continue  # a thread that ended meanwhile
     preempted=$((preempted + n))
     if [ "${t##*/}" = "$1" ]; then main=$((main + v))
     elif [ "$(cat "$t/comm" 2>/dev/null)" = QXcbEventQueue ]; then x=$((x + v))
@@ -147,6 +151,9 @@ for run in $(seq "$runs"); do
   done
   sleep "$seconds"
   for i in $all; do
+    kill -0 "${run_pids[i]}" 2>/dev/null || { echo "${names[i]} ended during run $run" >&2; exit 1; }
+  done
+  for i in $all; do
     awk -v a="${before[i]}" -v b="$(cpu_ns "${run_pids[i]}")" -v s="$seconds" \
       'BEGIN { printf "%.4f\n", (b - a) / 1e9 * 60 / s }' >"$work/cpu.$i.$run"
     read -r -a a <<<"${woke[i]}"
@@ -184,17 +191,17 @@ for i in $all; do
 done
 
 echo
-echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all five side by side:"
+echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all six side by side:"
 echo
-echo "| process | CPU s per minute | x floor | x xclock | x Qt window | wakeups per minute: all (main / X thread / others) | preempted per minute | title late ms, median / worst | resident MiB | x Qt window | start to mapped window (ms) |"
-echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+echo "| process | CPU s per minute | x floor | x xclock | x Qt window | wakeups per minute: all (main / X thread / others) | preempted per minute | title late ms, median / worst | resident MiB | x Qt window | x with menu and text | start to mapped window (ms) |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 for i in $all; do
   late="-"
   [ "$i" -le 1 ] && late="${late_median[i]} / ${late_worst[i]}"
   awk -v n="${names[i]}" -v c="${cpu[i]}" -v f="${cpu[3]}" -v x="${cpu[2]}" -v q="${cpu[4]}" \
     -v wm="${wake[i * 4]}" -v wx="${wake[i * 4 + 1]}" -v wo="${wake[i * 4 + 2]}" \
-    -v p="${wake[i * 4 + 3]}" -v l="$late" -v r="${rss[i]}" -v rq="${rss[4]}" -v m="${map[i]}" 'BEGIN {
-      printf "| %s | %.3f | %.2f | %.2f | %.2f | %.0f (%.0f / %.0f / %.0f) | %.0f | %s | %.1f | %.2f | %s |\n",
+    -v p="${wake[i * 4 + 3]}" -v l="$late" -v r="${rss[i]}" -v rq="${rss[4]}" -v rm="${rss[5]}" -v m="${map[i]}" 'BEGIN {
+      printf "| %s | %.3f | %.2f | %.2f | %.2f | %.0f (%.0f / %.0f / %.0f) | %.0f | %s | %.1f | %.2f | %.2f | %s |\n",
         n, c, (f > 0 ? c / f : 0), (x > 0 ? c / x : 0), (q > 0 ? c / q : 0),
-        wm + wx + wo, wm, wx, wo, p, l, r / 1024, (rq > 0 ? r / rq : 0), m }'
+        wm + wx + wo, wm, wx, wo, p, l, r / 1024, (rq > 0 ? r / rq : 0), (rm > 0 ? r / rm : 0), m }'
 done
