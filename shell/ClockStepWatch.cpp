@@ -57,8 +57,11 @@ bool ClockStepWatch::ArmTick(std::int64_t delayMs) {
     if (fd < 0) return false;
     const std::int64_t now = KernelNowNs();
     const std::int64_t deadline = now - now % kNsPerMs + delayMs * kNsPerMs;
-    if (!SetDeadline(deadline / kNsPerSecond, static_cast<long>(deadline % kNsPerSecond)))
+    if (!SetDeadline(deadline / kNsPerSecond, static_cast<long>(deadline % kNsPerSecond))) {
+        // No tick of the watch's stands, and the caller's own timer takes over.
+        if (!ArmFar()) GiveUp();
         return false;
+    }
     tickArmed = true;
     tickDeadlineNs = deadline;
     ++tickArms;
