@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Whole-process cost of keeping the clock open, side by side on one private X server:
 #   process_bench.sh <path of the orv program> [seconds, default 60] [runs, default 3]
-# In each run five processes start one after another and then idle together for the same
+# In each run six processes start one after another and then idle together for the same
 # interval: the clock in normal mode, the clock in real-time mode, `xclock -digital -update 1`,
-# a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone, and
-# a Qt Widgets window with one idle 100 ms timer (QtTickFloor.cpp), the same for a Qt program.
+# a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone, a
+# Qt Widgets window with one idle 100 ms timer (QtTickFloor.cpp), the same for a Qt program,
+# and that window with a menu bar and a line of text (QtTickFloor --menu-and-text), what a Qt
+# clock with a menu pays before any work of its own.
 # Per process it measures the CPU time over the interval (all threads, from schedstat), the
-# wakeups (voluntary context switches of all threads), the resident memory at its end and the
-# time from the start to the window being mapped; for the clock, the lateness of each title
-# change after the start of its five-second slot (the X server's PropertyNotify as seen by
-# `xprop -spy`); and prints the medians of the runs with the ratios to the floor and to xclock.
+# wakeups per thread (voluntary context switches: the main thread, Qt's X connection thread
+# QXcbEventQueue, all others), the preemptions (involuntary switches, all threads), the
+# resident memory at its end and the time from the start to the window being mapped; for the
+# clock, the lateness of each title change after the start of its five-second slot (the X
+# server's PropertyNotify of _NET_WM_NAME as TitleWatch.c receives it, one hop from the
+# server); and prints the medians of the runs with the ratios to the floor and to xclock, and
+# the worst title lateness of all runs.
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: process_bench.sh <orv program> [seconds] [runs]}")
@@ -17,7 +22,7 @@ seconds=${2:-60}
 runs=${3:-3}
 settle=5
 here=$(dirname "$(realpath "$0")")
-for tool in Xvfb xclock xev xprop xdotool cc c++ pkg-config stdbuf; do
+for tool in Xvfb xclock xev xdotool cc c++ pkg-config stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
@@ -30,6 +35,8 @@ cleanup() {
 trap cleanup EXIT
 
 cc -O2 -o "$work/tickfloor" "$here/TickFloor.c"
+# shellcheck disable=SC2046  # the flags are meant to split
+cc -O2 -o "$work/titlewatch" "$here/TitleWatch.c" $(pkg-config --cflags --libs xcb)
 # shellcheck disable=SC2046  # the flags are meant to split
 c++ -O2 -fPIC -o "$work/qttickfloor" "$here/QtTickFloor.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 
@@ -48,9 +55,9 @@ settings NORMAL "$work/normal"
 settings REALTIME "$work/realtime"
 
 names=("orv normal" "orv real-time" "xclock -digital -update 1" "timerfd floor (100 ms)"
-       "Qt window, idle 100 ms timer")
-windowed=(1 1 1 0 1)
-all="0 1 2 3 4"
+       "Qt window, idle 100 ms timer" "the same with a menu bar and text")
+windowed=(1 1 1 0 1 1)
+all="0 1 2 3 4 5"
 launch() {  # index -> starts the process in the background
   case $1 in
     0) (cd "$work/normal" && exec "$orv") >/dev/null 2>&1 & ;;
@@ -58,6 +65,7 @@ launch() {  # index -> starts the process in the background
     2) xclock -digital -update 1 >/dev/null 2>&1 & ;;
     3) "$work/tickfloor" & ;;
     4) "$work/qttickfloor" >/dev/null 2>&1 & ;;
+    5) "$work/qttickfloor" --menu-and-text >/dev/null 2>&1 & ;;
   esac
   last_pid=$!
 }
@@ -93,25 +101,33 @@ cpu_ns() {  # all threads of process $1
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'
 }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
-wakeups() {  # voluntary context switches of all threads of process $1
-  cat /proc/"$1"/task/*/status 2>/dev/null |
-    awk '/^voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }'
+# Context switches of process $1 by thread: "main X others preempted", the first three the
+# voluntary switches (each a sleep ended by a wakeup) of the main thread, of Qt's X connection
+# thread and of all other threads, the last the involuntary ones of all threads.
+switches() {
+  local t main=0 x=0 others=0 preempted=0 v n
+  for t in /proc/"$1"/task/*; do
+    read -r v n < <(awk '/^voluntary_ctxt_switches:/ { v = $2 }
+      /^nonvoluntary_ctxt_switches:/ { n = $2 } END { print v + 0, n + 0 }' "$t/status" 2>/dev/null)
+    [ -n "$n" ] || continue  # a thread that ended meanwhile
+    preempted=$((preempted + n))
+    if [ "${t##*/}" = "$1" ]; then main=$((main + v))
+    elif [ "$(cat "$t/comm" 2>/dev/null)" = QXcbEventQueue ]; then x=$((x + v))
+    else others=$((others + v)); fi
+  done
+  echo "$main $x $others $preempted"
 }
 # Starts recording the title changes of process $1's window into file $2, each line the
-# real time in microseconds and xprop's line; sets spy_pid to xprop's, whose end ends the
-# reader too.
+# wall clock's microseconds when the change reached the watcher; sets spy_pid.
 spy_titles() {
   local window
   window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)
-  stdbuf -oL xprop -spy -id "$window" _NET_WM_NAME 2>/dev/null > >(while IFS= read -r line; do
-    printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"
-  done >"$2") &
+  "$work/titlewatch" "$window" >"$2" 2>/dev/null &
   spy_pid=$!
   pids+=("$spy_pid")
 }
-# Milliseconds after its slot's start of each title change in file $1 (the first line is the
-# property as it stood when the spy began).
-lateness() { awk 'NR > 1 { ms = int($1 / 1000); print ms % 5000 }' "$1"; }
+# Milliseconds after its slot's start of each title change in file $1, to 0.1 ms.
+lateness() { awk '{ printf "%.1f\n", ($1 % 5000000) / 1000 }' "$1"; }
 
 for run in $(seq "$runs"); do
   run_pids=()
@@ -131,14 +147,21 @@ for run in $(seq "$runs"); do
   declare -a before=() woke=()
   for i in $all; do
     before[i]=$(cpu_ns "${run_pids[i]}")
-    woke[i]=$(wakeups "${run_pids[i]}")
+    woke[i]=$(switches "${run_pids[i]}")
   done
   sleep "$seconds"
   for i in $all; do
+    kill -0 "${run_pids[i]}" 2>/dev/null || { echo "${names[i]} ended during run $run" >&2; exit 1; }
+  done
+  for i in $all; do
     awk -v a="${before[i]}" -v b="$(cpu_ns "${run_pids[i]}")" -v s="$seconds" \
       'BEGIN { printf "%.4f\n", (b - a) / 1e9 * 60 / s }' >"$work/cpu.$i.$run"
-    awk -v a="${woke[i]}" -v b="$(wakeups "${run_pids[i]}")" -v s="$seconds" \
-      'BEGIN { printf "%.1f\n", (b - a) * 60 / s }' >"$work/wake.$i.$run"
+    read -r -a a <<<"${woke[i]}"
+    read -r -a b <<<"$(switches "${run_pids[i]}")"
+    for k in 0 1 2 3; do
+      awk -v a="${a[k]}" -v b="${b[k]}" -v s="$seconds" \
+        'BEGIN { printf "%.1f\n", (b - a) * 60 / s }' >"$work/wake$k.$i.$run"
+    done
     rss_kb "${run_pids[i]}" >"$work/rss.$i.$run"
   done
   for p in "${spies[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -158,7 +181,7 @@ worst() { cat "$@" | awk 'NF' | sort -g | awk '{ w = $1 } END { print (NR ? w : 
 
 for i in $all; do
   cpu[i]=$(median "$work"/cpu.$i.*)
-  wake[i]=$(median "$work"/wake.$i.*)
+  for k in 0 1 2 3; do wake[i * 4 + k]=$(median "$work"/wake$k.$i.*); done
   if [ "$i" -le 1 ]; then
     late_median[i]=$(median "$work"/late.$i.*)
     late_worst[i]=$(worst "$work"/late.$i.*)
@@ -168,15 +191,17 @@ for i in $all; do
 done
 
 echo
-echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all five side by side:"
+echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all six side by side:"
 echo
-echo "| process | CPU s per minute | x floor | x xclock | x Qt window | wakeups per minute | title late ms, median / worst | resident MiB | start to mapped window (ms) |"
-echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+echo "| process | CPU s per minute | x floor | x xclock | x Qt window | wakeups per minute: all (main / X thread / others) | preempted per minute | title late ms, median / worst | resident MiB | x Qt window | x with menu and text | start to mapped window (ms) |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 for i in $all; do
   late="-"
   [ "$i" -le 1 ] && late="${late_median[i]} / ${late_worst[i]}"
   awk -v n="${names[i]}" -v c="${cpu[i]}" -v f="${cpu[3]}" -v x="${cpu[2]}" -v q="${cpu[4]}" \
-    -v w="${wake[i]}" -v l="$late" -v r="${rss[i]}" -v m="${map[i]}" 'BEGIN {
-      printf "| %s | %.3f | %.2f | %.2f | %.2f | %.0f | %s | %.1f | %s |\n", n, c,
-        (f > 0 ? c / f : 0), (x > 0 ? c / x : 0), (q > 0 ? c / q : 0), w, l, r / 1024, m }'
+    -v wm="${wake[i * 4]}" -v wx="${wake[i * 4 + 1]}" -v wo="${wake[i * 4 + 2]}" \
+    -v p="${wake[i * 4 + 3]}" -v l="$late" -v r="${rss[i]}" -v rq="${rss[4]}" -v rm="${rss[5]}" -v m="${map[i]}" 'BEGIN {
+      printf "| %s | %.3f | %.2f | %.2f | %.2f | %.0f (%.0f / %.0f / %.0f) | %.0f | %s | %.1f | %.2f | %.2f | %s |\n",
+        n, c, (f > 0 ? c / f : 0), (x > 0 ? c / x : 0), (q > 0 ? c / q : 0),
+        wm + wx + wo, wm, wx, wo, p, l, r / 1024, (rq > 0 ? r / rq : 0), (rm > 0 ? r / rm : 0), m }'
 done

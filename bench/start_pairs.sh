@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts launched together in one folder, with the real program on a private X server:
-#   start_pairs.sh <orv program> [rounds=20] [pair|stale|single]
-# pair    two starts at once in a fresh folder
-# stale   the same, in a folder whose clock was killed with SIGKILL just before (its lock
-#         and listening name are left behind)
-# single  one start alone in a fresh folder, for comparison
+#   start_pairs.sh <orv program> [rounds=20] [pair|stale|single|qtwindow|qtmenu]
+# pair      two starts at once in a fresh folder
+# stale     the same, in a folder whose clock was killed with SIGKILL just before (its lock
+#           and listening name are left behind)
+# single    one start alone in a fresh folder, for comparison
+# qtwindow  instead of the clock, a bare Qt Widgets window (bench/QtTickFloor.cpp), timed the
+#           same way: the yardstick for the clock's single start
+# qtmenu    that window with a menu bar and a line of text (QtTickFloor --menu-and-text)
 # Prints one line per round, then the median and the worst time from the launch to the first
 # clock window and, for pairs, to the end of the start that found the clock. Exits 1 when a
 # round did not end in exactly one clock: no window within 20 s, two windows, or the other
@@ -14,7 +17,7 @@ set -euo pipefail
 orv=$(realpath "${1:?usage: start_pairs.sh <orv program> [rounds] [pair|stale|single]}")
 rounds=${2:-20}
 mode=${3:-pair}
-case $mode in pair | stale | single) ;; *) echo "unknown mode $mode" >&2; exit 2 ;; esac
+case $mode in pair | stale | single | qtwindow | qtmenu) ;; *) echo "unknown mode $mode" >&2; exit 2 ;; esac
 source "$(dirname "$(realpath "$0")")/../tests/e2e/private_x.sh"
 require_tools Xvfb xdotool
 begin_e2e
@@ -28,11 +31,24 @@ export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
 private_runtime_dir
 
 now_ms() { date +%s%3N; }
-clock_windows() {  # visible windows whose title starts with a city's short name
-  xdotool search --onlyvisible --name '^(Ve|MT) ' 2>/dev/null | wc -l || true
+# The windows counted: the clock's, whose title starts with a city's short name, or the Qt
+# window's, of its program's class.
+window_search=(--name '^(Ve|MT) ')
+program=("$orv")
+if [ "$mode" = qtwindow ] || [ "$mode" = qtmenu ]; then
+  require_tools c++ pkg-config
+  # shellcheck disable=SC2046  # the flags are meant to split
+  c++ -O2 -fPIC -o "$work/qttickfloor" "$(dirname "$(realpath "$0")")/QtTickFloor.cpp" \
+    $(pkg-config --cflags --libs Qt6Widgets)
+  window_search=(--class '^qttickfloor$')
+  program=("$work/qttickfloor")
+  [ "$mode" = qtmenu ] && program+=(--menu-and-text)
+fi
+clock_windows() {  # visible windows of the kind counted
+  xdotool search --onlyvisible "${window_search[@]}" 2>/dev/null | wc -l || true
 }
 launch() {  # folder, output file; sets started
-  (cd "$1" && exec "$orv") >"$2" 2>&1 &
+  (cd "$1" && exec "${program[@]}") >"$2" 2>&1 &
   started=$!
   pids+=("$started")
 }
@@ -81,7 +97,7 @@ for round in $(seq "$rounds"); do
   t0=$(now_ms)
   launch "$dir" "$work/a.out"; a=$started
   b=""
-  [ "$mode" = single ] || { launch "$dir" "$work/b.out"; b=$started; }
+  [ "$mode" = pair ] || [ "$mode" = stale ] && { launch "$dir" "$work/b.out"; b=$started; }
   if ! wait_window; then
     echo "round $round: FAULT no window within 20 s"
     report_stuck "$a" "$work/a.out"

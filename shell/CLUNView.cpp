@@ -1,5 +1,8 @@
 #include "shell/CLUNView.h"
 
+#include <dlfcn.h>
+
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -59,6 +62,7 @@ CLUNView::CLUNView(QWidget* parent)
     ClockAccessible::Install();
     shown.fill(palette().color(QPalette::Window));
     connect(&stepWatch, &ClockStepWatch::Stepped, this, &CLUNView::OnClockStep);
+    connect(&stepWatch, &ClockStepWatch::TickDue, this, [this] { OnTimer(kClockTickTimer); });
 }
 
 int CLUNView::WholeDevicePixelRatio() const {
@@ -91,7 +95,7 @@ void CLUNView::OnTimer(int id) {
     switch (id) {
         case kClockTickTimer:
             clock.Tick();
-            if (timers[0].isActive() && !clock.Settings().realTimeMode) ArmWake(true);
+            if (TimerActive(kClockTickTimer) && !clock.Settings().realTimeMode) ArmWake(true);
             break;
         case kRecordTimer:
             clock.WriteRecord(RecordKind::Periodic);
@@ -133,8 +137,19 @@ bool CLUNView::OnCommand(int id) {
     return true;
 }
 
+// On X11 Qt sends the title's _NET_WM_NAME at once but leaves its WM_NAME in Xlib's buffer
+// until the event loop next flushes it, so each title change came back as two property
+// notifications apart, waking the X connection's thread and then the main thread twice.
+// Flushing Xlib here sends both together. Xlib is the X11 plugin's, found in the process
+// only when that plugin runs; without it there is nothing to flush.
 void CLUNView::SetTitle(const std::string& text) {
     window()->setWindowTitle(ShownText(text));
+    using XFlushFunction = int (*)(Display*);
+    static const auto xFlush = reinterpret_cast<XFlushFunction>(dlsym(RTLD_DEFAULT, "XFlush"));
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers too, with no display of its own.
+    Display* display = x11 ? x11->display() : nullptr;
+    if (display && xFlush) xFlush(display);
 }
 
 void CLUNView::OnDestroy() {
@@ -150,6 +165,7 @@ void CLUNView::OnDestroy() {
 }
 
 bool CLUNView::TimerActive(int id) const {
+    if (id == kClockTickTimer && stepWatch.TickArmed()) return true;
     return id >= kClockTickTimer && id <= kRepeatTimer && timers[id - 1].isActive();
 }
 
@@ -173,7 +189,13 @@ void CLUNView::StartClockTick() {
 void CLUNView::ArmWake(bool timerWake) {
     const ClockReading now = ReadClock();
     const int delay = wake.Arm(clock.NextChangeMs(now), now, timerWake);
-    timers[kClockTickTimer - 1].start(delay, Qt::PreciseTimer, this);
+    // The watch's timerfd ends on the boundary itself; a Qt timer, should the watch have
+    // none, ends up to 0.1 % of its delay late.
+    if (stepWatch.ArmTick(delay)) {
+        timers[kClockTickTimer - 1].stop();
+    } else {
+        timers[kClockTickTimer - 1].start(delay, Qt::PreciseTimer, this);
+    }
     // Every change a normal-mode tick shows falls on the wall clock's 100 ms grid.
     intervals[kClockTickTimer - 1] = kTickMs;
 }
@@ -193,11 +215,13 @@ void CLUNView::OnClockStep() {
 void CLUNView::StartTimer(TimerId id, int ms) {
     // A running timer started again is replaced.
     const Qt::TimerType type = id == kRepeatTimer ? Qt::PreciseTimer : Qt::CoarseTimer;
+    if (id == kClockTickTimer) stepWatch.CancelTick();
     timers[id - 1].start(ms, type, this);
     intervals[id - 1] = ms;
 }
 
 void CLUNView::StopTimer(TimerId id) {
+    if (id == kClockTickTimer) stepWatch.CancelTick();
     timers[id - 1].stop();
 }
 

@@ -31,6 +31,7 @@ inline QRect ToQRect(const CanvasRect& r) {
 //  - TimerActive(id) and TimerInterval(id) tell which timers run and how often; for the clock
 //    tick the interval is its 100 ms grid, and ArmedWakeMs() the delay it is armed for.
 //  - OnClockStep() is what a step of the wall clock runs; tests call it to stand for one.
+//    StepWatch() is the timerfd that reports steps and, in normal mode, carries the tick.
 //  - Shown() is what the window shows, in device pixels at the canvas's scale; canvas (x, y)
 //    is widget position ClientOrigin() + (x, y). The focused figure's mark is drawn over it
 //    in the window only.
@@ -44,8 +45,8 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
   public:
     // The view's timers by number.
     enum TimerId : int {
-        // Real-time mode: every 100 ms. Normal mode: one shot, armed after each tick for the
-        // next instant a tick would change something.
+        // Real-time mode: every 100 ms. Normal mode: one shot on the step watch's timerfd,
+        // armed after each tick for the next instant a tick would change something.
         kClockTickTimer = 1,
         kRecordTimer = 2,  // the record interval
         kRepeatTimer = 3,  // the planner's auto-repeat, one-shot
@@ -71,6 +72,7 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     // The clock tick's next expiry, in ms from when it was armed; 0 when it is not running.
     int ArmedWakeMs() const;
     void OnClockStep();
+    const ClockStepWatch& StepWatch() const { return stepWatch; }
     const DeskClock& Clock() const override { return clock; }
     DeskClock& EditClock() { return clock; }
     int FocusedFigure() const override { return focusedFigure; }

@@ -226,6 +226,64 @@ TEST_F(WakeViewTest, RealTimeModeKeepsItsHundredMillisecondTick) {
     frame.reset();
 }
 
+// In normal mode the tick rides on the step watch's timerfd, armed for the boundary's
+// millisecond itself; its expiry ticks the view through the event loop and the view arms the
+// next wake. Real-time mode takes the tick back to its own 100 ms timer.
+TEST_F(WakeViewTest, NormalTickIsTheWatchsTimerArmedForTheBoundary) {
+    Start(kStart + 2);
+    clock.Advance(900);  // 10:20:14.900
+    Tick();
+    ASSERT_EQ(view->ArmedWakeMs(), 100);
+    const ClockStepWatch& watch = view->StepWatch();
+    ASSERT_TRUE(watch.TickArmed()) << "the tick is not on the watch";
+    EXPECT_EQ(watch.TickDeadlineNs() % 1000000, 0) << "not on a whole millisecond";
+    const std::int64_t left = watch.TickDeadlineNs() - ClockStepWatch::KernelNowNs();
+    EXPECT_GT(left, 0);
+    EXPECT_LE(left, 100 * 1000000);
+
+    // The fake clock stands where the timer will find it; the event loop delivers the expiry.
+    clock.Advance(100);
+    shown.titles.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.titles.empty(); }, 20000));
+    EXPECT_EQ(shown.titles[0].second, TitleAt(kStart + 3));
+    EXPECT_TRUE(watch.TickArmed()) << "the next wake was not armed on the watch";
+    EXPECT_EQ(view->ArmedWakeMs(), 5000);
+
+    WriteFile("ORV122-setting.ini",
+              "  1.22\nREALTIME  0  0  600  128  \n"
+              "\"Veldor\"  \"Ve\"    9.0    0.0\n"
+              "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n");
+    view->ApplySettings();
+    EXPECT_FALSE(watch.TickArmed()) << "real-time mode would tick twice";
+    EXPECT_EQ(view->ArmedWakeMs(), 100);
+    EXPECT_TRUE(watch.Watching());
+}
+
+// A tick's expiry that nobody arms again leaves the watch watching steps alone; one armed
+// again from the expiry's own signal stays armed. Neither counts as an unexpected expiry.
+TEST(ClockStepWatchTest, TickExpiresNoEarlierThanItsDeadline) {
+    ClockStepWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    std::vector<std::int64_t> lateNs;
+    int rearm = 1;
+    QObject::connect(&watch, &ClockStepWatch::TickDue, [&] {
+        lateNs.push_back(ClockStepWatch::KernelNowNs() - watch.TickDeadlineNs());
+        if (rearm-- > 0) watch.ArmTick(20);
+    });
+    const std::int64_t before = ClockStepWatch::KernelNowNs();
+    ASSERT_TRUE(watch.ArmTick(30));
+    EXPECT_GT(watch.TickDeadlineNs(), before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lateNs.size() == 2 && !watch.TickArmed(); }, 20000));
+    for (std::int64_t late : lateNs) EXPECT_GE(late, 0) << "a tick came before its deadline";
+    EXPECT_EQ(watch.Expiries(), 0);
+    EXPECT_TRUE(watch.Watching());
+
+    ASSERT_TRUE(watch.ArmTick(5000));
+    watch.CancelTick();
+    EXPECT_FALSE(watch.TickArmed());
+    EXPECT_EQ(watch.TickDeadlineNs(), 0);
+}
+
 // The timer of the watch truly expires when armed at a moment already past: it is armed
 // again, and after the third expiry the watch stops, having reported no step.
 TEST(ClockStepWatchTest, GivesUpAfterThreeExpiries) {
