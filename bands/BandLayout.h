@@ -108,20 +108,20 @@ constexpr CanvasRect PlannerFigureRect(int index) {
 }
 
 // The day strip, when it is on, below the planner's input rows: a header line with the shown
-// day, then a row per city (the weekday mark of a column whose date is not the first city's,
-// the hour, the minutes where the city's clock is not on the hour, the shade of the hour and
-// the event's bar), with the hours when both are at work marked between the rows. Columns
-// are an hour each, kDayStripPitch apart from kDayStripColumnsLeft.
+// day, then a row per city (the hour, under it the weekday mark of a column whose date is not
+// the first city's, the minutes where the city's clock is not on the hour, the shade of the hour
+// and the event's bar), with the hours when both are at work marked between the rows. Columns are
+// an hour each, kDayStripPitch apart from kDayStripColumnsLeft.
 inline constexpr CanvasRect kDayStripBand{0, 260, 440, 88};
 inline constexpr int kDayStripHeaderTop = 261;
 inline constexpr int kDayStripColumnsLeft = 36;
-inline constexpr int kDayStripPitch = 14;
-inline constexpr int kDayStripCellWidth = 13;
+inline constexpr int kDayStripPitch = 15;
+inline constexpr int kDayStripCellWidth = 14;
 inline constexpr int kDayStripRowTop[2] = {273, 312};
 inline constexpr int kDayStripRowHeight = 33;
 // Offsets inside a row.
-inline constexpr int kDayStripMarkTop = 0;  // 2 pixels
-inline constexpr int kDayStripHourTop = 2;
+inline constexpr int kDayStripHourTop = 0;
+inline constexpr int kDayStripMarkTop = 11;  // 2 pixels
 inline constexpr int kDayStripMinuteTop = 13;
 inline constexpr int kDayStripShadeTop = 22;  // 8 pixels
 inline constexpr int kDayStripShadeHeight = 8;

@@ -15,7 +15,7 @@ class DayStripPainter {
 
     static Rgb ShadeColor(DayStrip::Shade shade);
 
-    static constexpr Font kHourFont{11, 400};
+    static constexpr Font kHourFont{10, 400};
     static constexpr Font kMinuteFont{9, 400};
     static constexpr Rgb kBothAtWork{0, 128, 0};
     static constexpr Rgb kEventBar{128, 0, 160};
