@@ -302,19 +302,18 @@ std::string WorkingHoursToken(const WorkingHours& hours) {
     std::string text = ClockTimeText(hours.startMinute, withMinutes) + "-" +
                        ClockTimeText(hours.endMinute, withMinutes);
     if (hours.days == WorkingHours::kMondayToFriday) return text;
-    // Runs of days in the week from Monday to Sunday.
+    if (hours.days == 0x7f) return text + "/Mo-Su";
+    // Runs of days round the week, each from a day whose day before is free, listed from the
+    // one that starts nearest after Sunday: "Su-Th" and "Fr-Mo" stay one run each.
     std::string list;
-    for (int i = 0; i < 7;) {
-        if (!hours.IsWorkingDay((i + 1) % 7)) {
-            ++i;
-            continue;
-        }
-        int j = i;
-        while (j + 1 < 7 && hours.IsWorkingDay((j + 2) % 7)) ++j;
+    for (int i = 0; i < 7; ++i) {
+        const int from = (i + 1) % 7;  // Monday first
+        if (!hours.IsWorkingDay(from) || hours.IsWorkingDay((from + 6) % 7)) continue;
+        int to = from;
+        while (hours.IsWorkingDay((to + 1) % 7)) to = (to + 1) % 7;
         if (!list.empty()) list += ",";
-        list += kDayTokens[(i + 1) % 7];
-        if (j > i) list += std::string("-") + kDayTokens[(j + 1) % 7];
-        i = j + 1;
+        list += kDayTokens[from];
+        if (to != from) list += std::string("-") + kDayTokens[to];
     }
     return text + "/" + (list.empty() ? std::string("Mo-Fr") : list);
 }

@@ -148,4 +148,24 @@ TEST_F(DayStripViewTest, WheelMovesTheShownDay) {
     EXPECT_EQ(view->Clock().Strip().DayStart(), kVeldorFriday - 86400);
 }
 
+// A malformed working-hours token: the clock runs on with the default hours and says so once
+// per load, naming the token.
+TEST_F(DayStripViewTest, MalformedHoursWarnOncePerLoad) {
+    const std::string file =
+        "  1.22\nNORMAL  0  0  600  128  1  \n\"Veldor\"  \"Ve\"  9.0  0.0  9-25\n"
+        "\"Mar Tesa\"  \"MT\"  -8.0  1.0\n";
+    WriteFile("ORV122-setting.ini", file);
+    ASSERT_TRUE(frame->OnFileNew());
+    view->OnTimer(CLUNView::kClockTickTimer);
+    ASSERT_EQ(warnings.texts.size(), 1u);
+    EXPECT_NE(warnings.texts[0].find("\"9-25\""), std::string::npos) << warnings.texts[0];
+    EXPECT_EQ(view->Clock().Settings().city[0].workingHours, WorkingHours());
+    EXPECT_TRUE(view->Clock().Settings().showDayStrip);
+    view->OnTimer(CLUNView::kClockTickTimer);
+    EXPECT_EQ(warnings.texts.size(), 1u);
+    ASSERT_TRUE(frame->OnFileNew());
+    EXPECT_EQ(warnings.texts.size(), 2u);
+    EXPECT_EQ(ReadFile("ORV122-setting.ini"), file);  // read cleanly: never rewritten
+}
+
 }  // namespace
