@@ -1,6 +1,9 @@
 #include "bands/DayStrip.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "bands/BandLayout.h"
 
 namespace {
 
@@ -46,7 +49,7 @@ TimeValue CityNextDateChange(const CityZone& city, TimeValue utc) {
     return FirstWhere(city, utc, to, true, day);
 }
 
-void DayStrip::Recompute(const ClockSettings& settings, const Planner& planner, TimeValue now) {
+bool DayStrip::Recompute(const ClockSettings& settings, const Planner& planner, TimeValue now) {
     const CityZone& first = settings.city[0];
     const TimeValue shownMoment = planner.End() < now ? now : planner.Start();
     const TimeValue day = CityDayStart(first, shownMoment);
@@ -75,8 +78,7 @@ void DayStrip::Recompute(const ClockSettings& settings, const Planner& planner, 
             } else {
                 cell.shade = workingDay ? Shade::Free : Shade::DayOff;
             }
-            const std::int64_t firstDay =
-                DayNumber(c == 0 ? cell.local.local : CityTimeOf(first, ColumnStart(i)).local);
+            const std::int64_t firstDay = DayNumber(cells[0][i].local.local);  // city 0 is done
             cell.otherDate = DayNumber(cell.local.local) != firstDay;
         }
     }
@@ -92,6 +94,25 @@ void DayStrip::Recompute(const ClockSettings& settings, const Planner& planner, 
     }
     nowOffset =
         now >= dayStart && now < dayStart + columns * std::int64_t{3600} ? now - dayStart : -1;
+    std::vector<std::int64_t> key = ShownKey();
+    if (key == shownKey) return false;
+    shownKey = std::move(key);
+    return true;
+}
+
+std::vector<std::int64_t> DayStrip::ShownKey() const {
+    std::vector<std::int64_t> key{
+        dayStart,  dayEnd,  columns,
+        eventFrom, eventTo, nowOffset < 0 ? -1 : nowOffset * layout::kDayStripPitch / 3600};
+    for (const auto& row : cells) {
+        for (int i = 0; i < columns; ++i) {
+            const Cell& c = row[i];
+            key.push_back(c.local.fields.hour * 60 + c.local.fields.minute);
+            key.push_back(static_cast<int>(c.shade) * 16 + c.otherDate * 8 +
+                          c.local.fields.weekday);
+        }
+    }
+    return key;
 }
 
 void DayStrip::ScrollDays(const ClockSettings& settings, int days) {

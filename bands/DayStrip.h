@@ -39,8 +39,10 @@ class DayStrip {
     };
 
     // Works out the shown day and every cell from the event and the time now. The shown day
-    // follows the event's day whenever that changes; a scroll holds until it does.
-    void Recompute(const ClockSettings& settings, const Planner& planner, TimeValue now);
+    // follows the event's day whenever that changes; a scroll holds until it does. True when
+    // anything the strip shows differs from the previous Recompute (the line at the current
+    // moment moves a pixel every few minutes; most minutes change nothing).
+    bool Recompute(const ClockSettings& settings, const Planner& planner, TimeValue now);
     // Moves the shown day by whole local days of the first city (the wheel); Recompute
     // follows.
     void ScrollDays(const ClockSettings& settings, int days);
@@ -68,6 +70,8 @@ class DayStrip {
 
   private:
     std::vector<Span> Spans(int city, bool both) const;
+    // What the painted strip depends on, to tell a change.
+    std::vector<std::int64_t> ShownKey() const;
 
     TimeValue anchor = -1;  // the day start the event or today gave at the last Recompute
     bool anchored = false;
@@ -80,4 +84,5 @@ class DayStrip {
     std::int64_t nowOffset = -1;
     LocalTime dayReading;
     WorkingHours hours[2];
+    std::vector<std::int64_t> shownKey;
 };

@@ -8,6 +8,7 @@
 // shades, the hours when both are at work, the event's bar and the line at the current moment.
 class DayStripPainter {
   public:
+    DayStripPainter();
     // Clears the band and paints it whole.
     void Paint(DrawingSurface& surface, const DayStrip& strip, const ClockSettings& settings);
     // Clears the band (the strip switched off).
@@ -23,7 +24,15 @@ class DayStripPainter {
 
   private:
     void PaintHeader(DrawingSurface& surface, const DayStrip& strip, const ClockSettings& settings);
-    void PaintRow(DrawingSurface& surface, const DayStrip& strip, const ClockSettings& settings,
-                  int city);
-    void PaintMarks(DrawingSurface& surface, const DayStrip& strip);
+    void PaintName(DrawingSurface& surface, const ClockSettings& settings, int city);
+    void PaintCells(DrawingSurface& surface, const DayStrip& strip, int city);
+    void PaintBothAtWork(DrawingSurface& surface, const DayStrip& strip);
+    void PaintHours(DrawingSurface& surface, const DayStrip& strip, int city);
+    void PaintNowLine(DrawingSurface& surface, const DayStrip& strip);
+    // In the hour font and the minute font, which the surface selects before asking.
+    int HourWidth(DrawingSurface& surface, int hour);
+    int MinuteWidth(DrawingSurface& surface, int minute);
+
+    int hourWidths[24];  // -1 until measured
+    int minuteWidths[60];
 };

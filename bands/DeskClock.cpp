@@ -47,7 +47,7 @@ void DeskClock::Start() {
     PaintClockBand(now.seconds);
     RefreshCalendar(now, false);  // paints: nothing is remembered as shown
     PaintPlanner();               // not recomputed: the loaded moments show from the next minute on
-    PaintDayStrip(now.seconds);
+    PaintDayStrip(now.seconds, true);
     started = true;
 }
 
@@ -87,7 +87,7 @@ void DeskClock::RepaintBands(Scope scope, ClockReading now) {
     const WeekCalendar::Change change = RefreshCalendar(now, scope == Scope::RealTime);
     planner.Recompute(now.seconds);
     PaintPlanner();
-    PaintDayStrip(now.seconds);
+    PaintDayStrip(now.seconds, scope != Scope::Minute);
     if (scope == Scope::Minute && change == WeekCalendar::Change::None) {
         window.Copy(layout::kClockRowsCopy);
         window.Copy(layout::kPlannerRowsCopy);
@@ -106,10 +106,12 @@ void DeskClock::PaintPlanner() {
     plannerPainter.Paint(canvas, planner, settings);
 }
 
-void DeskClock::PaintDayStrip(TimeValue now) {
+// A minute's repaint paints the strip only when something on it changed; every other
+// repaint paints it whole.
+void DeskClock::PaintDayStrip(TimeValue now, bool force) {
     if (settings.showDayStrip) {
-        dayStrip.Recompute(settings, planner, now);
-        dayStripPainter.Paint(canvas, dayStrip, settings);
+        const bool changed = dayStrip.Recompute(settings, planner, now);
+        if (changed || force || !dayStripPainted) dayStripPainter.Paint(canvas, dayStrip, settings);
         dayStripPainted = true;
     } else if (dayStripPainted) {
         DayStripPainter::Clear(canvas);
@@ -122,7 +124,7 @@ void DeskClock::CopyPlannerAndStrip(TimeValue now) {
     PaintPlanner();
     window.Copy(layout::kPlannerCopy);
     if (!settings.showDayStrip) return;
-    PaintDayStrip(now);
+    PaintDayStrip(now, true);
     window.Copy(layout::kDayStripBand);
 }
 
@@ -144,7 +146,7 @@ bool DeskClock::PressDayStrip(int x) {
 void DeskClock::ScrollDayStrip(int days) {
     if (!started || !settings.showDayStrip) return;
     dayStrip.ScrollDays(settings, days);
-    PaintDayStrip(ReadClock().seconds);
+    PaintDayStrip(ReadClock().seconds, true);
     window.Copy(layout::kDayStripBand);
 }
 

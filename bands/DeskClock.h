@@ -112,7 +112,7 @@ class DeskClock {
     void PaintClockBand(TimeValue now);
     // The planner band, and the day strip when it is on (it shows the event too).
     void PaintPlanner();
-    void PaintDayStrip(TimeValue now);
+    void PaintDayStrip(TimeValue now, bool force);
     void CopyPlannerAndStrip(TimeValue now);
     void ResolveZones();
 

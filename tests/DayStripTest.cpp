@@ -290,4 +290,65 @@ INSTANTIATE_TEST_SUITE_P(
                   3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class StripModel : public ::testing::Test {
+  protected:
+    void UseZone(int city, const char* id) {
+        rules[city] = catalog.Find(id);
+        ASSERT_NE(rules[city], nullptr) << "tzdata missing?";
+        settings.city[city].zone = rules[city].get();
+    }
+
+    ZoneCatalog catalog = ZoneCatalog::System();
+    std::unique_ptr<ZoneRules> rules[2];
+    ClockSettings settings;
+    Planner planner{settings};
+    DayStrip strip;
+};
+
+// The wheel steps whole local days of the first city: from Apia's Thursday 29 December 2011
+// the next day is Saturday the 31st, and back again; the scroll holds over later minutes
+// until the event moves to another day.
+TEST_F(StripModel, ScrollStepsOverApiasSkippedDate) {
+    UseZone(0, "Pacific/Apia");
+    UseZone(1, "Europe/London");
+    const TimeValue event = MakeUtc(2011, 11, 29, 20);  // Thursday 10:00 in Apia
+    planner.SetEvent(event, event + 3600);
+    strip.Recompute(settings, planner, kPast);
+    const TimeValue thursday = strip.DayStart();
+    EXPECT_EQ(LocalDate(GlibcLocal("Pacific/Apia", thursday)), 20111229);
+    strip.ScrollDays(settings, 1);
+    strip.Recompute(settings, planner, kPast + 60);
+    EXPECT_EQ(LocalDate(GlibcLocal("Pacific/Apia", strip.DayStart())), 20111231);
+    EXPECT_EQ(strip.DayStart(), thursday + 24 * kHour);  // the 30th never began
+    EXPECT_EQ(strip.EventFrom(), -1);
+    strip.ScrollDays(settings, -1);
+    strip.Recompute(settings, planner, kPast + 120);
+    EXPECT_EQ(strip.DayStart(), thursday);
+    strip.ScrollDays(settings, -2);
+    planner.SetEvent(event + 2 * kHour, event + 3 * kHour);  // the same day: the scroll holds
+    strip.Recompute(settings, planner, kPast + 180);
+    EXPECT_EQ(LocalDate(GlibcLocal("Pacific/Apia", strip.DayStart())), 20111227);
+    planner.SetEvent(event + 24 * kHour, event + 25 * kHour);  // another day: it is shown
+    strip.Recompute(settings, planner, kPast + 240);
+    EXPECT_EQ(LocalDate(GlibcLocal("Pacific/Apia", strip.DayStart())), 20111231);
+}
+
+// A minute tells a change only when something shown moved: the line at the current moment
+// moves a pixel every four minutes, and an event moved within the day moves its bar.
+TEST_F(StripModel, RecomputeTellsWhatChangedOnTheStrip) {
+    const TimeValue dayStart = MakeUtc(2026, 2, 10, 15);  // Veldor's Wednesday 00:00
+    const TimeValue now = dayStart + 10 * kHour;          // the line at x + 150 exactly
+    planner.SetEvent(now + kHour, now + 2 * kHour);
+    EXPECT_TRUE(strip.Recompute(settings, planner, now));
+    EXPECT_EQ(strip.DayStart(), dayStart);
+    EXPECT_FALSE(strip.Recompute(settings, planner, now + 60));
+    EXPECT_FALSE(strip.Recompute(settings, planner, now + 239));
+    EXPECT_TRUE(strip.Recompute(settings, planner, now + 240));
+    planner.SetEvent(now + 2 * kHour, now + 3 * kHour);
+    EXPECT_TRUE(strip.Recompute(settings, planner, now + 241));
+    EXPECT_FALSE(strip.Recompute(settings, planner, now + 242));
+    settings.city[1].workingHours.endMinute = 18 * 60;  // Mar Tesa's 17:00 is in the day
+    EXPECT_TRUE(strip.Recompute(settings, planner, now + 243));
+}
+
 }  // namespace
