@@ -84,8 +84,11 @@ bool ClockAccessible::isValid() const {
     return !detached && QAccessibleWidget::isValid();
 }
 
+// The day strip's part is listed only while the strip is shown.
 int ClockAccessible::childCount() const {
-    return isValid() ? static_cast<int>(top.size()) : 0;
+    if (!isValid()) return 0;
+    const int parts = static_cast<int>(top.size());
+    return Clock().Settings().showDayStrip ? parts : std::min(parts, kDayStripPart);
 }
 
 QAccessibleInterface* ClockAccessible::child(int index) const {
@@ -93,14 +96,14 @@ QAccessibleInterface* ClockAccessible::child(int index) const {
 }
 
 int ClockAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const auto found = std::find(top.begin(), top.end(), child);
-    return found == top.end() || !isValid() ? -1 : static_cast<int>(found - top.begin());
+    const auto shown = top.begin() + childCount();
+    const auto found = std::find(top.begin(), shown, child);
+    return found == shown ? -1 : static_cast<int>(found - top.begin());
 }
 
 QAccessibleInterface* ClockAccessible::childAt(int x, int y) const {
-    if (!isValid()) return nullptr;
-    for (ClockPart* part : top) {
-        if (part->rect().contains(x, y)) return part;
+    for (int i = 0; i < childCount(); ++i) {
+        if (top[i]->rect().contains(x, y)) return top[i];
     }
     return nullptr;
 }

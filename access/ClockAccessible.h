@@ -69,7 +69,7 @@ class ClockAccessible : public QAccessibleWidget {
 
     ClockAccessHost& host;
     bool detached = false;
-    std::vector<ClockPart*> top;      // city 0, city 1, calendar, planner
+    std::vector<ClockPart*> top;      // city 0, city 1, calendar, planner, day strip
     std::vector<ClockPart*> all;      // every part, each before its children
     std::vector<ClockPart*> figures;  // owned, like every part, by Qt's accessibility cache
     // The parts' ids in the cache. Deleting by id is safe also where the cache went first

@@ -308,6 +308,19 @@ class PlannerPart : public ClockPart {
     QString Name() const override { return Tr("event planner"); }
 };
 
+// The day strip: the shown day, then a row in words for each city.
+class DayStripPart : public ClockPart {
+  public:
+    DayStripPart(ClockAccessible& root, QAccessibleInterface* parent)
+        : ClockPart(root, parent, layout::kDayStripBand) {}
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QString Name() const override {
+        if (!root.Clock().Settings().showDayStrip) return QString();
+        return Tr("day strip, %1")
+            .arg(SpokenDate(BreakDownUtc(root.Clock().Strip().DayReading().local)));
+    }
+};
+
 class Builder {
   public:
     explicit Builder(ClockAccessible& root) : root(root) {}
@@ -372,6 +385,17 @@ ClockParts BuildClockParts(ClockAccessible& root) {
         for (int i = 0; i < figures; ++i, ++figure) {
             b.parts.figures.push_back(b.Add<FigurePart>(planner, figure));
         }
+    }
+    ClockPart* strip = b.Add<DayStripPart>(nullptr);
+    for (int city = 0; city < 2; ++city) {
+        const CanvasRect row{0, layout::kDayStripRowTop[city], layout::kDayStripBand.width,
+                             layout::kDayStripRowHeight};
+        b.Add<TextPart>(
+            strip, row, [city](const ClockAccessible& r) { return r.CityName(city); },
+            [city](const ClockAccessible& r) {
+                if (!r.Clock().Settings().showDayStrip) return QString();
+                return SpokenDayStripRow(r.CityName(city), r.Clock().Strip(), city);
+            });
     }
     return b.parts;
 }

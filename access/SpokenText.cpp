@@ -69,3 +69,36 @@ QString SpokenSpan(const QString& label, const SpanParts& span) {
     if (negative) amount = Tr("minus %1").arg(amount);
     return QStringLiteral("%1: %2").arg(label, amount);
 }
+
+namespace {
+
+QString SpokenMinute(std::int32_t minuteOfDay) {
+    const int hour = minuteOfDay / 60, minute = minuteOfDay % 60;
+    return minute == 0 ? QString::number(hour)
+                       : QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
+}
+
+QString SpokenSpans(const std::vector<DayStrip::Span>& spans) {
+    QStringList runs;
+    for (const DayStrip::Span& s : spans) {
+        runs << QCoreApplication::translate("SpokenText", "%1 to %2")
+                    .arg(SpokenMinute(s.from), SpokenMinute(s.to));
+    }
+    return runs.join(QCoreApplication::translate("SpokenText", " and "));
+}
+
+}  // namespace
+
+QString SpokenDayStripRow(const QString& city, const DayStrip& strip, int row) {
+    const std::vector<DayStrip::Span> work = strip.WorkSpans(row);
+    const std::vector<DayStrip::Span> both = strip.BothAtWorkSpans(row);
+    const QString working =
+        work.empty()
+            ? QCoreApplication::translate("SpokenText", "not working")
+            : QCoreApplication::translate("SpokenText", "working %1").arg(SpokenSpans(work));
+    const QString together =
+        both.empty()
+            ? QCoreApplication::translate("SpokenText", "no hours both at work")
+            : QCoreApplication::translate("SpokenText", "both at work %1").arg(SpokenSpans(both));
+    return QCoreApplication::translate("SpokenText", "%1: %2, %3").arg(city, working, together);
+}

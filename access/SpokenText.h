@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "bands/DayStrip.h"
 #include "bands/Planner.h"
 #include "core/CityTime.h"
 #include "core/TimeValue.h"
@@ -21,3 +22,6 @@ QString SpokenCityTime(const QString& city, const BrokenDownTime& t);
 QString SpokenEvent(const QString& city, const BrokenDownTime& start, const BrokenDownTime& end);
 // "duration: 1 day, 2 hours and 5 minutes", "rest time: minus 3 minutes"
 QString SpokenSpan(const QString& label, const SpanParts& span);
+// A day strip row: "Veldor: working 9 to 17, both at work 9 to 10"; a run past a column's
+// quarter hour says its minutes ("13:45 to 17").
+QString SpokenDayStripRow(const QString& city, const DayStrip& strip, int row);

@@ -107,4 +107,36 @@ constexpr CanvasRect PlannerFigureRect(int index) {
             kPlannerFigureHeight};
 }
 
+// The day strip, when it is on, below the planner's input rows: a header line with the shown
+// day, then a row per city (the hour, under it the weekday mark of a column whose date is not
+// the first city's, the minutes where the city's clock is not on the hour, the shade of the hour
+// and the event's bar), with the hours when both are at work marked between the rows. Columns are
+// an hour each, kDayStripPitch apart from kDayStripColumnsLeft.
+inline constexpr CanvasRect kDayStripBand{0, 260, 440, 88};
+inline constexpr int kDayStripHeaderTop = 261;
+inline constexpr int kDayStripColumnsLeft = 36;
+inline constexpr int kDayStripPitch = 15;
+inline constexpr int kDayStripCellWidth = 14;
+inline constexpr int kDayStripRowTop[2] = {273, 312};
+inline constexpr int kDayStripRowHeight = 33;
+// Offsets inside a row.
+inline constexpr int kDayStripHourTop = 0;
+inline constexpr int kDayStripMarkTop = 11;  // 2 pixels
+inline constexpr int kDayStripMinuteTop = 13;
+inline constexpr int kDayStripShadeTop = 22;  // 8 pixels
+inline constexpr int kDayStripShadeHeight = 8;
+inline constexpr int kDayStripEventTop = 30;  // 3 pixels
+inline constexpr int kDayStripBothTop = 307;  // 4 pixels, between the rows
+inline constexpr int kDayStripBothHeight = 4;
+
+// The x of a column's left edge; the column under x, -1 when none.
+constexpr int DayStripColumnLeft(int column) {
+    return kDayStripColumnsLeft + column * kDayStripPitch;
+}
+constexpr int DayStripColumnAt(int x, int columns) {
+    if (x < kDayStripColumnsLeft) return -1;
+    const int column = (x - kDayStripColumnsLeft) / kDayStripPitch;
+    return column < columns ? column : -1;
+}
+
 }  // namespace layout

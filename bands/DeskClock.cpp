@@ -47,6 +47,7 @@ void DeskClock::Start() {
     PaintClockBand(now.seconds);
     RefreshCalendar(now, false);  // paints: nothing is remembered as shown
     PaintPlanner();               // not recomputed: the loaded moments show from the next minute on
+    PaintDayStrip(now.seconds, true);
     started = true;
 }
 
@@ -86,9 +87,11 @@ void DeskClock::RepaintBands(Scope scope, ClockReading now) {
     const WeekCalendar::Change change = RefreshCalendar(now, scope == Scope::RealTime);
     planner.Recompute(now.seconds);
     PaintPlanner();
+    PaintDayStrip(now.seconds, scope != Scope::Minute);
     if (scope == Scope::Minute && change == WeekCalendar::Change::None) {
         window.Copy(layout::kClockRowsCopy);
         window.Copy(layout::kPlannerRowsCopy);
+        if (settings.showDayStrip) window.Copy(layout::kDayStripBand);
     } else {
         window.Copy(layout::kFullCopy);
     }
@@ -97,6 +100,54 @@ void DeskClock::RepaintBands(Scope scope, ClockReading now) {
     } else {
         UpdateTitle(now.seconds);
     }
+}
+
+void DeskClock::PaintPlanner() {
+    plannerPainter.Paint(canvas, planner, settings);
+}
+
+// A minute's repaint paints the strip only when something on it changed; every other
+// repaint paints it whole.
+void DeskClock::PaintDayStrip(TimeValue now, bool force) {
+    if (settings.showDayStrip) {
+        const bool changed = dayStrip.Recompute(settings, planner, now);
+        if (changed || force || !dayStripPainted) dayStripPainter.Paint(canvas, dayStrip, settings);
+        dayStripPainted = true;
+    } else if (dayStripPainted) {
+        DayStripPainter::Clear(canvas);
+        dayStripPainted = false;
+    }
+}
+
+// After the event moved: the strip repainted and copied with the planner.
+void DeskClock::CopyPlannerAndStrip(TimeValue now) {
+    PaintPlanner();
+    window.Copy(layout::kPlannerCopy);
+    if (!settings.showDayStrip) return;
+    PaintDayStrip(now, true);
+    window.Copy(layout::kDayStripBand);
+}
+
+bool DeskClock::PressDayStrip(int x) {
+    if (!started || !settings.showDayStrip) return false;
+    const int column = layout::DayStripColumnAt(x, dayStrip.ColumnCount());
+    if (column < 0) return false;
+    const TimeValue start = dayStrip.ColumnStart(column);
+    const std::int64_t duration = planner.End() - planner.Start();
+    // Kept where the planner's own steps may take the event.
+    constexpr TimeValue kLast = 32535215999;  // 3000-12-31 23:59:59 UTC
+    if (start < 0 || start > kLast || start + duration < 0 || start + duration > kLast) {
+        return false;
+    }
+    SetPlannerEvent(start, start + duration, EventSave::Countdown);
+    return true;
+}
+
+void DeskClock::ScrollDayStrip(int days) {
+    if (!started || !settings.showDayStrip) return;
+    dayStrip.ScrollDays(settings, days);
+    PaintDayStrip(ReadClock().seconds, true);
+    window.Copy(layout::kDayStripBand);
 }
 
 WeekCalendar::Change DeskClock::RefreshCalendar(ClockReading now, bool force) {
@@ -125,16 +176,16 @@ void DeskClock::ScrollCalendar(Scroll scroll) {
 }
 
 bool DeskClock::PressPlanner(int x, int y, int stepSign) {
-    if (!started || !planner.Press(x, y, stepSign, ReadClock().seconds)) return false;
-    PaintPlanner();
-    window.Copy(layout::kPlannerCopy);
+    const TimeValue now = ReadClock().seconds;
+    if (!started || !planner.Press(x, y, stepSign, now)) return false;
+    CopyPlannerAndStrip(now);
     return true;
 }
 
 bool DeskClock::RepeatPlanner(int x, int y) {
-    if (!started || !planner.RepeatTick(x, y, ReadClock().seconds)) return false;
-    PaintPlanner();
-    window.Copy(layout::kPlannerCopy);
+    const TimeValue now = ReadClock().seconds;
+    if (!started || !planner.RepeatTick(x, y, now)) return false;
+    CopyPlannerAndStrip(now);
     return true;
 }
 
@@ -149,8 +200,7 @@ void DeskClock::SetPlannerEvent(TimeValue start, TimeValue end, EventSave save) 
     if (!started) return;
     const ClockReading now = ReadClock();
     planner.Recompute(now.seconds);
-    PaintPlanner();
-    window.Copy(layout::kPlannerCopy);
+    CopyPlannerAndStrip(now.seconds);
     reminder.Check(planner, settings, now.seconds);
 }
 

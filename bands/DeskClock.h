@@ -8,6 +8,8 @@
 #include "bands/BandLayout.h"
 #include "bands/ClockBand.h"
 #include "bands/ClockBandPainter.h"
+#include "bands/DayStrip.h"
+#include "bands/DayStripPainter.h"
 #include "bands/Planner.h"
 #include "bands/PlannerPainter.h"
 #include "bands/Reminder.h"
@@ -72,6 +74,12 @@ class DeskClock {
     // figure's edit is, after the countdown; Now: written at once.
     enum class EventSave { Countdown, Now };
     void SetPlannerEvent(TimeValue start, TimeValue end, EventSave save);
+    // A left press on the day strip: the event moved to start at the pressed column's hour,
+    // its duration kept, as a planner edit; false when no column is there (or the strip is
+    // off), and then nothing changed.
+    bool PressDayStrip(int x);
+    // The wheel over the strip: the shown day moves by whole days.
+    void ScrollDayStrip(int days);
     // A pending planner edit written now (at shutdown).
     void SavePlannerIfPending() { planner.SaveIfPending(); }
     // A record of the given kind, when recording is on.
@@ -89,6 +97,7 @@ class DeskClock {
     const WeekCalendar& Calendar() const { return calendar; }
     const WeekCalendarPainter& CalendarPainter() const { return calendarPainter; }
     const Planner& EventPlanner() const { return planner; }
+    const DayStrip& Strip() const { return dayStrip; }
     Planner& EditPlanner() { return planner; }
     Reminder& EventReminder() { return reminder; }
     const RecordLog& Log() const { return log; }
@@ -101,7 +110,10 @@ class DeskClock {
     void RepaintBands(Scope scope, ClockReading now);
     WeekCalendar::Change RefreshCalendar(ClockReading now, bool force);
     void PaintClockBand(TimeValue now);
-    void PaintPlanner() { plannerPainter.Paint(canvas, planner, settings); }
+    // The planner band, and the day strip when it is on (it shows the event too).
+    void PaintPlanner();
+    void PaintDayStrip(TimeValue now, bool force);
+    void CopyPlannerAndStrip(TimeValue now);
     void ResolveZones();
 
     // The UTC fields at the previous tick; -100 before the first.
@@ -128,6 +140,9 @@ class DeskClock {
     Planner planner{settings};
     PlannerPainter plannerPainter;
     Reminder reminder;
+    DayStrip dayStrip;
+    DayStripPainter dayStripPainter;
+    bool dayStripPainted = false;  // the canvas shows the strip, so switching it off clears it
     RecordLog log;
     Seen seen;
     ClockReading lastTick;  // the previous tick's reading, once ticked

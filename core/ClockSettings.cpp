@@ -105,7 +105,28 @@ void NoteIgnoredText(std::FILE* f, char (&text)[256]) {
     if (position >= 0) std::fseek(f, position, SEEK_SET);
 }
 
+// The working-hours token after the offsets and the zone, when the next word on the line is
+// one; any other word is left unread for NoteIgnoredText, so a malformed token is named once.
+void ReadWorkingHours(std::FILE* f, WorkingHours& hours) {
+    const long position = std::ftell(f);
+    int c;
+    while (IsBlank(c = std::fgetc(f))) {
+    }
+    std::string word;
+    for (; c != EOF && !std::isspace(c) && c != '"' && word.size() < 64; c = std::fgetc(f)) {
+        word += static_cast<char>(c);
+    }
+    if (c != EOF) std::ungetc(c, f);
+    const bool whole = c == EOF || std::isspace(c) || c == '"';
+    if (whole && ParseWorkingHours(word, hours)) {
+        hours.written = true;
+    } else if (position >= 0) {
+        std::fseek(f, position, SEEK_SET);
+    }
+}
+
 void ReadCity(std::FILE* f, CityZone& city) {
+    city.workingHours = WorkingHours();
     SkipToQuote(f, 256);
     ReadQuoted(f, city.name, sizeof city.name);
     SkipToQuote(f, 256);
@@ -114,7 +135,15 @@ void ReadCity(std::FILE* f, CityZone& city) {
     if (std::fscanf(f, "%lf", &value) == 1) city.standardOffsetHours = value;
     if (std::fscanf(f, "%lf", &value) == 1) {
         city.dstOffsetHours = value;
-        ReadZoneField(f, city.zoneId);  // no zone field without both offsets
+        // No zone field without both offsets. A zone id never starts with a digit: such a
+        // word is the working hours of a city without a zone.
+        const long beforeZone = std::ftell(f);
+        ReadZoneField(f, city.zoneId);
+        if (std::isdigit(static_cast<unsigned char>(city.zoneId[0])) && beforeZone >= 0) {
+            city.zoneId[0] = '\0';
+            std::fseek(f, beforeZone, SEEK_SET);
+        }
+        ReadWorkingHours(f, city.workingHours);
     }
     NoteIgnoredText(f, city.ignoredText);
 }
@@ -154,6 +183,22 @@ bool ReadOptions(std::FILE* f, ClockSettings& s) {
     return clean;
 }
 
+// The optional sixth field of the options line, the day strip's switch: read only when it
+// stands on that line, so a file without it never has a city's text taken for it.
+void ReadDayStripField(std::FILE* f, ClockSettings& s) {
+    int c;
+    while (IsBlank(c = std::fgetc(f))) {
+    }
+    int value = 0;
+    bool found = false;
+    for (; c != EOF && std::isdigit(c); c = std::fgetc(f)) {
+        found = true;
+        value = std::min(value * 10 + (c - '0'), 100);
+    }
+    if (c != EOF) std::ungetc(c, f);
+    s.showDayStrip = found && value == 1;
+}
+
 // The whole line whatever the values: an offset of 1e300 takes 302 characters, inf and nan
 // their names.
 std::string CityLine(const CityZone& city) {
@@ -167,10 +212,111 @@ std::string CityLine(const CityZone& city) {
                    std::max(0, 4 - shortLength), "", city.standardOffsetHours, city.dstOffsetHours);
     const std::size_t zoneLength = strnlen(city.zoneId, sizeof city.zoneId - 1);
     if (zoneLength > 0) text += "  " + std::string(city.zoneId, zoneLength);
+    if (city.workingHours.written) text += "  " + WorkingHoursToken(city.workingHours);
     return text + "\n";
 }
 
+constexpr const char* kDayTokens[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+
+// "H" or "H:MM", hours 0 to 24 (24 only as 24:00); consumes what it reads.
+bool ParseClockTime(std::string_view& text, std::int32_t& minutes) {
+    int hour = 0, digits = 0;
+    while (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && digits < 2) {
+        hour = hour * 10 + (text[0] - '0');
+        text.remove_prefix(1);
+        ++digits;
+    }
+    if (digits == 0 || hour > 24) return false;
+    int minute = 0;
+    if (!text.empty() && text[0] == ':') {
+        if (text.size() < 3 || !std::isdigit(static_cast<unsigned char>(text[1])) ||
+            !std::isdigit(static_cast<unsigned char>(text[2])))
+            return false;
+        minute = (text[1] - '0') * 10 + (text[2] - '0');
+        text.remove_prefix(3);
+    }
+    if (minute > 59 || (hour == 24 && minute != 0)) return false;
+    minutes = hour * 60 + minute;
+    return true;
+}
+
+int ParseDay(std::string_view& text) {
+    if (text.size() < 2) return -1;
+    for (int d = 0; d < 7; ++d) {
+        if (std::tolower(static_cast<unsigned char>(text[0])) == std::tolower(kDayTokens[d][0]) &&
+            std::tolower(static_cast<unsigned char>(text[1])) == kDayTokens[d][1]) {
+            text.remove_prefix(2);
+            return d;
+        }
+    }
+    return -1;
+}
+
+// A comma list of days and day ranges; a range runs forward through the week, past Saturday.
+bool ParseDays(std::string_view text, std::uint8_t& days) {
+    std::uint8_t mask = 0;
+    for (;;) {
+        const int from = ParseDay(text);
+        if (from < 0) return false;
+        int to = from;
+        if (!text.empty() && text[0] == '-') {
+            text.remove_prefix(1);
+            to = ParseDay(text);
+            if (to < 0) return false;
+        }
+        for (int d = from;; d = (d + 1) % 7) {
+            mask |= static_cast<std::uint8_t>(1 << d);
+            if (d == to) break;
+        }
+        if (text.empty()) break;
+        if (text[0] != ',') return false;
+        text.remove_prefix(1);
+    }
+    days = mask;
+    return true;
+}
+
+std::string ClockTimeText(std::int32_t minutes, bool withMinutes) {
+    return withMinutes ? FormatText("%d:%02d", minutes / 60, minutes % 60)
+                       : FormatText("%d", minutes / 60);
+}
+
 }  // namespace
+
+bool ParseWorkingHours(std::string_view text, WorkingHours& hours) {
+    WorkingHours read = hours;
+    if (!ParseClockTime(text, read.startMinute) || text.empty() || text[0] != '-') return false;
+    text.remove_prefix(1);
+    if (!ParseClockTime(text, read.endMinute)) return false;
+    if (read.endMinute <= read.startMinute) return false;
+    read.days = WorkingHours::kMondayToFriday;
+    if (!text.empty()) {
+        if (text[0] != '/' || !ParseDays(text.substr(1), read.days)) return false;
+    }
+    hours = read;
+    return true;
+}
+
+std::string WorkingHoursToken(const WorkingHours& hours) {
+    const bool withMinutes = hours.startMinute % 60 != 0 || hours.endMinute % 60 != 0;
+    std::string text = ClockTimeText(hours.startMinute, withMinutes) + "-" +
+                       ClockTimeText(hours.endMinute, withMinutes);
+    if (hours.days == WorkingHours::kMondayToFriday) return text;
+    if (hours.days == 0x7f) return text + "/Mo-Su";
+    // Runs of days round the week, each from a day whose day before is free, listed from the
+    // one that starts nearest after Sunday: "Su-Th" and "Fr-Mo" stay one run each.
+    std::string list;
+    for (int i = 0; i < 7; ++i) {
+        const int from = (i + 1) % 7;  // Monday first
+        if (!hours.IsWorkingDay(from) || hours.IsWorkingDay((from + 6) % 7)) continue;
+        int to = from;
+        while (hours.IsWorkingDay((to + 1) % 7)) to = (to + 1) % 7;
+        if (!list.empty()) list += ",";
+        list += kDayTokens[from];
+        if (to != from) list += std::string("-") + kDayTokens[to];
+    }
+    return text + "/" + (list.empty() ? std::string("Mo-Fr") : list);
+}
 
 bool LoadSettings(ClockSettings& s) {
     const ClassicLocale classic;  // "1.22" and "5.75" read with a dot whatever the user's locale
@@ -196,6 +342,7 @@ bool LoadSettings(ClockSettings& s) {
         clean = false;
     }
     clean = ReadOptions(f, s) && clean;
+    ReadDayStripField(f, s);
     ReadCity(f, s.city[0]);
     ReadCity(f, s.city[1]);
     std::fclose(f);
@@ -203,10 +350,11 @@ bool LoadSettings(ClockSettings& s) {
 }
 
 bool SaveSettings(const ClockSettings& s, std::string* failedName) {
-    const std::string head = FormatText("%6.2lf\n%s  %s  %s  %d  %d  \n", kFileFormatVersion,
-                                        s.realTimeMode ? "REALTIME" : "NORMAL",
-                                        s.showCounters ? "1" : "0", s.recordEnabled ? "1" : "0",
-                                        s.recordIntervalMs / 1000, s.recordSizeLimit / 1024);
+    std::string head = FormatText("%6.2lf\n%s  %s  %s  %d  %d  \n", kFileFormatVersion,
+                                  s.realTimeMode ? "REALTIME" : "NORMAL",
+                                  s.showCounters ? "1" : "0", s.recordEnabled ? "1" : "0",
+                                  s.recordIntervalMs / 1000, s.recordSizeLimit / 1024);
+    if (s.showDayStrip) head.insert(head.size() - 1, "1  ");
     // Replaced in one step, so a failed write (a full disk) keeps the file as it was.
     return ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]),
                                failedName);

@@ -17,6 +17,31 @@ struct DayNames {
 
 class ZoneRules;
 
+// A city's working hours: from startMinute up to endMinute of the local day on the days whose
+// bit is set. Kept on the city's line as a token such as "9-17", "8:30-17:00" or "9-17/Su-Th"
+// (days only when they are not Monday to Friday).
+struct WorkingHours {
+    static constexpr std::uint8_t kMondayToFriday = 0x3e;
+
+    std::int32_t startMinute = 9 * 60;    // [0, 1439], minutes after local midnight
+    std::int32_t endMinute = 17 * 60;     // [startMinute + 1, 1440]
+    std::uint8_t days = kMondayToFriday;  // bit w for weekday w, 0 = Sunday
+    // The city's line carries the token; a line without one is written back without it.
+    bool written = false;
+
+    bool IsWorkingDay(int weekday) const { return (days >> weekday) & 1; }
+    bool operator==(const WorkingHours&) const = default;
+};
+
+// Reads a working-hours token: "H[:MM]-H[:MM]" optionally followed by "/" and a comma list of
+// two-letter English weekdays or ranges of them ("Mo-Fr", "Su,Tu", "Fr-Mo" runs over the
+// weekend). Hours 0 to 24, the end after the start. False, with hours untouched, when the
+// text is no such token.
+bool ParseWorkingHours(std::string_view text, WorkingHours& hours);
+// The token for the hours: minutes shown when either bound has them, days when they are not
+// Monday to Friday.
+std::string WorkingHoursToken(const WorkingHours& hours);
+
 struct CityZone {
     char name[256] = {};      // at most 255 bytes
     char shortName[16] = {};  // at most 15 bytes
@@ -32,6 +57,7 @@ struct CityZone {
     // where an offset should be), as found up to the line end or the next city's quote, at
     // most 255 bytes; empty: none. Ignored, and never written to the file.
     char ignoredText[256] = {};
+    WorkingHours workingHours;
 };
 
 struct ClockSettings {
@@ -44,6 +70,9 @@ struct ClockSettings {
     std::int32_t recordIntervalMs = 600000;
     std::int32_t recordSizeLimit = 131072;  // bytes
     bool showCounters = false;  // diagnostic paint counters in the clock and calendar bands
+    // The day strip below the planner; an optional sixth field of the options line, written
+    // only when on, so a file without it is what it always was.
+    bool showDayStrip = false;
     DayNames dayNames;
 };
 

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -187,6 +188,7 @@ QWidget* SettingsDialog::MakeCity(int c, const ClockSettings& from) {
     AddNames(c, who, column);
     AddZonePicker(c, who, column);
     AddFixedOffsets(c, who, from.city[c], box, column);
+    AddWorkingHours(c, who, from.city[c], column);
     ConnectCity(c);
     return box;
 }
@@ -278,6 +280,74 @@ void SettingsDialog::AddFixedOffsets(int c, const QString& who, const CityZone& 
     column->addWidget(city.localTime);
 }
 
+// The hours the day strip shades as the city's working hours: from, to (0:00 for the end of
+// the day) and the working days, Monday first.
+void SettingsDialog::AddWorkingHours(int c, const QString& who, const CityZone& loadedCity,
+                                     QVBoxLayout* column) {
+    City& city = cities[c];
+    const QString n = QString::number(c);
+    const WorkingHours& hours = loadedCity.workingHours;
+    city.hoursWritten = hours.written;
+    auto makeTime = [&](const char* name, int minutes) {
+        auto* edit = new QTimeEdit(QTime((minutes / 60) % 24, minutes % 60));
+        edit->setObjectName(name + n);
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+        return edit;
+    };
+    city.workStart = makeTime("workStart", hours.startMinute);
+    city.workEnd = makeTime("workEnd", hours.endMinute);
+    auto* times = new QHBoxLayout;
+    times->addWidget(Label(tr("Wor&king hours:"), city.workStart, who + tr(" working hours from")));
+    times->addWidget(city.workStart, 1);
+    times->addWidget(Label(tr("to"), city.workEnd, who + tr(" working hours to")));
+    times->addWidget(city.workEnd, 1);
+    column->addLayout(times);
+    auto* days = new QHBoxLayout;
+    days->setSpacing(2);
+    for (int i = 0; i < 7; ++i) {
+        const int weekday = (i + 1) % 7;  // Monday first
+        const int qtDay = weekday == 0 ? 7 : weekday;
+        auto* box = new QCheckBox(QLocale().dayName(qtDay, QLocale::ShortFormat));
+        box->setObjectName(QStringLiteral("workDay%1_%2").arg(c).arg(weekday));
+        box->setAccessibleName(who + tr(" works on %1").arg(QLocale().dayName(qtDay)));
+        box->setChecked(hours.IsWorkingDay(weekday));
+        city.workDays[weekday] = box;
+        days->addWidget(box);
+    }
+    days->addStretch(1);
+    column->addLayout(days);
+    city.workError = new QLabel;
+    city.workError->setObjectName("workError" + n);
+    column->addWidget(city.workError);
+    connect(city.workStart, &QTimeEdit::timeChanged, this, &SettingsDialog::Validate);
+    connect(city.workEnd, &QTimeEdit::timeChanged, this, &SettingsDialog::Validate);
+    for (QCheckBox* box : city.workDays) {
+        connect(box, &QCheckBox::toggled, this, &SettingsDialog::Validate);
+    }
+}
+
+WorkingHours SettingsDialog::HoursEntered(const City& city) const {
+    WorkingHours hours;
+    const QTime from = city.workStart->time(), to = city.workEnd->time();
+    hours.startMinute = from.hour() * 60 + from.minute();
+    hours.endMinute = to.hour() * 60 + to.minute();
+    if (hours.endMinute == 0) hours.endMinute = 24 * 60;
+    hours.days = 0;
+    for (int d = 0; d < 7; ++d) {
+        if (city.workDays[d]->isChecked()) hours.days |= static_cast<std::uint8_t>(1 << d);
+    }
+    // A line that had no hours gets them only when they differ from the defaults.
+    hours.written = city.hoursWritten || !(hours == WorkingHours());
+    return hours;
+}
+
+QString SettingsDialog::HoursProblem(const City& city) const {
+    const WorkingHours hours = HoursEntered(city);
+    if (hours.endMinute <= hours.startMinute) return tr("working hours must end after they start");
+    if (hours.days == 0) return tr("choose at least one working day");
+    return {};
+}
+
 void SettingsDialog::ConnectCity(int c) {
     const City& city = cities[c];
     connect(city.name, &QLineEdit::textChanged, this, &SettingsDialog::Validate);
@@ -319,6 +389,10 @@ QWidget* SettingsDialog::MakeOptions(const ClockSettings& from) {
     record->setObjectName("record");
     record->setChecked(from.recordEnabled);
     grid->addWidget(record, 2, 0);
+    dayStrip = new QCheckBox(tr("Show the &day strip"));
+    dayStrip->setObjectName("dayStrip");
+    dayStrip->setChecked(from.showDayStrip);
+    grid->addWidget(dayStrip, 3, 0);
     auto* numbers = new QFormLayout;
     interval = new QSpinBox;
     interval->setObjectName("interval");
@@ -335,7 +409,7 @@ QWidget* SettingsDialog::MakeOptions(const ClockSettings& from) {
     numbers->addRow(
         Label(tr("Log size &limit:"), sizeLimit, tr("Record log size limit in kilobytes")),
         sizeLimit);
-    grid->addLayout(numbers, 0, 1, 3, 1);
+    grid->addLayout(numbers, 0, 1, 4, 1);
     grid->setColumnStretch(1, 1);
     return box;
 }
@@ -343,11 +417,12 @@ QWidget* SettingsDialog::MakeOptions(const ClockSettings& from) {
 void SettingsDialog::SetTabOrder() {
     std::vector<QWidget*> order;
     for (const City& city : cities) {
-        order.insert(order.end(),
-                     {city.name, city.shortName, city.zoneMode, city.search, city.zones,
-                      city.fixedMode, city.standardOffset, city.dstOffset});
+        order.insert(order.end(), {city.name, city.shortName, city.zoneMode, city.search,
+                                   city.zones, city.fixedMode, city.standardOffset, city.dstOffset,
+                                   city.workStart, city.workEnd});
+        for (int i = 0; i < 7; ++i) order.push_back(city.workDays[(i + 1) % 7]);
     }
-    order.insert(order.end(), {realTime, counters, record, interval, sizeLimit,
+    order.insert(order.end(), {realTime, counters, record, dayStrip, interval, sizeLimit,
                                buttons->button(QDialogButtonBox::Ok),
                                buttons->button(QDialogButtonBox::Cancel)});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
@@ -457,7 +532,8 @@ bool SettingsDialog::ZoneValid(const City& city) const {
 bool SettingsDialog::AllValid() const {
     return std::all_of(std::begin(cities), std::end(cities), [this](const City& city) {
         return NameProblem(NameBytes(city), kMaxNameBytes).isEmpty() &&
-               NameProblem(ShortNameBytes(city), kMaxShortNameBytes).isEmpty() && ZoneValid(city);
+               NameProblem(ShortNameBytes(city), kMaxShortNameBytes).isEmpty() && ZoneValid(city) &&
+               HoursProblem(city).isEmpty();
     });
 }
 
@@ -483,6 +559,7 @@ void SettingsDialog::Validate() {
             }
         }
         city.zoneStatus->setText(status);
+        if (city.workError) city.workError->setText(HoursProblem(city));
     }
     if (buttons) OkButton()->setEnabled(AllValid());
 }
@@ -497,6 +574,7 @@ CityZone SettingsDialog::CityEntered(const City& city) const {
     if (city.zoneMode->isChecked()) {
         CopyBytes(zone.zoneId, sizeof zone.zoneId, city.zoneId.toStdString());
     }
+    zone.workingHours = HoursEntered(city);
     return zone;
 }
 
@@ -506,6 +584,7 @@ ClockSettings SettingsDialog::Entered() const {
     s.realTimeMode = realTime->isChecked();
     s.showCounters = counters->isChecked();
     s.recordEnabled = record->isChecked();
+    s.showDayStrip = dayStrip->isChecked();
     s.recordIntervalMs = interval->value() * 1000;
     s.recordSizeLimit = sizeLimit->value() * 1024;
     return s;

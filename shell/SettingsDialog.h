@@ -22,6 +22,7 @@ class QRadioButton;
 class QScrollArea;
 class QShowEvent;
 class QSpinBox;
+class QTimeEdit;
 class QTimer;
 class QVBoxLayout;
 class ZoneFilterModel;
@@ -39,7 +40,8 @@ class ZoneListModel;
 //
 // Tests find the fields by object name: name0, shortName0, nameError0, shortNameError0,
 // zoneMode0, search0, zones0, zoneStatus0, fixedMode0, standardOffset0, dstOffset0,
-// localTime0 (0 and 1 for the two cities), realTime, counters, record, interval, sizeLimit.
+// localTime0, workStart0, workEnd0, workDay0_1 (Monday; 0 Sunday to 6 Saturday), workError0
+// (0 and 1 for the two cities), realTime, counters, record, dayStrip, interval, sizeLimit.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -73,6 +75,11 @@ class SettingsDialog : public QDialog {
         QDoubleSpinBox* standardOffset = nullptr;
         QDoubleSpinBox* dstOffset = nullptr;
         QLabel* localTime = nullptr;
+        QTimeEdit* workStart = nullptr;
+        QTimeEdit* workEnd = nullptr;  // 0:00 is the midnight that ends the day
+        QCheckBox* workDays[7] = {};   // by weekday, 0 = Sunday
+        QLabel* workError = nullptr;
+        bool hoursWritten = false;  // the file's line carries working hours
 
         // The offsets read from the file or taken from the zone chosen, and what their boxes
         // showed then: an offset left as it was is written back exactly, not as its box
@@ -99,6 +106,8 @@ class SettingsDialog : public QDialog {
     void AddZonePicker(int c, const QString& who, QVBoxLayout* column);
     void AddFixedOffsets(int c, const QString& who, const CityZone& loadedCity, QGroupBox* box,
                          QVBoxLayout* column);
+    void AddWorkingHours(int c, const QString& who, const CityZone& loadedCity,
+                         QVBoxLayout* column);
     void ConnectCity(int c);
     QWidget* MakeOptions(const ClockSettings& loaded);
     void SetTabOrder();
@@ -111,6 +120,8 @@ class SettingsDialog : public QDialog {
     std::string NameBytes(const City& city) const;
     std::string ShortNameBytes(const City& city) const;
     bool ZoneValid(const City& city) const;
+    WorkingHours HoursEntered(const City& city) const;
+    QString HoursProblem(const City& city) const;
     CityZone CityEntered(const City& city) const;
     QString SuggestedName(const QByteArray& zoneId) const;
     void FitToScreen(const QRect& room, const QSize& frame);
@@ -123,6 +134,7 @@ class SettingsDialog : public QDialog {
     QCheckBox* realTime = nullptr;
     QCheckBox* counters = nullptr;
     QCheckBox* record = nullptr;
+    QCheckBox* dayStrip = nullptr;
     QSpinBox* interval = nullptr;
     QSpinBox* sizeLimit = nullptr;
     QScrollArea* scroll = nullptr;  // the whole form but the buttons

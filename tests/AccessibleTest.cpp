@@ -452,6 +452,37 @@ TEST_F(AccessibleTest, ChangesAreToldOnceAndOnlyWhenShown) {
     EXPECT_TRUE(warnings.texts.empty());
 }
 
+// With the day strip on, the tree lists it after the planner: its day, then each city's row
+// with the hours it works and those both work, in its own hours. Off, it is not listed.
+TEST_F(AccessibleTest, DayStripRowsSayWhenBothAreAtWork) {
+    const std::string mar = std::string(kMarTesa) + "  6-20";
+    std::string settings = SettingsFile(kVeldor, mar.c_str());
+    settings.replace(settings.find("128  \n"), 6, "128  1  \n");
+    Start(settings);
+    ASSERT_EQ(Root()->childCount(), 5);
+    QAccessibleInterface* strip = Root()->child(4);
+    EXPECT_EQ(Root()->indexOfChild(strip), 4);
+    EXPECT_EQ(strip->role(), QAccessible::Grouping);
+    EXPECT_EQ(strip->text(QAccessible::Name), "day strip, Wednesday 14 March 2007");
+    ASSERT_EQ(strip->childCount(), 2);
+    EXPECT_EQ(Text(strip->child(0)), "Veldor: working 9 to 17, both at work 9 to 12");
+    // Mar Tesa's row runs from its Tuesday 8:00 to its Wednesday 8:00.
+    EXPECT_EQ(Text(strip->child(1)).toStdString(),
+              "Mar Tesa: working 8 to 20 and 6 to 8, both at work 17 to 20");
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get(), 30000));
+    const QRect row = strip->child(1)->rect();
+    ASSERT_FALSE(row.isEmpty());
+    EXPECT_EQ(Root()->childAt(row.center().x(), row.center().y()), strip);
+
+    settings.replace(settings.find("128  1  \n"), 9, "128  \n");
+    WriteFile("ORV122-setting.ini", settings);
+    ASSERT_TRUE(frame->OnFileNew());
+    EXPECT_EQ(Root()->childCount(), 4);
+    EXPECT_EQ(Root()->indexOfChild(strip), -1);
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
 // With nobody listening the view compares nothing: what changed meanwhile is told at the
 // first copy after someone listens again, once.
 TEST_F(AccessibleTest, NothingIsComparedWhileNobodyListens) {

@@ -433,6 +433,135 @@ TEST_F(SettingsFile, ExtremeAndNonFiniteOffsetsAreWrittenWhole) {
     }
 }
 
+// The day strip's switch and the working hours: a file with them reads them and a rewrite
+// keeps them byte for byte; without them the file reads as it always did.
+TEST_F(SettingsFile, DayStripFieldAndWorkingHoursRoundTrip) {
+    const std::string file =
+        "  1.22\n"
+        "NORMAL  0  0  0  128  1  \n"
+        "\"Tokyo\"                 \"TYO\"     9.0    0.0  Asia/Tokyo  8:30-17:00\n"
+        "\"New York\"              \"NYC\"    -5.0    1.0  9-20/Su-Th\n";
+    WriteFile(kSettingsFileName, file);
+    EXPECT_FALSE(LoadAndRewrite());  // the raised interval makes it write the file again
+    EXPECT_TRUE(settings.showDayStrip);
+    EXPECT_STREQ(settings.city[0].zoneId, "Asia/Tokyo");
+    EXPECT_EQ(settings.city[0].workingHours.startMinute, 8 * 60 + 30);
+    EXPECT_EQ(settings.city[0].workingHours.endMinute, 17 * 60);
+    EXPECT_EQ(settings.city[0].workingHours.days, WorkingHours::kMondayToFriday);
+    EXPECT_STREQ(settings.city[1].zoneId, "");
+    EXPECT_EQ(settings.city[1].workingHours.endMinute, 20 * 60);
+    EXPECT_EQ(settings.city[1].workingHours.days, 0x1f);  // Sunday to Thursday
+    EXPECT_STREQ(settings.city[0].ignoredText, "");
+    EXPECT_STREQ(settings.city[1].ignoredText, "");
+    std::string expected = file;
+    expected.replace(expected.find("0  0  0"), 7, "0  0  1");
+    EXPECT_EQ(File(), expected);
+    // A reload of a file without them goes back to the defaults.
+    WriteFile(kSettingsFileName, kDefaultFile);
+    EXPECT_TRUE(LoadAndRewrite());
+    EXPECT_FALSE(settings.showDayStrip);
+    EXPECT_EQ(settings.city[0].workingHours, WorkingHours());
+    EXPECT_EQ(File(), kDefaultFile);
+}
+
+struct StripFieldCase {
+    const char* name;
+    const char* optionsTail;  // after the size limit
+    bool on;
+};
+
+class StripFields : public SettingsFile, public ::testing::WithParamInterface<StripFieldCase> {};
+
+// Only a 1 on the options line itself switches the strip on; the city line after an options
+// line without the field is never read for it.
+TEST_P(StripFields, SwitchTheStrip) {
+    const StripFieldCase& c = GetParam();
+    WriteFile(kSettingsFileName,
+              std::string("  1.22\nNORMAL  0  0  600  128") + c.optionsTail +
+                  "\n1 \"Veldor\" \"Ve\" 9.0 0.0\n\"Mar Tesa\" \"MT\" -8.0 1.0\n");
+    EXPECT_TRUE(LoadSettings(settings));
+    EXPECT_EQ(settings.showDayStrip, c.on);
+    EXPECT_STREQ(settings.city[0].name, "Veldor");
+    EXPECT_STREQ(settings.city[1].shortName, "MT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StripFields,
+                         ::testing::Values(StripFieldCase{"Absent", "  ", false},
+                                           StripFieldCase{"One", "  1  ", true},
+                                           StripFieldCase{"Zero", "  0", false},
+                                           StripFieldCase{"Two", "  2  ", false},
+                                           StripFieldCase{"NotANumber", "  x", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HoursCase {
+    const char* name;
+    const char* token;
+    bool valid;
+    int start = 0, end = 0, days = 0;
+    const char* written = "";  // the token a rewrite writes
+};
+
+class HoursTokens : public ::testing::TestWithParam<HoursCase> {};
+
+TEST_P(HoursTokens, ParseAndWriteBack) {
+    const HoursCase& c = GetParam();
+    WorkingHours hours;
+    hours.startMinute = 1;  // untouched by a token that is not one
+    ASSERT_EQ(ParseWorkingHours(c.token, hours), c.valid);
+    if (!c.valid) {
+        EXPECT_EQ(hours.startMinute, 1);
+        return;
+    }
+    EXPECT_EQ(hours.startMinute, c.start);
+    EXPECT_EQ(hours.endMinute, c.end);
+    EXPECT_EQ(hours.days, c.days);
+    EXPECT_EQ(WorkingHoursToken(hours), c.written);
+}
+
+constexpr int kWeek = 0x7f;
+constexpr int kMoFr = WorkingHours::kMondayToFriday;
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, HoursTokens,
+    ::testing::Values(
+        HoursCase{"WholeHours", "9-17", true, 540, 1020, kMoFr, "9-17"},
+        HoursCase{"Minutes", "8:30-17:00", true, 510, 1020, kMoFr, "8:30-17:00"},
+        HoursCase{"WholeDay", "0-24", true, 0, 1440, kMoFr, "0-24"},
+        HoursCase{"DaysGiven", "9-17/Mo-Fr", true, 540, 1020, kMoFr, "9-17"},
+        HoursCase{"SundayToThursday", "7-15/Su-Th", true, 420, 900, 0x1f, "7-15/Su-Th"},
+        HoursCase{"RangeOverTheWeekend", "10-14/Fr-Mo", true, 600, 840, 0x63, "10-14/Fr-Mo"},
+        HoursCase{"List", "9-12/mo,WE,Fr", true, 540, 720, 0x2a, "9-12/Mo,We,Fr"},
+        HoursCase{"Weekend", "10-16/Sa,Su", true, 600, 960, 0x41, "10-16/Sa-Su"},
+        HoursCase{"EveryDay", "6-22/Mo-Su", true, 360, 1320, kWeek, "6-22/Mo-Su"},
+        HoursCase{"HourPastMidnight", "9-25", false}, HoursCase{"EndBeforeStart", "17-9", false},
+        HoursCase{"Empty", "9-9", false}, HoursCase{"MinutesOutOfRange", "9:60-17", false},
+        HoursCase{"OneMinuteDigit", "9:5-17", false},
+        HoursCase{"PastMidnightMinutes", "9-24:30", false}, HoursCase{"NoEnd", "9-", false},
+        HoursCase{"UnknownDay", "9-17/Mo-Xx", false}, HoursCase{"TrailingComma", "9-17/Mo,", false},
+        HoursCase{"TrailingText", "9-17x", false}, HoursCase{"Word", "nine-five", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A malformed token keeps the line working: the zone and offsets are read, the token is the
+// line's ignored text (so it is named once per load), the hours stay the defaults, and a
+// rewrite drops it.
+TEST_F(SettingsFile, MalformedHoursAreIgnoredText) {
+    WriteFile(kSettingsFileName,
+              "  1.22\nNORMAL  0  0  0  128  \n\"London\" \"Lo\" 0.0 1.0 Europe/London 9-25\n"
+              "\"Oslo\" \"Os\" 1.0 1.0 8-16x\n");
+    EXPECT_FALSE(LoadAndRewrite());
+    EXPECT_STREQ(settings.city[0].zoneId, "Europe/London");
+    EXPECT_STREQ(settings.city[0].ignoredText, "9-25");
+    EXPECT_STREQ(settings.city[1].zoneId, "");
+    EXPECT_STREQ(settings.city[1].ignoredText, "8-16x");
+    EXPECT_EQ(settings.city[0].workingHours, WorkingHours());
+    EXPECT_EQ(IgnoredTextWarning(settings.city[0]),
+              "the text \"9-25\" on the line of \"Lo\" is not understood and is ignored");
+    const std::vector<std::string> lines = Lines(File());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].substr(lines[2].size() - 15), "  Europe/London");
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 5), "  1.0");
+}
+
 TEST(InitDayNames, FillsTheTable) {
     ClockSettings settings;
     EXPECT_STREQ(settings.dayNames[0], "") << "empty until filled";

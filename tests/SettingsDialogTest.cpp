@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -283,6 +284,42 @@ TEST_F(SettingsDialogTest, ShowsTheFileAsEditedAndWritesItBackByteForByte) {
               "\"Kathmandu\"             \"Kt\"      5.8    0.0\n");
 }
 
+// The day strip's switch and each city's working hours: shown from the file, kept as they
+// were when untouched, written as tokens when changed; hours that end before they start or
+// no working day keep OK disabled and say why.
+TEST_F(SettingsDialogTest, WorkingHoursAndTheDayStrip) {
+    WriteFile(kSettingsFile,
+              "  1.22\nNORMAL  0  0  600  128  1  \n"
+              "\"Tokyo\"                 \"TYO\"     9.0    0.0  8:30-17:00/Mo-Sa\n"
+              "\"Mar Tesa\"              \"MT\"     -8.0    1.0\n");
+    SettingsDialog dialog;
+    EXPECT_TRUE(Field<QCheckBox>(dialog, "dayStrip")->isChecked());
+    EXPECT_EQ(Field<QTimeEdit>(dialog, "workStart0")->time(), QTime(8, 30));
+    EXPECT_EQ(Field<QTimeEdit>(dialog, "workEnd0")->time(), QTime(17, 0));
+    EXPECT_TRUE(Field<QCheckBox>(dialog, "workDay0_6")->isChecked());
+    EXPECT_FALSE(Field<QCheckBox>(dialog, "workDay0_0")->isChecked());
+    EXPECT_FALSE(Field<QCheckBox>(dialog, "workDay1_6")->isChecked());
+    EXPECT_TRUE(Field<QCheckBox>(dialog, "workDay1_1")->isChecked());
+
+    Field<QTimeEdit>(dialog, "workEnd1")->setTime(QTime(7, 0));
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    EXPECT_FALSE(Field<QLabel>(dialog, "workError1")->text().isEmpty());
+    Field<QTimeEdit>(dialog, "workEnd1")->setTime(QTime(0, 0));  // the end of the day
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    EXPECT_TRUE(Field<QLabel>(dialog, "workError1")->text().isEmpty());
+    for (int d = 0; d < 7; ++d) {
+        Field<QCheckBox>(dialog, QStringLiteral("workDay1_%1").arg(d))->setChecked(false);
+    }
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    Field<QCheckBox>(dialog, "workDay1_0")->setChecked(true);
+    Field<QCheckBox>(dialog, "dayStrip")->setChecked(false);
+    dialog.accept();
+    EXPECT_EQ(ReadFile(kSettingsFile),
+              "  1.22\nNORMAL  0  0  600  128  \n"
+              "\"Tokyo\"                 \"TYO\"     9.0    0.0  8:30-17:00/Mo-Sa\n"
+              "\"Mar Tesa\"              \"MT\"     -8.0    1.0  9-24/Su\n");
+}
+
 // Choosing a zone sets the fixed offsets, the fallback should the zone's rules be missing, to
 // the zone's standard and summer offsets; the exact hours are kept (5.75, not the box's 5.8).
 TEST_F(SettingsDialogTest, ChoosingAZoneSetsItsOffsets) {
@@ -408,7 +445,7 @@ TEST_F(SettingsDialogTest, TabReachesEveryFieldInOrder) {
     QStringList seen;
     // The two kinds of city are one stop, the first button of the pair: the arrow keys
     // switch between them. Disabled fields (a zone city's offsets) are skipped.
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 80; ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         const QString name = focus->objectName().isEmpty()
@@ -421,10 +458,15 @@ TEST_F(SettingsDialogTest, TabReachesEveryFieldInOrder) {
             << name.toStdString() << " has no accessible name";
         QTest::keyClick(focus, Qt::Key_Tab);
     }
+    // Tab walks a time's hour and minute before it leaves the field.
     EXPECT_EQ(seen.join(' ').toStdString(),
               "name0 shortName0 zoneMode0 search0 zones0 standardOffset0 dstOffset0 "
+              "workStart0 workStart0 workEnd0 workEnd0 workDay0_1 workDay0_2 workDay0_3 "
+              "workDay0_4 workDay0_5 workDay0_6 workDay0_0 "
               "name1 shortName1 zoneMode1 search1 zones1 "
-              "realTime counters record interval sizeLimit OK Cancel");
+              "workStart1 workStart1 workEnd1 workEnd1 workDay1_1 workDay1_2 workDay1_3 "
+              "workDay1_4 workDay1_5 workDay1_6 workDay1_0 "
+              "realTime counters record dayStrip interval sizeLimit OK Cancel");
     // Every label is tied to its field.
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         if (label->text().endsWith(':')) {

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "bands/Planner.h"
+#include "core/CityTime.h"
+#include "core/ClockSettings.h"
+#include "core/TimeValue.h"
+
+// The UTC instant at which the city's local day holding utc begins, and the first instant
+// after utc at which its local date changes. Worked from the city's own time (its zone, or
+// its offsets and the summer rule), so days of 23 or 25 hours and skipped dates come out right.
+TimeValue CityDayStart(const CityZone& city, TimeValue utc);
+TimeValue CityNextDateChange(const CityZone& city, TimeValue utc);
+
+// The day strip's model: one column per hour of the first city's local day (the day of the
+// planned event, or today once the event is over), and for each city and column that city's
+// reading of the column's moment and how its working hours class it. Knows no canvas.
+class DayStrip {
+  public:
+    static constexpr int kMaxColumns = 26;
+    // How a city's hour is shaded: at work; a working day's hour outside work; a night hour
+    // (before 7:00 or from 22:00); an hour of a day off.
+    enum class Shade { Work, Free, Night, DayOff };
+
+    struct Cell {
+        LocalTime local;               // the city's reading at the column's start
+        std::int32_t minuteOfDay = 0;  // [0, 1439]
+        Shade shade = Shade::Free;
+        bool otherDate = false;  // the city's date is not the first city's at that moment
+    };
+
+    // A run of hours, in minutes of a city's local day; to may be 1440 (midnight after).
+    struct Span {
+        std::int32_t from = 0;
+        std::int32_t to = 0;
+        bool operator==(const Span&) const = default;
+    };
+
+    // Works out the shown day and every cell from the event and the time now. The shown day
+    // follows the event's day whenever that changes; a scroll holds until it does. True when
+    // anything the strip shows differs from the previous Recompute (the line at the current
+    // moment moves a pixel every few minutes; most minutes change nothing).
+    bool Recompute(const ClockSettings& settings, const Planner& planner, TimeValue now);
+    // Moves the shown day by whole local days of the first city (the wheel); Recompute
+    // follows.
+    void ScrollDays(const ClockSettings& settings, int days);
+
+    TimeValue DayStart() const { return dayStart; }
+    TimeValue DayEnd() const { return dayEnd; }
+    std::int64_t DayLengthSeconds() const { return dayEnd - dayStart; }
+    int ColumnCount() const { return columns; }
+    TimeValue ColumnStart(int column) const { return dayStart + column * std::int64_t{3600}; }
+    const Cell& At(int city, int column) const { return cells[city][column]; }
+    bool BothAtWork(int column) const {
+        return cells[0][column].shade == Shade::Work && cells[1][column].shade == Shade::Work;
+    }
+    // The columns the event covers, [eventFrom, eventTo]; eventFrom -1 when none.
+    int EventFrom() const { return eventFrom; }
+    int EventTo() const { return eventTo; }
+    // Seconds from the day's start to now; -1 when now is not in the shown day.
+    std::int64_t NowOffset() const { return nowOffset; }
+    const LocalTime& DayReading() const { return dayReading; }  // the first city's, at start
+
+    // The city's hours at work, and those when both are, in the city's local time, one span
+    // per run of shown columns.
+    std::vector<Span> WorkSpans(int city) const;
+    std::vector<Span> BothAtWorkSpans(int city) const;
+
+  private:
+    std::vector<Span> Spans(int city, bool both) const;
+    // What the painted strip depends on, to tell a change.
+    std::vector<std::int64_t> ShownKey() const;
+
+    TimeValue anchor = -1;  // the day start the event or today gave at the last Recompute
+    bool anchored = false;
+    TimeValue dayStart = 0;
+    TimeValue dayEnd = 0;
+    int columns = 0;
+    Cell cells[2][kMaxColumns];
+    int eventFrom = -1;
+    int eventTo = -1;
+    std::int64_t nowOffset = -1;
+    LocalTime dayReading;
+    WorkingHours hours[2];
+    std::vector<std::int64_t> shownKey;
+};

@@ -1,0 +1,185 @@
+#include "bands/DayStripPainter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+
+#include "bands/BandLayout.h"
+#include "bands/BandText.h"
+
+namespace {
+
+void Fill(DrawingSurface& surface, int left, int top, int width, int height, Rgb color) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) surface.SetPixel(x, y, color);
+    }
+}
+
+// An hour as "9" or "23", minutes as ":45"; made by hand, as a minute's repaint makes about
+// a hundred of them.
+struct Figures {
+    char text[4];
+    int length;
+};
+
+Figures HourText(int hour) {
+    if (hour < 10) return {{static_cast<char>('0' + hour)}, 1};
+    return {{static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10)}, 2};
+}
+
+Figures MinuteText(int minute) {
+    return {{':', static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)}, 3};
+}
+
+// Text of the given width centred on a column.
+void CentredText(DrawingSurface& surface, int column, int y, const char* text, int length,
+                 int width) {
+    const int x = layout::DayStripColumnLeft(column) + (layout::kDayStripCellWidth - width) / 2;
+    surface.TextOut(x, y, text, length);
+}
+
+}  // namespace
+
+DayStripPainter::DayStripPainter() {
+    std::fill(std::begin(hourWidths), std::end(hourWidths), -1);
+    std::fill(std::begin(minuteWidths), std::end(minuteWidths), -1);
+}
+
+Rgb DayStripPainter::ShadeColor(DayStrip::Shade shade) {
+    switch (shade) {
+        case DayStrip::Shade::Work:
+            return {150, 210, 150};
+        case DayStrip::Shade::Free:
+            return {215, 215, 215};
+        case DayStrip::Shade::Night:
+            return {110, 115, 150};
+        case DayStrip::Shade::DayOff:
+            return {238, 238, 238};
+    }
+    return kWhite;
+}
+
+void DayStripPainter::Clear(DrawingSurface& surface) {
+    FillWhite(surface, layout::kDayStripBand);
+}
+
+// Pixels first, then all text, then the line at the current moment over it: text is drawn
+// through a painter that every pixel write closes, so they are kept apart.
+void DayStripPainter::Paint(DrawingSurface& surface, const DayStrip& strip,
+                            const ClockSettings& settings) {
+    Clear(surface);
+    PaintHeader(surface, strip, settings);
+    for (int city = 0; city < 2; ++city) PaintName(surface, settings, city);
+    for (int city = 0; city < 2; ++city) PaintCells(surface, strip, city);
+    PaintBothAtWork(surface, strip);
+    surface.SetTextColor(kBlack);
+    for (int city = 0; city < 2; ++city) PaintHours(surface, strip, city);
+    PaintNowLine(surface, strip);
+}
+
+void DayStripPainter::PaintHeader(DrawingSurface& surface, const DayStrip& strip,
+                                  const ClockSettings& settings) {
+    const BrokenDownTime& d = strip.DayReading().fields;
+    surface.SelectObject(kHourFont);
+    surface.SetTextColor(WeekdayColor(d.weekday));
+    DrawFormatted(surface, layout::kDayStripColumnsLeft, layout::kDayStripHeaderTop,
+                  "%s %04d-%02d-%02d", settings.dayNames[d.weekday], d.year + 1900, d.month + 1,
+                  d.monthDay);
+    surface.SetTextColor(kBlack);
+    // A day of other than 24 hours says how long it is.
+    const std::int64_t length = strip.DayLengthSeconds();
+    if (length != kSecondsPerDay) {
+        const int minutes = static_cast<int>(length % 3600 / 60);
+        if (minutes == 0) {
+            DrawFormatted(surface, 140, layout::kDayStripHeaderTop, "%d h",
+                          static_cast<int>(length / 3600));
+        } else {
+            DrawFormatted(surface, 140, layout::kDayStripHeaderTop, "%d h %d min",
+                          static_cast<int>(length / 3600), minutes);
+        }
+    }
+}
+
+void DayStripPainter::PaintName(DrawingSurface& surface, const ClockSettings& settings, int city) {
+    const int top = layout::kDayStripRowTop[city];
+    surface.SelectObject(kHourFont);
+    surface.SetTextColor(kBlack);
+    surface.TextOut(2, top + layout::kDayStripHourTop, FieldText(settings.city[city].shortName));
+}
+
+void DayStripPainter::PaintCells(DrawingSurface& surface, const DayStrip& strip, int city) {
+    const int top = layout::kDayStripRowTop[city];
+    // The name keeps to its own column.
+    surface.FillWhite(layout::kDayStripColumnsLeft - 2, top, layout::kDayStripBand.Right(),
+                      top + layout::kDayStripRowHeight);
+    for (int i = 0; i < strip.ColumnCount(); ++i) {
+        const DayStrip::Cell& cell = strip.At(city, i);
+        const int left = layout::DayStripColumnLeft(i);
+        if (cell.otherDate) {
+            Fill(surface, left, top + layout::kDayStripMarkTop, layout::kDayStripCellWidth, 2,
+                 WeekdayColor(cell.local.fields.weekday));
+        }
+        Fill(surface, left, top + layout::kDayStripShadeTop, layout::kDayStripCellWidth,
+             layout::kDayStripShadeHeight, ShadeColor(cell.shade));
+        if (i >= strip.EventFrom() && i <= strip.EventTo() && strip.EventFrom() >= 0) {
+            Fill(surface, left, top + layout::kDayStripEventTop, layout::kDayStripPitch, 3,
+                 kEventBar);
+        }
+    }
+}
+
+// Each column's hour, and below it the minutes where the city's clock is off the hour.
+void DayStripPainter::PaintHours(DrawingSurface& surface, const DayStrip& strip, int city) {
+    const int top = layout::kDayStripRowTop[city];
+    surface.SelectObject(kHourFont);
+    for (int i = 0; i < strip.ColumnCount(); ++i) {
+        const int hour = strip.At(city, i).local.fields.hour;
+        const Figures text = HourText(hour);
+        CentredText(surface, i, top + layout::kDayStripHourTop, text.text, text.length,
+                    HourWidth(surface, hour));
+    }
+    surface.SelectObject(kMinuteFont);
+    for (int i = 0; i < strip.ColumnCount(); ++i) {
+        const int minute = strip.At(city, i).local.fields.minute;
+        if (minute == 0) continue;
+        const Figures text = MinuteText(minute);
+        CentredText(surface, i, top + layout::kDayStripMinuteTop, text.text, text.length,
+                    MinuteWidth(surface, minute));
+    }
+}
+
+// The widths of the figures, measured once: the fonts never change.
+int DayStripPainter::HourWidth(DrawingSurface& surface, int hour) {
+    if (hourWidths[hour] < 0) {
+        const Figures text = HourText(hour);
+        hourWidths[hour] = surface.TextWidth(text.text, text.length);
+    }
+    return hourWidths[hour];
+}
+
+int DayStripPainter::MinuteWidth(DrawingSurface& surface, int minute) {
+    if (minuteWidths[minute] < 0) {
+        const Figures text = MinuteText(minute);
+        minuteWidths[minute] = surface.TextWidth(text.text, text.length);
+    }
+    return minuteWidths[minute];
+}
+
+void DayStripPainter::PaintBothAtWork(DrawingSurface& surface, const DayStrip& strip) {
+    for (int i = 0; i < strip.ColumnCount(); ++i) {
+        if (strip.BothAtWork(i)) {
+            Fill(surface, layout::DayStripColumnLeft(i), layout::kDayStripBothTop,
+                 layout::kDayStripPitch, layout::kDayStripBothHeight, kBothAtWork);
+        }
+    }
+}
+
+void DayStripPainter::PaintNowLine(DrawingSurface& surface, const DayStrip& strip) {
+    if (strip.NowOffset() < 0) return;
+    const int x = layout::kDayStripColumnsLeft +
+                  static_cast<int>(strip.NowOffset() * layout::kDayStripPitch / 3600);
+    const int top = layout::kDayStripRowTop[0];
+    const int bottom = layout::kDayStripRowTop[1] + layout::kDayStripRowHeight;
+    Fill(surface, x, top, 1, bottom - top, kNowLine);
+}

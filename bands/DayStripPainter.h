@@ -1,0 +1,38 @@
+#pragma once
+
+#include "bands/DayStrip.h"
+#include "canvas/DrawingSurface.h"
+#include "core/ClockSettings.h"
+
+// Paints the day strip band of a given model: the shown day, each city's hours with their
+// shades, the hours when both are at work, the event's bar and the line at the current moment.
+class DayStripPainter {
+  public:
+    DayStripPainter();
+    // Clears the band and paints it whole.
+    void Paint(DrawingSurface& surface, const DayStrip& strip, const ClockSettings& settings);
+    // Clears the band (the strip switched off).
+    static void Clear(DrawingSurface& surface);
+
+    static Rgb ShadeColor(DayStrip::Shade shade);
+
+    static constexpr Font kHourFont{10, 400};
+    static constexpr Font kMinuteFont{9, 400};
+    static constexpr Rgb kBothAtWork{0, 128, 0};
+    static constexpr Rgb kEventBar{128, 0, 160};
+    static constexpr Rgb kNowLine{255, 96, 0};
+
+  private:
+    void PaintHeader(DrawingSurface& surface, const DayStrip& strip, const ClockSettings& settings);
+    void PaintName(DrawingSurface& surface, const ClockSettings& settings, int city);
+    void PaintCells(DrawingSurface& surface, const DayStrip& strip, int city);
+    void PaintBothAtWork(DrawingSurface& surface, const DayStrip& strip);
+    void PaintHours(DrawingSurface& surface, const DayStrip& strip, int city);
+    void PaintNowLine(DrawingSurface& surface, const DayStrip& strip);
+    // In the hour font and the minute font, which the surface selects before asking.
+    int HourWidth(DrawingSurface& surface, int hour);
+    int MinuteWidth(DrawingSurface& surface, int minute);
+
+    int hourWidths[24];  // -1 until measured
+    int minuteWidths[60];
+};

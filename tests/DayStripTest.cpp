@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bands/BandLayout.h"
+#include "bands/DayStrip.h"
+#include "bands/DayStripPainter.h"
+#include "bands/Planner.h"
+#include "canvas/DrawingSurface.h"
+#include "core/ClockSettings.h"
+#include "core/TimeValue.h"
+#include "zones/ZoneCatalog.h"
+
+namespace {
+
+// A city's local reading worked out by glibc under TZ, a second route to the zone data.
+std::tm GlibcLocal(const std::string& tz, TimeValue utc) {
+    setenv("TZ", tz.c_str(), 1);
+    tzset();
+    const std::time_t t = static_cast<std::time_t>(utc);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    return tm;
+}
+
+long LocalDate(const std::tm& tm) {
+    return (tm.tm_year + 1900L) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+}
+
+// The first minute of the local day holding utc, by a scan over minutes (zones change their
+// offset only on whole minutes).
+TimeValue GlibcDayStart(const std::string& tz, TimeValue utc) {
+    const long date = LocalDate(GlibcLocal(tz, utc));
+    TimeValue t = utc - utc % 60;
+    while (LocalDate(GlibcLocal(tz, t - 60)) == date) t -= 60;
+    return t;
+}
+
+TimeValue GlibcNextDay(const std::string& tz, TimeValue dayStart) {
+    const long date = LocalDate(GlibcLocal(tz, dayStart));
+    TimeValue t = dayStart;
+    while (LocalDate(GlibcLocal(tz, t)) == date) t += 60;
+    return t;
+}
+
+// The hours a test city works; weekday bits as in WorkingHours.
+struct Hours {
+    int start = 9 * 60;
+    int end = 17 * 60;
+    int days = WorkingHours::kMondayToFriday;
+};
+
+DayStrip::Shade ExpectedShade(const std::tm& tm, const Hours& h) {
+    const int minute = tm.tm_hour * 60 + tm.tm_min;
+    const bool workingDay = (h.days >> tm.tm_wday) & 1;
+    if (workingDay && minute >= h.start && minute < h.end) return DayStrip::Shade::Work;
+    if (minute < 7 * 60 || minute >= 22 * 60) return DayStrip::Shade::Night;
+    return workingDay ? DayStrip::Shade::Free : DayStrip::Shade::DayOff;
+}
+
+struct City {
+    const char* zone;  // a zone id, or a fixed-offset city's rule as a POSIX TZ for glibc
+    double standard = 0.0;
+    double dst = 0.0;
+    bool fixed = false;  // the offsets, not the zone, are the city's time
+    Hours hours;
+};
+
+struct StripCase {
+    const char* name;
+    City city[2];
+    TimeValue eventStart;
+    TimeValue eventEnd;
+    TimeValue now;
+    int columns;     // the first city's day in hours
+    int bothAtWork;  // columns with both at work
+};
+
+void PrintTo(const StripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr TimeValue kHour = 3600;
+const TimeValue kPast = MakeUtc(2000, 0, 1);
+
+const Hours kTokyoEarly{8 * 60, 17 * 60};
+const Hours kNewYorkLate{9 * 60, 20 * 60};
+const Hours kDefault{};
+
+class StripPainting : public ::testing::TestWithParam<StripCase> {
+  protected:
+    void SetUp() override {
+        const StripCase& c = GetParam();
+        for (int i = 0; i < 2; ++i) {
+            CityZone& city = settings.city[i];
+            city.standardOffsetHours = c.city[i].standard;
+            city.dstOffsetHours = c.city[i].dst;
+            city.workingHours.startMinute = c.city[i].hours.start;
+            city.workingHours.endMinute = c.city[i].hours.end;
+            city.workingHours.days = static_cast<std::uint8_t>(c.city[i].hours.days);
+            if (!c.city[i].fixed) {
+                rules[i] = catalog.Find(c.city[i].zone);
+                ASSERT_NE(rules[i], nullptr) << "tzdata missing?";
+                city.zone = rules[i].get();
+            }
+        }
+        InitDayNames(settings);
+        planner.SetEvent(c.eventStart, c.eventEnd);
+        strip.Recompute(settings, planner, c.now);
+        painter.Paint(canvas, strip, settings);
+    }
+
+    ZoneCatalog catalog = ZoneCatalog::System();
+    std::unique_ptr<ZoneRules> rules[2];
+    ClockSettings settings;
+    Planner planner{settings};
+    DayStrip strip;
+    DayStripPainter painter;
+    DrawingSurface canvas;
+};
+
+// Every column of both rows against glibc's reading of the column's moment: the day's start
+// and length, each city's hour and minutes, its shade, the weekday mark where its date is not
+// the first city's, and the mark of the hours when both are at work.
+TEST_P(StripPainting, ColumnsFollowEachCitysLocalTime) {
+    const StripCase& c = GetParam();
+    const std::string tz0 = c.city[0].zone;
+    const TimeValue shown = c.eventEnd < c.now ? c.now : c.eventStart;
+    const TimeValue dayStart = GlibcDayStart(tz0, shown);
+    const TimeValue dayEnd = GlibcNextDay(tz0, dayStart);
+    ASSERT_EQ(strip.DayStart(), dayStart);
+    ASSERT_EQ(strip.DayEnd(), dayEnd);
+    ASSERT_EQ(strip.ColumnCount(), c.columns);
+    int both = 0;
+    for (int i = 0; i < strip.ColumnCount(); ++i) {
+        const TimeValue at = dayStart + i * kHour;
+        const int x = layout::DayStripColumnLeft(i) + 6;
+        const std::tm first = GlibcLocal(tz0, at);
+        bool work[2];
+        for (int city = 0; city < 2; ++city) {
+            const std::string label =
+                "column " + std::to_string(i) + ", city " + std::to_string(city);
+            const std::tm tm = GlibcLocal(c.city[city].zone, at);
+            const DayStrip::Cell& cell = strip.At(city, i);
+            EXPECT_EQ(cell.local.fields.hour, tm.tm_hour) << label;
+            EXPECT_EQ(cell.local.fields.minute, tm.tm_min) << label;
+            const DayStrip::Shade shade = ExpectedShade(tm, c.city[city].hours);
+            work[city] = shade == DayStrip::Shade::Work;
+            const int top = layout::kDayStripRowTop[city];
+            EXPECT_EQ(canvas.GetPixel(x, top + layout::kDayStripShadeTop + 3),
+                      DayStripPainter::ShadeColor(shade))
+                << label;
+            const bool otherDate = LocalDate(tm) != LocalDate(first);
+            const Rgb mark = canvas.GetPixel(x, top + layout::kDayStripMarkTop);
+            EXPECT_EQ(mark, otherDate ? tm.tm_wday == 0   ? kSundayRed
+                                        : tm.tm_wday == 6 ? kSaturdayBlue
+                                                          : kBlack
+                                      : kWhite)
+                << label;
+            const bool inEvent =
+                c.eventStart < at + kHour && std::max(c.eventEnd, c.eventStart + 1) > at;
+            EXPECT_EQ(canvas.GetPixel(x, top + layout::kDayStripEventTop + 1),
+                      inEvent ? DayStripPainter::kEventBar : kWhite)
+                << label;
+        }
+        both += work[0] && work[1];
+        EXPECT_EQ(canvas.GetPixel(x, layout::kDayStripBothTop + 1),
+                  work[0] && work[1] ? DayStripPainter::kBothAtWork : kWhite)
+            << "column " << i;
+    }
+    EXPECT_EQ(both, c.bothAtWork);
+    // Nothing past the last column.
+    const int past = layout::DayStripColumnLeft(strip.ColumnCount()) + 2;
+    EXPECT_EQ(canvas.GetPixel(past, layout::kDayStripRowTop[0] + layout::kDayStripShadeTop + 3),
+              kWhite);
+}
+
+const City kTokyo{"Asia/Tokyo", 9, 0, false, kTokyoEarly};
+const City kNewYork{"America/New_York", -5, 1, false, kNewYorkLate};
+const City kLondon{"Europe/London"};
+const City kKathmandu{"Asia/Kathmandu"};
+const City kSydney{"Australia/Sydney"};
+const City kApia{"Pacific/Apia"};
+// A city on its fixed offsets and the US summer rule (-8 h, +1 h in summer).
+const City kMarTesa{"MTS8MTD,M3.2.0,M11.1.0", -8, 1, true};
+const City kVeldor{"VEL-9", 9, 0, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    DayStrip, StripPainting,
+    ::testing::Values(
+        // Tokyo's Tuesday morning is New York's Monday evening: one hour both at work.
+        StripCase{"TokyoNewYork",
+                  {kTokyo, kNewYork},
+                  MakeUtc(2026, 6, 14, 1),
+                  MakeUtc(2026, 6, 14, 2),
+                  kPast,
+                  24,
+                  1},
+        // Kathmandu's columns stand at a quarter to the hour, 4:45 ahead of summer London:
+        // London's 9 to 13 are Kathmandu's 13:45 to 17:45, so four columns both at work.
+        StripCase{"LondonKathmandu",
+                  {kLondon, kKathmandu},
+                  MakeUtc(2026, 5, 10, 9),
+                  MakeUtc(2026, 5, 10, 10),
+                  kPast,
+                  24,
+                  4},
+        // Sydney's clocks go back on 2026-04-05 (25 hours) and forward on 2026-10-04 (23);
+        // London's forward on 2026-03-29 and back on 2026-10-25.
+        StripCase{"SydneyLongDay",
+                  {kSydney, kLondon},
+                  MakeUtc(2026, 3, 4, 22),
+                  MakeUtc(2026, 3, 4, 23),
+                  kPast,
+                  25,
+                  0},
+        StripCase{"SydneyShortDay",
+                  {kSydney, kLondon},
+                  MakeUtc(2026, 9, 4, 0),
+                  MakeUtc(2026, 9, 4, 1),
+                  kPast,
+                  23,
+                  0},
+        StripCase{"LondonShortDay",
+                  {kLondon, kSydney},
+                  MakeUtc(2026, 2, 29, 12),
+                  MakeUtc(2026, 2, 29, 13),
+                  kPast,
+                  23,
+                  0},
+        StripCase{"LondonLongDay",
+                  {kLondon, kSydney},
+                  MakeUtc(2026, 9, 25, 8),
+                  MakeUtc(2026, 9, 25, 9),
+                  kPast,
+                  25,
+                  0},
+        // Apia skipped 2011-12-30: its row runs from Thursday the 29th straight to Saturday.
+        StripCase{"ApiaSkippedDay",
+                  {kLondon, kApia},
+                  MakeUtc(2011, 11, 30, 12),
+                  MakeUtc(2011, 11, 30, 13),
+                  kPast,
+                  24,
+                  0},
+        StripCase{"ApiaBeforeTheSkip",
+                  {kApia, kLondon},
+                  MakeUtc(2011, 11, 29, 20),
+                  MakeUtc(2011, 11, 29, 21),
+                  kPast,
+                  24,
+                  0},
+        // A Saturday: days off in both rows.
+        StripCase{"Weekend",
+                  {kVeldor, kMarTesa},
+                  MakeUtc(2026, 11, 19, 3),
+                  MakeUtc(2026, 11, 19, 4),
+                  kPast,
+                  24,
+                  0},
+        // The fixed rule's spring-forward day as the first city: 23 hours.
+        StripCase{"FixedRuleShortDay",
+                  {kMarTesa, kVeldor},
+                  MakeUtc(2026, 2, 8, 20),
+                  MakeUtc(2026, 2, 8, 21),
+                  kPast,
+                  23,
+                  0},
+        // An event from 22:00 to 02:00 London time covers the day's last two columns.
+        StripCase{"EventAcrossMidnight",
+                  {kLondon, kKathmandu},
+                  MakeUtc(2026, 0, 14, 22),
+                  MakeUtc(2026, 0, 15, 2),
+                  kPast,
+                  24,
+                  3},
+        // Once the event is over, today is shown.
+        StripCase{"PastEventShowsToday",
+                  {kLondon, kNewYork},
+                  MakeUtc(2026, 0, 14, 9),
+                  MakeUtc(2026, 0, 14, 10),
+                  MakeUtc(2026, 1, 2, 15, 30),
+                  24,
+                  3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class StripModel : public ::testing::Test {
+  protected:
+    void UseZone(int city, const char* id) {
+        rules[city] = catalog.Find(id);
+        ASSERT_NE(rules[city], nullptr) << "tzdata missing?";
+        settings.city[city].zone = rules[city].get();
+    }
+
+    ZoneCatalog catalog = ZoneCatalog::System();
+    std::unique_ptr<ZoneRules> rules[2];
+    ClockSettings settings;
+    Planner planner{settings};
+    DayStrip strip;
+};
+
+// The wheel steps whole local days of the first city: from Apia's Thursday 29 December 2011
+// the next day is Saturday the 31st, and back again; the scroll holds over later minutes
+// until the event moves to another day.
+TEST_F(StripModel, ScrollStepsOverApiasSkippedDate) {
+    UseZone(0, "Pacific/Apia");
+    UseZone(1, "Europe/London");
+    const TimeValue event = MakeUtc(2011, 11, 29, 20);  // Thursday 10:00 in Apia
+    planner.SetEvent(event, event + 3600);
+    strip.Recompute(settings, planner, kPast);
+    const TimeValue thursday = strip.DayStart();
+    EXPECT_EQ(LocalDate(GlibcLocal("Pacific/Apia", thursday)), 20111229);
+    strip.ScrollDays(settings, 1);
+    strip.Recompute(settings, planner, kPast + 60);
+    EXPECT_EQ(LocalDate(GlibcLocal("Pacific/Apia", strip.DayStart())), 20111231);
+    EXPECT_EQ(strip.DayStart(), thursday + 24 * kHour);  // the 30th never began
+    EXPECT_EQ(strip.EventFrom(), -1);
+    strip.ScrollDays(settings, -1);
+    strip.Recompute(settings, planner, kPast + 120);
+    EXPECT_EQ(strip.DayStart(), thursday);
+    strip.ScrollDays(settings, -2);
+    planner.SetEvent(event + 2 * kHour, event + 3 * kHour);  // the same day: the scroll holds
+    strip.Recompute(settings, planner, kPast + 180);
+    EXPECT_EQ(LocalDate(GlibcLocal("Pacific/Apia", strip.DayStart())), 20111227);
+    planner.SetEvent(event + 24 * kHour, event + 25 * kHour);  // another day: it is shown
+    strip.Recompute(settings, planner, kPast + 240);
+    EXPECT_EQ(LocalDate(GlibcLocal("Pacific/Apia", strip.DayStart())), 20111231);
+}
+
+// A minute tells a change only when something shown moved: the line at the current moment
+// moves a pixel every four minutes, and an event moved within the day moves its bar.
+TEST_F(StripModel, RecomputeTellsWhatChangedOnTheStrip) {
+    const TimeValue dayStart = MakeUtc(2026, 2, 10, 15);  // Veldor's Wednesday 00:00
+    const TimeValue now = dayStart + 10 * kHour;          // the line at x + 150 exactly
+    planner.SetEvent(now + kHour, now + 2 * kHour);
+    EXPECT_TRUE(strip.Recompute(settings, planner, now));
+    EXPECT_EQ(strip.DayStart(), dayStart);
+    EXPECT_FALSE(strip.Recompute(settings, planner, now + 60));
+    EXPECT_FALSE(strip.Recompute(settings, planner, now + 239));
+    EXPECT_TRUE(strip.Recompute(settings, planner, now + 240));
+    planner.SetEvent(now + 2 * kHour, now + 3 * kHour);
+    EXPECT_TRUE(strip.Recompute(settings, planner, now + 241));
+    EXPECT_FALSE(strip.Recompute(settings, planner, now + 242));
+    settings.city[1].workingHours.endMinute = 18 * 60;  // Mar Tesa's 17:00 is in the day
+    EXPECT_TRUE(strip.Recompute(settings, planner, now + 243));
+}
+
+}  // namespace
