@@ -203,7 +203,7 @@ class CalendarPart : public ClockPart, public QAccessibleTableInterface {
     QAccessible::Role role() const override { return QAccessible::Table; }
     QString Name() const override {
         const TimeValue first = root.Clock().Calendar().FirstDay();
-        return Tr("calendar, %1 to %2")
+        return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "calendar, %1 to %2"))
             .arg(SpokenDate(BreakDownUtc(first)),
                  SpokenDate(BreakDownUtc(first + (kWeeks * kDays - 1) * kSecondsPerDay)));
     }
@@ -223,7 +223,8 @@ class CalendarPart : public ClockPart, public QAccessibleTableInterface {
     QString columnDescription(int column) const override { return WeekdayName(column); }
     QString rowDescription(int row) const override {
         const TimeValue sunday = root.Clock().Calendar().FirstDay() + row * kDays * kSecondsPerDay;
-        return Tr("week of %1").arg(SpokenDate(BreakDownUtc(sunday)));
+        return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "week of %1"))
+            .arg(SpokenDate(BreakDownUtc(sunday)));
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -274,7 +275,9 @@ class DayCellPart : public ClockPart, public QAccessibleTableCellInterface {
         for (int city = 0; city < 2; ++city) {
             if (calendar.Today(city) == CalendarCell{row, column}) cities << root.CityName(city);
         }
-        if (!cities.isEmpty()) name += Tr(", today in %1").arg(cities.join(Tr(" and ")));
+        if (!cities.isEmpty())
+            name += Tr(QT_TRANSLATE_NOOP("ClockAccessible", ", today in %1"))
+                        .arg(cities.join(Tr(QT_TRANSLATE_NOOP("ClockAccessible", " and "))));
         return name;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -305,7 +308,9 @@ class PlannerPart : public ClockPart {
     PlannerPart(ClockAccessible& root, QAccessibleInterface* parent)
         : ClockPart(root, parent, layout::kPlannerBand) {}
     QAccessible::Role role() const override { return QAccessible::Grouping; }
-    QString Name() const override { return Tr("event planner"); }
+    QString Name() const override {
+        return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "event planner"));
+    }
 };
 
 // The day strip: the shown day, then a row in words for each city.
@@ -374,7 +379,9 @@ ClockParts BuildClockParts(ClockAccessible& root) {
     int figure = 0;
     for (int row = 0; row < layout::kPlannerRowCount; ++row) {
         const auto name = [row](const ClockAccessible& r) {
-            return row < 2 ? r.CityName(row) : row == 2 ? Tr("duration") : Tr("rest time");
+            return row < 2    ? r.CityName(row)
+                   : row == 2 ? Tr(QT_TRANSLATE_NOOP("ClockAccessible", "duration"))
+                              : Tr(QT_TRANSLATE_NOOP("ClockAccessible", "rest time"));
         };
         b.Add<TextPart>(planner, PlannerRow(row), name, [row, name](const ClockAccessible& r) {
             if (row >= 2) return SpokenSpan(name(r), Span(r, row));

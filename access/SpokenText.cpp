@@ -53,20 +53,31 @@ QString SpokenCityTime(const QString& city, const BrokenDownTime& t) {
 }
 
 QString SpokenEvent(const QString& city, const BrokenDownTime& start, const BrokenDownTime& end) {
-    return Tr("%1: from %2, %3, to %4, %5")
+    return Tr(QT_TRANSLATE_NOOP("SpokenText", "%1: from %2, %3, to %4, %5"))
         .arg(city, SpokenClockTime(start), SpokenDate(start), SpokenClockTime(end),
              SpokenDate(end));
 }
 
 QString SpokenSpan(const QString& label, const SpanParts& span) {
     QStringList parts;
-    if (span.days != 0) parts << Count(span.days, "day", "days");
-    if (span.hours != 0) parts << Count(span.hours, "hour", "hours");
-    if (span.minutes != 0 || parts.isEmpty()) parts << Count(span.minutes, "minute", "minutes");
+    if (span.days != 0) {
+        parts << Count(span.days, QT_TRANSLATE_NOOP("SpokenText", "day"),
+                       QT_TRANSLATE_NOOP("SpokenText", "days"));
+    }
+    if (span.hours != 0) {
+        parts << Count(span.hours, QT_TRANSLATE_NOOP("SpokenText", "hour"),
+                       QT_TRANSLATE_NOOP("SpokenText", "hours"));
+    }
+    if (span.minutes != 0 || parts.isEmpty()) {
+        parts << Count(span.minutes, QT_TRANSLATE_NOOP("SpokenText", "minute"),
+                       QT_TRANSLATE_NOOP("SpokenText", "minutes"));
+    }
     QString amount = parts.takeLast();
-    if (!parts.isEmpty()) amount = Tr("%1 and %2").arg(parts.join(QStringLiteral(", ")), amount);
+    if (!parts.isEmpty())
+        amount = Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 and %2"))
+                     .arg(parts.join(QStringLiteral(", ")), amount);
     const bool negative = span.sign < 0 && (span.days | span.hours | span.minutes) != 0;
-    if (negative) amount = Tr("minus %1").arg(amount);
+    if (negative) amount = Tr(QT_TRANSLATE_NOOP("SpokenText", "minus %1")).arg(amount);
     return QStringLiteral("%1: %2").arg(label, amount);
 }
 

@@ -317,7 +317,7 @@ void CLUNView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         if (InPlannerRows(p.y())) {
             PlannerPress(p, +1);
-        } else {
+        } else if (!InDayStripRows(p.y()) || !clock.PressDayStrip(p.x())) {
             clock.RefreshAll();
         }
     } else if (event->button() == Qt::RightButton && InPlannerRows(p.y())) {
@@ -354,6 +354,13 @@ void CLUNView::wheelEvent(QWheelEvent* event) {
     const int y = static_cast<int>(std::floor(event->globalPosition().y()));
     const QPoint delta = event->angleDelta();
     const bool vertical = delta.y() != 0 || delta.x() == 0;  // a sideways wheel is not ours
+    // Over the day strip the wheel moves its day: away from the user, the day before.
+    if (vertical && delta.y() != 0 && InDayStripRows(ToCanvas(event->position()).y())) {
+        clock.ScrollDayStrip(delta.y() > 0 ? -1 : +1);
+        RecomputeWake();
+        event->accept();
+        return;
+    }
     if (clock.Started() && vertical && y >= top + layout::kWheelZoneTop &&
         y < top + layout::kWheelZoneBottom) {
         clock.ScrollCalendar(delta.y() >= 1    ? DeskClock::Scroll::WeekBack

@@ -130,6 +130,11 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
         return y >= layout::kPlannerInputTop && y < layout::kPlannerInputBottom;
     }
 
+    bool InDayStripRows(int y) const {
+        return clock.Settings().showDayStrip && y >= layout::kDayStripBand.top &&
+               y < layout::kDayStripBand.Bottom();
+    }
+
     // The screen's device pixel ratio, rounded to a whole number as the application's
     // scaling policy rounds it; the canvas and the window image are made at it.
     int WholeDevicePixelRatio() const;

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "bands/BandLayout.h"
 #include "core/Warning.h"
 #include "resources/Resources.h"
 #include "shell/CAboutDlg.h"
@@ -238,7 +239,10 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
 void CMainFrame::OnSettings() {
     SettingsDialog dialog(this);
     // A modal dialog's event loop keeps the clock's timers running.
-    if (dialog.exec() == QDialog::Accepted) view->ApplySettings();
+    if (dialog.exec() == QDialog::Accepted) {
+        view->ApplySettings();
+        FitDayStrip();
+    }
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -284,9 +288,11 @@ void CMainFrame::ShowDocument() {
     if (!view->Clock().Started()) {
         SetDocumentCaption();
         view->OnInitialUpdate();
+        FitDayStrip();
         return;
     }
     view->ApplySettings();
+    FitDayStrip();
     SetDocumentCaption();
 }
 
@@ -332,5 +338,17 @@ void CMainFrame::FitOuterSize() {
     const QSize border = frameGeometry().size() - geometry().size();
     if (border.width() <= 0 && border.height() <= 0) return;  // no border (yet)
     outerSizePending = false;
-    resize(kOuterSize - border);
+    resize(OuterSize() - border);
+}
+
+// The day strip, when on, makes the window taller by its height.
+QSize CMainFrame::OuterSize() const {
+    const bool strip = view->Clock().Settings().showDayStrip;
+    return kOuterSize + QSize(0, strip ? layout::kDayStripBand.height : 0);
+}
+
+void CMainFrame::FitDayStrip() {
+    const QSize border =
+        outerSizePending ? QSize(0, 0) : frameGeometry().size() - geometry().size();
+    if (size() != OuterSize() - border) resize(OuterSize() - border);
 }

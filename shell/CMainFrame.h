@@ -81,6 +81,8 @@ class CMainFrame : public QMainWindow {
     void ShowDocument();
     void SetDocumentCaption();
     void FitOuterSize();
+    QSize OuterSize() const;
+    void FitDayStrip();
 
     CLUNDoc* document;
     CLUNView* view;

@@ -28,6 +28,7 @@
 #include <limits>
 #include <optional>
 
+#include "bands/BandText.h"
 #include "bands/ClockBand.h"
 #include "canvas/DrawingSurface.h"
 #include "core/Clock.h"
@@ -597,13 +598,14 @@ void SettingsDialog::UpdateLocalTimes() {
         CityZone zone = CityEntered(city);
         zone.zone = city.zoneMode->isChecked() ? city.rules.get() : nullptr;
         const BrokenDownTime t = CityTimeOf(zone, now).fields;
-        city.localTime->setText(tr("Local time now: %1:%2  %3/%4  %5  %6")
-                                    .arg(t.hour)
-                                    .arg(t.minute, 2, 10, QLatin1Char('0'))
-                                    .arg(t.month + 1)
-                                    .arg(t.monthDay)
-                                    .arg(QString::fromLatin1(loaded.dayNames[t.weekday]))
-                                    .arg(t.year + 1900));
+        city.localTime->setText(
+            tr("Local time now: %1:%2  %3/%4  %5  %6")
+                .arg(t.hour)
+                .arg(t.minute, 2, 10, QLatin1Char('0'))
+                .arg(t.month + 1)
+                .arg(t.monthDay)
+                .arg(QString::fromStdString(TranslatedWord(loaded.dayNames[t.weekday])))
+                .arg(t.year + 1900));
     }
 }
 
