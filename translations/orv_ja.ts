@@ -78,6 +78,109 @@
         <source>&amp;About ORV…</source>
         <translation>ORV について(&amp;A)…</translation>
     </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the &amp;start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;5 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1&amp;0 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;15 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;30 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;60 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export event…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import event…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarTransfer</name>
+    <message>
+        <source>Cannot import %1: it is larger than 1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it is not a calendar file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it is cut short or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it holds no event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import %1: its event has no valid start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import %1: its event&apos;s time zone %2 is unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import %1: its event ends before it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot export the event to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics *.ical);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the dropped calendar data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockAccessible</name>
@@ -168,6 +271,47 @@
     <message>
         <source>rest time</source>
         <translation>残り時間</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: orv [FILE]
+       orv FILE.ics
+       orv --help | --version
+Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and an
+event planner in one small window. It keeps its settings (ORV122-setting.ini), the
+planner&apos;s event and its record log in the current directory.
+
+  FILE       named in the window title as the open document; nothing is read from it
+  FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR): its
+             first event becomes the planner&apos;s event; when a clock already runs in
+             this directory, that clock takes the file and comes forward
+  --help     print this help and exit
+  --version  print the version and exit
+
+Qt&apos;s options -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -style NAME, -stylesheet FILE and -reverse are passed
+on to Qt. See orv(1).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Notifier</name>
+    <message>
+        <source>now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in 1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -330,6 +474,38 @@ choose one from the list.</source>
         <source>Local time now: %1:%2  %3/%4  %5  %6</source>
         <translation>現在の現地時刻: %1:%2  %3/%4  %5  %6</translation>
     </message>
+    <message>
+        <source>Wor&amp;king hours:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> working hours from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> working hours to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> works on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>working hours must end after they start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose at least one working day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;day strip</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpokenText</name>
@@ -444,6 +620,34 @@ choose one from the list.</source>
     <message>
         <source>minus %1</source>
         <translation>マイナス %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"> と </translation>
+    </message>
+    <message>
+        <source>not working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>working %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hours both at work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>both at work %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
