@@ -1,9 +1,9 @@
 // Real-time mode over a simulated minute at 100 ms ticks that crosses both cities'
 // midnights and a new year, with planner presses, calendar scrolls, a refresh, two settings
-// reloads and two window resizes in it. The running view's canvas redraws only what a tick changes;
-// after every tick and every event its canvas and the image its window shows, and after every tick
-// its title, must equal those of a second clock driven through the same steps whose canvas draws
-// everything each tick.
+// reloads and two window resizes in it. The running view's canvas redraws only what a tick
+// changes; after every event and every tick its canvas, and after every tick the image its
+// window shows and its title, must equal those of a second clock driven through the same
+// steps whose canvas draws everything each tick.
 #include <gtest/gtest.h>
 
 #include <QImage>
