@@ -263,7 +263,7 @@ void DrawingSurface::TextOut(int x, int y, const char* text, int length) {
 
 void DrawingSurface::ApplyText(const DrawOp& op, ResolvedFont& font, const LaidOutText& shown,
                                const QRegion* clip) {
-    written |= op.bounds;
+    written |= clip ? op.bounds & clip->boundingRect() : op.bounds;
     // On an image with a device pixel ratio the painter's transform maps the canvas
     // coordinates to device pixels: the cell fills whole blocks, the glyphs are rasterised
     // at the font's device size.
@@ -310,7 +310,7 @@ void DrawingSurface::FillWhite(int left, int top, int right, int bottom) {
 
 void DrawingSurface::ApplyFill(const QRect& area, const QRegion* clip) {
     EndPainting();
-    written |= area;
+    written |= clip ? area & clip->boundingRect() : area;
     // White is all bits set in RGB32, so each device row is one memset.
     auto fill = [this](const QRect& r) {
         const std::size_t bytes = static_cast<std::size_t>(r.width()) * scale * sizeof(QRgb);
