@@ -112,7 +112,7 @@ struct DrawingSurface::ResolvedFont {
     // (digits, names, weekdays) are drawn every minute, and laying one out costs more than
     // drawing it.
     const LaidOutText& Lookup(const char* bytes, int length) {
-        std::string key(bytes, static_cast<std::size_t>(std::max(length, 0)));
+        const std::string_view key(bytes, static_cast<std::size_t>(std::max(length, 0)));
         auto it = texts.find(key);
         if (it != texts.end()) return it->second;
         if (texts.size() >= 4096) texts.clear();  // bounded, whatever the names are
@@ -124,13 +124,20 @@ struct DrawingSurface::ResolvedFont {
         QRect bounds = QRect(0, 0, width, description.cellHeight);
         const QRect ink = metrics.boundingRect(shown);
         if (!ink.isEmpty()) bounds |= ink.translated(0, metrics.ascent()).adjusted(-2, -2, 2, 2);
-        return texts.emplace(std::move(key), LaidOutText{layout, width, bounds}).first->second;
+        return texts.emplace(std::string(key), LaidOutText{layout, width, bounds}).first->second;
     }
 
     Font description;
     QFont font;
     QFontMetrics metrics;
-    std::unordered_map<std::string, LaidOutText> texts;
+    // Looked up by the bytes as they are, without making a string of them first.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const {
+            return std::hash<std::string_view>()(bytes);
+        }
+    };
+    std::unordered_map<std::string, LaidOutText, KeyHash, std::equal_to<>> texts;
 };
 
 // One recorded drawing operation. Darkenings of neighbouring pixels in a row, keeping the
@@ -159,6 +166,14 @@ struct DrawingSurface::Frame {
     std::vector<QRect> fills;      // the fills so far
     std::vector<QRect> unsettled;  // darkened pixels over no fill of this frame
 
+    void Clear() {
+        ops.clear();
+        text.clear();
+        amounts.clear();
+        kept.clear();
+        fills.clear();
+        unsettled.clear();
+    }
     std::string_view TextOf(const DrawOp& op) const {
         return std::string_view(text).substr(op.from, op.count);
     }
@@ -453,12 +468,9 @@ void DrawingSurface::LineTo(int x, int y) {
 
 void DrawingSurface::BeginFrame() {
     EndFrame();
-    recording = std::make_unique<Frame>();
-    if (previous) {
-        // About as much as last time, without growing step by step.
-        recording->ops.reserve(previous->ops.size());
-        recording->text.reserve(previous->text.size());
-    }
+    // The frame before the previous one lends its storage, so a tick allocates nothing.
+    recording = spare ? std::move(spare) : std::make_unique<Frame>();
+    recording->Clear();
 }
 
 void DrawingSurface::EndFrame() {
@@ -471,6 +483,7 @@ void DrawingSurface::EndFrame() {
         Replay(*frame, nullptr);
     }
     drawnOutside = QRect();
+    spare = std::move(previous);
     previous = std::move(frame);
 }
 

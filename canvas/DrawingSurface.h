@@ -164,6 +164,7 @@ class DrawingSurface {
 
     std::unique_ptr<Frame> recording;  // the open frame
     std::unique_ptr<Frame> previous;   // the last frame ended, as the canvas shows it
+    std::unique_ptr<Frame> spare;      // the one before, kept for its storage
     QRect drawnOutside;                // bounds of what was drawn outside frames since
     bool frameReuse = true;
 
