@@ -1,5 +1,6 @@
 // The view's real-time tick (every band painted, the whole canvas copied, the title set) on
-// a screen of device pixel ratio 2, to set beside ViewBench's BM_RealTimeTick at ratio 1.
+// a screen of device pixel ratio 2, to set beside ViewBench's BM_RealTimeTick at ratio 1;
+// reuse 0: the canvas draws every band whole each tick, 1: only what changed.
 // Its entry (QtBenchMain.cpp built with a scale factor) sets the ratio before Qt starts.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@ void BM_RealTimeTick2x(benchmark::State& state) {
     auto frame = std::make_unique<CMainFrame>();
     frame->OnFileNew();
     CLUNView* view = frame->View();
+    view->EditClock().EditCanvas().SetFrameReuse(state.range(0) != 0);
     view->OnTimer(CLUNView::kClockTickTimer);  // the first tick paints everything
     for (auto _ : state) {
         view->OnTimer(CLUNView::kClockTickTimer);
@@ -35,6 +37,6 @@ void BM_RealTimeTick2x(benchmark::State& state) {
     if (view->Clock().Canvas().Scale() != 2) state.SkipWithError("the canvas is not at 2x");
     SetClockSource({});
 }
-BENCHMARK(BM_RealTimeTick2x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealTimeTick2x)->ArgName("reuse")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The view's clock tick: an idle normal-mode tick (nothing to repaint, the next wake computed
 // and armed), the wake schedule alone, in an ordinary second and inside a midnight window,
-// and a real-time tick (every band painted, the whole canvas copied, the title set). Runs on
-// the offscreen platform in a scratch directory, with the clock held at a fixed instant.
+// and a real-time tick (every band painted, the whole canvas copied, the title set), with the
+// canvas redrawing only what changed and drawing everything. Runs on the offscreen platform
+// in a scratch directory, with a fake clock.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,17 +19,17 @@ namespace {
 // Second 12 of a minute, far from either city's midnight.
 const TimeValue kInstant = MakeUtc(2024, 2, 14, 10, 20, 12);
 
-void WriteSettings(const char* mode) {
+void WriteSettings(const char* mode, bool counters) {
     std::FILE* f = std::fopen("ORV122-setting.ini", "w");
     std::fprintf(f,
-                 "  1.22\n%s  0  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0\n"
+                 "  1.22\n%s  %d  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0\n"
                  "\"Mar Tesa\"  \"MT\"  -8.0  1.0\n",
-                 mode);
+                 mode, counters ? 1 : 0);
     std::fclose(f);
 }
 
-std::unique_ptr<CMainFrame> StartedFrame(const char* mode) {
-    WriteSettings(mode);
+std::unique_ptr<CMainFrame> StartedFrame(const char* mode, bool counters = false) {
+    WriteSettings(mode, counters);
     auto frame = std::make_unique<CMainFrame>();
     frame->OnFileNew();
     frame->View()->OnTimer(1);  // the first tick paints everything
@@ -57,16 +58,35 @@ void BM_NextChange(benchmark::State& state) {
 }
 BENCHMARK(BM_NextChange)->ArgName("in_window")->Arg(0)->Arg(1);
 
+// A real-time tick with the clock moving on 100 ms each time, as it does (the title each
+// second, the minute's figures every 600 ticks), and with it held still. reuse 0: the canvas
+// draws every band whole each tick, as before it redrew only what changed; counters 1: the
+// paint counters change on every tick.
 void BM_RealTimeTick(benchmark::State& state) {
-    SetClockSource([] { return ClockReading{kInstant, 500}; });
-    auto frame = StartedFrame("REALTIME");
+    const bool reuse = state.range(0) != 0, counters = state.range(1) != 0;
+    const bool moving = state.range(2) != 0;
+    ClockReading now{kInstant, 50};
+    SetClockSource([&now] { return now; });
+    auto frame = StartedFrame("REALTIME", counters);
     CLUNView* view = frame->View();
+    view->EditClock().EditCanvas().SetFrameReuse(reuse);
     for (auto _ : state) {
+        if (moving)
+            now = ClockReading{now.seconds + (now.milliseconds + 100) / 1000,
+                               (now.milliseconds + 100) % 1000};
         view->OnTimer(1);
         view->copies.clear();
     }
     SetClockSource({});
 }
-BENCHMARK(BM_RealTimeTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealTimeTick)
+    ->ArgNames({"reuse", "counters", "moving"})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -95,19 +95,24 @@ QFont MakeFont(const Font& description) {
 
 }  // namespace
 
+// A text laid out in a font, and its advance width.
+struct DrawingSurface::LaidOutText {
+    QStaticText layout;
+    int width;
+    // Every pixel drawing the text can write, relative to its cell's top-left: the cell and
+    // the glyphs' ink, which may reach past it, with a margin for hinting and the rounding
+    // at device resolution.
+    QRect bounds;
+};
+
 struct DrawingSurface::ResolvedFont {
     ResolvedFont(const Font& d, const QFont& f) : description(d), font(f), metrics(f) {}
 
-    struct Text {
-        QStaticText layout;
-        int width;
-    };
-
-    // The laid-out text and its advance width, cached by its bytes: the same few texts
+    // The laid-out text, cached by its bytes: the same few texts
     // (digits, names, weekdays) are drawn every minute, and laying one out costs more than
     // drawing it.
-    const Text& Lookup(const char* bytes, int length) {
-        std::string key(bytes, static_cast<std::size_t>(std::max(length, 0)));
+    const LaidOutText& Lookup(const char* bytes, int length) {
+        const std::string_view key(bytes, static_cast<std::size_t>(std::max(length, 0)));
         auto it = texts.find(key);
         if (it != texts.end()) return it->second;
         if (texts.size() >= 4096) texts.clear();  // bounded, whatever the names are
@@ -115,15 +120,84 @@ struct DrawingSurface::ResolvedFont {
         QStaticText layout(shown);
         layout.setTextFormat(Qt::PlainText);
         layout.prepare(QTransform(), font);
-        return texts.emplace(std::move(key), Text{layout, metrics.horizontalAdvance(shown)})
-            .first->second;
+        const int width = metrics.horizontalAdvance(shown);
+        QRect bounds = QRect(0, 0, width, description.cellHeight);
+        const QRect ink = metrics.boundingRect(shown);
+        if (!ink.isEmpty()) bounds |= ink.translated(0, metrics.ascent()).adjusted(-2, -2, 2, 2);
+        return texts.emplace(std::string(key), LaidOutText{layout, width, bounds}).first->second;
     }
 
     Font description;
     QFont font;
     QFontMetrics metrics;
-    std::unordered_map<std::string, Text> texts;
+    // Looked up by the bytes as they are, without making a string of them first.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const {
+            return std::hash<std::string_view>()(bytes);
+        }
+    };
+    std::unordered_map<std::string, LaidOutText, KeyHash, std::equal_to<>> texts;
 };
+
+// One recorded drawing operation. Darkenings of neighbouring pixels in a row, keeping the
+// same colours, are one operation: the tint of a calendar cell is a few hundred of them.
+struct DrawingSurface::DrawOp {
+    enum class Kind : std::uint8_t { Fill, Text, Pixel, Darken };
+    Kind kind = Kind::Fill;
+    Font font{};  // Text
+    Rgb color{};  // Text, Pixel
+    int x = 0;    // Text: the cell's top-left; Pixel: the pixel; Darken: the run's first pixel
+    int y = 0;
+    // Text: its bytes in the frame's text; Darken: the amounts subtracted, one for each pixel
+    // of the run, in the frame's amounts.
+    std::uint32_t from = 0;
+    std::uint32_t count = 0;
+    std::uint32_t keptFrom = 0;  // Darken: the colours kept, in the frame's kept colours
+    std::uint32_t keptCount = 0;
+    QRect bounds{};  // Fill: its rectangle; every kind: all it can write
+};
+
+struct DrawingSurface::Frame {
+    std::vector<DrawOp> ops;
+    std::string text;              // the texts' bytes, one after another
+    std::vector<Rgb> amounts;      // the darkenings' amounts
+    std::vector<Rgb> kept;         // the darkenings' kept colours
+    std::vector<QRect> fills;      // the fills so far
+    std::vector<QRect> unsettled;  // darkened pixels over no fill of this frame
+
+    void Clear() {
+        ops.clear();
+        text.clear();
+        amounts.clear();
+        kept.clear();
+        fills.clear();
+        unsettled.clear();
+    }
+    std::string_view TextOf(const DrawOp& op) const {
+        return std::string_view(text).substr(op.from, op.count);
+    }
+    std::span<const Rgb> AmountsOf(const DrawOp& op) const {
+        return std::span<const Rgb>(amounts).subspan(op.from, op.count);
+    }
+    std::span<const Rgb> KeptOf(const DrawOp& op) const {
+        return std::span<const Rgb>(kept).subspan(op.keptFrom, op.keptCount);
+    }
+    bool Filled(int x, int y) const {
+        for (const QRect& r : fills) {
+            if (x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom()) return true;
+        }
+        return false;
+    }
+};
+
+namespace {
+
+bool SameColors(std::span<const Rgb> a, std::span<const Rgb> b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+}  // namespace
 
 DrawingSurface::DrawingSurface(int scale)
     : scale(std::max(scale, 1)),
@@ -154,6 +228,7 @@ QPainter& DrawingSurface::Painter() {
         painter = std::make_unique<QPainter>(&image);
         painterFont = nullptr;
         painterColor = Rgb{-1, -1, -1};
+        painterClipped = false;
     }
     return *painter;
 }
@@ -175,25 +250,53 @@ Rgb DrawingSurface::SetTextColor(Rgb color) {
     return previous;
 }
 
+void DrawingSurface::DrawnOutsideFrame(const QRect& bounds) {
+    drawnOutside |= bounds;
+}
+
 void DrawingSurface::TextOut(int x, int y, const char* text, int length) {
     ResolvedFont& font = Current();
-    const ResolvedFont::Text& shown = font.Lookup(text, length);
+    const LaidOutText& shown = font.Lookup(text, length);
     const QRgb glyph = ToQRgb(textColor);
     if (!IsGlyphColor(glyph)) glyphColors.push_back(glyph);
+    DrawOp op{.kind = DrawOp::Kind::Text,
+              .font = currentFont,
+              .color = textColor,
+              .x = x,
+              .y = y,
+              .bounds = shown.bounds.translated(x, y)};
+    if (!recording) {
+        DrawnOutsideFrame(op.bounds);
+        ApplyText(op, font, shown, nullptr);
+        return;
+    }
+    op.from = static_cast<std::uint32_t>(recording->text.size());
+    op.count = static_cast<std::uint32_t>(std::max(length, 0));
+    recording->text.append(text, op.count);
+    recording->ops.push_back(op);
+}
+
+void DrawingSurface::ApplyText(const DrawOp& op, ResolvedFont& font, const LaidOutText& shown,
+                               const QRegion* clip) {
+    written |= clip ? op.bounds & clip->boundingRect() : op.bounds;
     // On an image with a device pixel ratio the painter's transform maps the canvas
     // coordinates to device pixels: the cell fills whole blocks, the glyphs are rasterised
     // at the font's device size.
     QPainter& p = Painter();
-    p.fillRect(QRect(x, y, shown.width, currentFont.cellHeight), Qt::white);
+    if (clip && !painterClipped) {
+        p.setClipRegion(*clip);
+        painterClipped = true;
+    }
+    p.fillRect(QRect(op.x, op.y, shown.width, op.font.cellHeight), Qt::white);
     if (painterFont != &font) {
         p.setFont(font.font);
         painterFont = &font;
     }
-    if (painterColor != textColor) {
-        p.setPen(QColor(textColor.r, textColor.g, textColor.b));
-        painterColor = textColor;
+    if (painterColor != op.color) {
+        p.setPen(QColor(op.color.r, op.color.g, op.color.b));
+        painterColor = op.color;
     }
-    p.drawStaticText(x, y, shown.layout);
+    p.drawStaticText(op.x, op.y, shown.layout);
 }
 
 int DrawingSurface::TextWidth(const char* text, int length) {
@@ -205,16 +308,39 @@ int DrawingSurface::CellHeight(const Font& font) {
 }
 
 void DrawingSurface::FillWhite(int left, int top, int right, int bottom) {
-    EndPainting();
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, kWidth);
     bottom = std::min(bottom, kHeight);
-    if (right <= left) return;
+    if (right <= left || bottom <= top) return;
+    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    if (recording) {
+        recording->ops.push_back(DrawOp{.kind = DrawOp::Kind::Fill, .bounds = area});
+        recording->fills.push_back(area);
+        return;
+    }
+    DrawnOutsideFrame(area);
+    ApplyFill(area, nullptr);
+}
+
+void DrawingSurface::ApplyFill(const QRect& area, const QRegion* clip) {
+    EndPainting();
+    written |= clip ? area & clip->boundingRect() : area;
     // White is all bits set in RGB32, so each device row is one memset.
-    const std::size_t bytes = static_cast<std::size_t>(right - left) * scale * sizeof(QRgb);
-    for (int row = top * scale; row < bottom * scale; ++row) {
-        std::memset(reinterpret_cast<QRgb*>(image.scanLine(row)) + left * scale, 0xFF, bytes);
+    auto fill = [this](const QRect& r) {
+        const std::size_t bytes = static_cast<std::size_t>(r.width()) * scale * sizeof(QRgb);
+        for (int row = r.top() * scale; row < (r.bottom() + 1) * scale; ++row) {
+            std::memset(reinterpret_cast<QRgb*>(image.scanLine(row)) + r.left() * scale, 0xFF,
+                        bytes);
+        }
+    };
+    if (!clip) {
+        fill(area);
+        return;
+    }
+    for (const QRect& r : *clip) {
+        const QRect part = r & area;
+        if (!part.isEmpty()) fill(part);
     }
 }
 
@@ -242,8 +368,22 @@ Rgb DrawingSurface::GetPixel(int x, int y) const {
 }
 
 void DrawingSurface::SetPixel(int x, int y, Rgb color) {
-    EndPainting();
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+    if (recording) {
+        recording->ops.push_back(DrawOp{.kind = DrawOp::Kind::Pixel,
+                                        .color = color,
+                                        .x = x,
+                                        .y = y,
+                                        .bounds = QRect(x, y, 1, 1)});
+        return;
+    }
+    DrawnOutsideFrame(QRect(x, y, 1, 1));
+    ApplyPixel(x, y, color);
+}
+
+void DrawingSurface::ApplyPixel(int x, int y, Rgb color) {
+    EndPainting();
+    written |= QRect(x, y, 1, 1);
     const QRgb c = ToQRgb(color);
     for (int row = y * scale; row < (y + 1) * scale; ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + x * scale;
@@ -252,8 +392,42 @@ void DrawingSurface::SetPixel(int x, int y, Rgb color) {
 }
 
 void DrawingSurface::DarkenPixel(int x, int y, Rgb amount, std::span<const Rgb> keep) {
-    EndPainting();
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+    if (!recording) {
+        DrawnOutsideFrame(QRect(x, y, 1, 1));
+        ApplyDarken(x, y, amount, keep);
+        return;
+    }
+    Frame& frame = *recording;
+    if (!frame.Filled(x, y)) frame.unsettled.push_back(QRect(x, y, 1, 1));
+    frame.amounts.push_back(amount);
+    DrawOp* run = frame.ops.empty() ? nullptr : &frame.ops.back();
+    if (run && run->kind == DrawOp::Kind::Darken && run->y == y &&
+        run->x + static_cast<int>(run->count) == x && SameColors(frame.KeptOf(*run), keep)) {
+        ++run->count;
+        run->bounds.setRight(x);
+        return;
+    }
+    DrawOp op{.kind = DrawOp::Kind::Darken,
+              .x = x,
+              .y = y,
+              .from = static_cast<std::uint32_t>(frame.amounts.size() - 1),
+              .count = 1,
+              .bounds = QRect(x, y, 1, 1)};
+    // Most runs keep the colours the one before kept.
+    if (run && run->kind == DrawOp::Kind::Darken && SameColors(frame.KeptOf(*run), keep)) {
+        op.keptFrom = run->keptFrom;
+    } else {
+        op.keptFrom = static_cast<std::uint32_t>(frame.kept.size());
+        frame.kept.insert(frame.kept.end(), keep.begin(), keep.end());
+    }
+    op.keptCount = static_cast<std::uint32_t>(keep.size());
+    frame.ops.push_back(op);
+}
+
+void DrawingSurface::ApplyDarken(int x, int y, Rgb amount, std::span<const Rgb> keep) {
+    EndPainting();
+    written |= QRect(x, y, 1, 1);
     for (int row = y * scale; row < (y + 1) * scale; ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + x * scale;
         for (int dx = 0; dx < scale; ++dx) {
@@ -292,6 +466,88 @@ void DrawingSurface::LineTo(int x, int y) {
     MoveTo(x, y);
 }
 
+void DrawingSurface::BeginFrame() {
+    EndFrame();
+    // The frame before the previous one lends its storage, so a tick allocates nothing.
+    recording = spare ? std::move(spare) : std::make_unique<Frame>();
+    recording->Clear();
+}
+
+void DrawingSurface::EndFrame() {
+    if (!recording) return;
+    std::unique_ptr<Frame> frame = std::move(recording);
+    if (frameReuse && previous && previous->ops.size() == frame->ops.size()) {
+        const QRegion damage = FrameDamage(*frame);
+        if (!damage.isEmpty()) Replay(*frame, &damage);
+    } else {
+        Replay(*frame, nullptr);
+    }
+    drawnOutside = QRect();
+    spare = std::move(previous);
+    previous = std::move(frame);
+}
+
+// Where the frame can give other pixels than the canvas holds. Elsewhere each pixel sees the
+// same operations, in the same order, as in the previous frame, which left it as they leave
+// it: each of them either sets the pixel to a colour of its own, or darkens a pixel that a
+// fill of the frame set before, so doing them again changes nothing.
+QRegion DrawingSurface::FrameDamage(const Frame& frame) const {
+    const Frame& last = *previous;
+    auto same = [&](const DrawOp& a, const DrawOp& b) {
+        if (a.kind != b.kind || a.bounds != b.bounds || a.x != b.x || a.y != b.y ||
+            a.color != b.color) {
+            return false;
+        }
+        switch (a.kind) {
+            case DrawOp::Kind::Text:
+                return a.font == b.font && last.TextOf(a) == frame.TextOf(b);
+            case DrawOp::Kind::Darken:
+                return SameColors(last.AmountsOf(a), frame.AmountsOf(b)) &&
+                       SameColors(last.KeptOf(a), frame.KeptOf(b));
+            default:
+                return true;
+        }
+    };
+    QRegion damage(drawnOutside);
+    for (std::size_t i = 0; i < frame.ops.size(); ++i) {
+        if (same(last.ops[i], frame.ops[i])) continue;
+        damage += last.ops[i].bounds;
+        damage += frame.ops[i].bounds;
+    }
+    for (const QRect& r : frame.unsettled) damage += r;
+    return damage & QRect(0, 0, kWidth, kHeight);
+}
+
+void DrawingSurface::Replay(const Frame& frame, const QRegion* clip) {
+    for (const DrawOp& op : frame.ops) {
+        if (clip && !clip->intersects(op.bounds)) continue;
+        switch (op.kind) {
+            case DrawOp::Kind::Fill:
+                ApplyFill(op.bounds, clip);
+                break;
+            case DrawOp::Kind::Text: {
+                ResolvedFont& font = Resolve(op.font);
+                const std::string_view bytes = frame.TextOf(op);
+                ApplyText(op, font, font.Lookup(bytes.data(), static_cast<int>(bytes.size())),
+                          clip);
+                break;
+            }
+            case DrawOp::Kind::Pixel:
+                ApplyPixel(op.x, op.y, op.color);
+                break;
+            case DrawOp::Kind::Darken: {
+                const std::span<const Rgb> amounts = frame.AmountsOf(op);
+                for (int i = 0; i < static_cast<int>(amounts.size()); ++i) {
+                    if (clip && !clip->contains(QPoint(op.x + i, op.y))) continue;
+                    ApplyDarken(op.x + i, op.y, amounts[i], frame.KeptOf(op));
+                }
+                break;
+            }
+        }
+    }
+    if (clip) EndPainting();  // later text is drawn unclipped
+}
+
 QRect DrawingSurface::CopyTo(QImage& target, int x, int y, int width, int height) const {
     EndPainting();
     const int left = std::max(x, 0), top = std::max(y, 0);
@@ -301,11 +557,28 @@ QRect DrawingSurface::CopyTo(QImage& target, int x, int y, int width, int height
         target.devicePixelRatio() != scale) {
         return QRect();
     }
+    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    // Where the target still shows the canvas as it was last copied there, only what the
+    // canvas wrote since can differ.
+    const bool synced = target.cacheKey() == syncedKey && syncedArea.contains(area);
+    const QRect compared = synced ? area & written : area;
+    const QRect changed = compared.isEmpty() ? QRect() : CopyRows(target, compared);
+    if (!synced) {
+        syncedArea = area;
+        written = QRect();
+    } else {
+        written = (QRegion(written) - area).boundingRect();
+    }
+    syncedKey = target.cacheKey();
+    return changed;
+}
+
+QRect DrawingSurface::CopyRows(QImage& target, const QRect& area) const {
     // In device pixels. Most rows are already shown: one memcmp each tells so.
-    const int from = left * scale, to = right * scale;
+    const int from = area.left() * scale, to = (area.right() + 1) * scale;
     const std::size_t bytes = static_cast<std::size_t>(to - from) * sizeof(QRgb);
     int changedLeft = INT_MAX, changedRight = -1, changedTop = -1, changedBottom = -1;
-    for (int row = top * scale; row < bottom * scale; ++row) {
+    for (int row = area.top() * scale; row < (area.bottom() + 1) * scale; ++row) {
         const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(row));
         const auto* shown = reinterpret_cast<const QRgb*>(target.constScanLine(row));
         if (std::memcmp(source + from, shown + from, bytes) == 0) continue;

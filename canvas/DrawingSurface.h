@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -100,6 +102,21 @@ class DrawingSurface {
     // none did), so a window need not repaint what it already shows.
     QRect CopyTo(QImage& target, int x, int y, int width, int height) const;
 
+    // A frame is the drawing of one repaint that comes back with few changes (a real-time
+    // tick paints every band again every 100 ms). Between BeginFrame and EndFrame the drawing
+    // operations are recorded instead of carried out; EndFrame then leaves the canvas exactly
+    // as carrying them out would, but writes only where they can give other pixels than the
+    // canvas holds: where an operation differs from the one at the same place in the
+    // previous frame's list (the old operation's pixels and the new one's), where the canvas
+    // was drawn on outside frames since, and where a darkening is not drawn over a fill of
+    // the same frame (its result depends on what lies beneath). Reads (GetPixel, CopyTo,
+    // Image) between the two see the canvas as it was before the frame. A frame not ended
+    // stays open: BeginFrame ends an open one first.
+    void BeginFrame();
+    void EndFrame();  // nothing when no frame is open
+    // Off: every frame is carried out whole, as if it were the first (for comparisons).
+    void SetFrameReuse(bool on) { frameReuse = on; }
+
     int Scale() const { return scale; }
 
     const QImage& Image() const {
@@ -108,9 +125,23 @@ class DrawingSurface {
     }
 
   private:
+    struct LaidOutText;
     struct ResolvedFont;
+    struct DrawOp;
+    struct Frame;
     ResolvedFont& Resolve(const Font& font);
     ResolvedFont& Current();
+    // Notes an operation drawn outside a frame, so the next frame's reuse counts it.
+    void DrawnOutsideFrame(const QRect& bounds);
+    // Carries out a frame's operations; with a clip, only the pixels inside it.
+    void Replay(const Frame& frame, const QRegion* clip);
+    QRegion FrameDamage(const Frame& frame) const;
+    void ApplyFill(const QRect& area, const QRegion* clip);
+    void ApplyText(const DrawOp& op, ResolvedFont& font, const LaidOutText& shown,
+                   const QRegion* clip);
+    void ApplyPixel(int x, int y, Rgb color);
+    void ApplyDarken(int x, int y, Rgb amount, std::span<const Rgb> keep);
+    QRect CopyRows(QImage& target, const QRect& area) const;
     // Text is drawn through one painter kept open across consecutive TextOut calls (opening
     // one costs more than drawing a short text); every direct pixel write closes it first.
     QPainter& Painter();
@@ -129,4 +160,18 @@ class DrawingSurface {
     const ResolvedFont* painterFont = nullptr;
     Rgb painterColor{-1, -1, -1};
     std::vector<QRgb> glyphColors;  // every colour text was drawn in, for GetPixel
+    mutable bool painterClipped = false;
+
+    std::unique_ptr<Frame> recording;  // the open frame
+    std::unique_ptr<Frame> previous;   // the last frame ended, as the canvas shows it
+    std::unique_ptr<Frame> spare;      // the one before, kept for its storage
+    QRect drawnOutside;                // bounds of what was drawn outside frames since
+    bool frameReuse = true;
+
+    // What CopyTo knows of its last target: the target whose cache key it gave that image
+    // (any later change to the image gives it another key), the area of the target that
+    // then showed the canvas, and the bounds of what the canvas has written since.
+    mutable qint64 syncedKey = 0;
+    mutable QRect syncedArea;
+    mutable QRect written;
 };

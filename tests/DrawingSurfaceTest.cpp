@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -383,6 +385,187 @@ TEST(DrawingSurfaceAt2x, CopyToMovesDevicePixelsAndGivesCanvasPixels) {
     EXPECT_EQ(target.copy(0, 160, 880, 180), two.Image().copy(0, 160, 880, 180));
     QImage single(500, 400, QImage::Format_RGB32);
     EXPECT_EQ(two.CopyTo(single, 0, 0, 500, 400), QRect()) << "a target of another scale";
+}
+
+// Frames: a canvas that reuses the previous frame's drawing must hold, after every frame,
+// exactly what drawing every operation at once gives. Each case paints a frame for each step,
+// with the same operations as the step before except where the case changes them, and
+// optionally draws outside the frames before a step.
+using Painting = std::function<void(DrawingSurface&, int step)>;
+
+struct FrameCase {
+    const char* name;
+    Painting frame;
+    Painting before;  // outside the frames, before the step's frame; may be empty
+    int steps;
+};
+
+const Rgb kKeep[] = {kBlack, kSundayRed};
+
+void Tint(DrawingSurface& s, int left, int top, int strength) {
+    for (int y = top; y < top + 6; ++y) {
+        for (int x = left; x < left + 12; ++x) {
+            if ((x + y) % 5 != 0) s.DarkenPixel(x, y, Rgb{strength, 0, strength}, kKeep);
+        }
+    }
+}
+
+const FrameCase kFrameCases[] = {
+    {"the same frame again",
+     [](DrawingSurface& s, int) {
+         s.FillWhite(0, 0, 200, 40);
+         s.SelectObject(Font{16, 700});
+         s.TextOut(10, 10, "12:34");
+         Tint(s, 100, 10, 40);
+     },
+     {},
+     3},
+    {"a text changes to a shorter one over no fill: the old tail stays, as it would",
+     [](DrawingSurface& s, int step) {
+         s.SelectObject(Font{15, 400});
+         s.TextOut(20, 50, step == 1 ? "Wednesday" : "Sun");
+         s.TextOut(20, 70, "fixed");
+     },
+     {},
+     3},
+    {"a text changes in a filled band",
+     [](DrawingSurface& s, int step) {
+         s.FillWhite(0, 0, 440, 80);
+         s.SelectObject(Font{16, 400});
+         s.TextOut(200, 10, step % 2 ? "11/30" : " 1/ 1");
+         s.SelectObject(Font{10, 400});
+         s.TextOut(349, 13, step % 2 ? "2024" : "2025");
+     },
+     {},
+     4},
+    {"only the colour or the font changes",
+     [](DrawingSurface& s, int step) {
+         s.FillWhite(0, 0, 300, 40);
+         s.SelectObject(step == 2 ? Font{16, 700} : Font{16, 400});
+         s.SetTextColor(step == 1 ? kSundayRed : kBlack);
+         s.TextOut(30, 5, "Sat");
+         s.SetTextColor(kBlack);
+     },
+     {},
+     4},
+    {"a changing text overlaps a tinted one",
+     [](DrawingSurface& s, int step) {
+         s.FillWhite(0, 0, 200, 40);
+         s.SelectObject(Font{16, 400});
+         s.TextOut(10, 10, "Sat");
+         Tint(s, 10, 12, 40);
+         s.TextOut(30, 10, step % 2 ? "1" : "2");
+     },
+     {},
+     3},
+    {"darkening over no fill darkens again each frame",
+     [](DrawingSurface& s, int) { Tint(s, 50, 200, 30); },
+     {},
+     3},
+    {"the tint's strength changes under a fill",
+     [](DrawingSurface& s, int step) {
+         s.FillWhite(40, 90, 200, 130);
+         s.SetTextColor(kSundayRed);
+         s.TextOut(60, 100, "17");
+         s.SetTextColor(kBlack);
+         Tint(s, 55, 100, 10 + 20 * step);
+     },
+     {},
+     3},
+    {"drawing outside the frames is painted over by the next frame",
+     [](DrawingSurface& s, int) {
+         s.FillWhite(0, 170, 400, 250);
+         s.TextOut(165, 172, "10:45");
+     },
+     [](DrawingSurface& s, int step) {
+         if (step == 0) return;
+         s.SetPixel(170, 175, kSaturdayBlue);
+         s.SelectObject(Font{15, 400});
+         s.TextOut(165, 200, "99:99");
+         s.FillWhite(380, 240, 420, 260);  // also past the frame's fill
+         s.SelectObject(Font{16, 400});
+     },
+     3},
+    {"a line appears and goes: the frames' lengths differ",
+     [](DrawingSurface& s, int step) {
+         s.FillWhite(0, 80, 440, 170);
+         s.TextOut(110, 100, "31");
+         if (step == 1) {
+             s.MoveTo(29, 119);
+             s.LineTo(109, 119);
+         }
+     },
+     {},
+     3},
+};
+
+// At both scales, every frame of every case drawn three ways: reusing, whole, at once.
+TEST(DrawingSurfaceFrames, EqualDrawingEverythingAtOnceAfterEveryFrame) {
+    for (int scale : {1, 2}) {
+        for (const FrameCase& c : kFrameCases) {
+            DrawingSurface reused(scale), whole(scale), direct(scale);
+            whole.SetFrameReuse(false);
+            for (int step = 0; step < c.steps; ++step) {
+                for (DrawingSurface* s : {&reused, &whole, &direct}) {
+                    if (c.before) c.before(*s, step);
+                }
+                for (DrawingSurface* s : {&reused, &whole}) {
+                    s->BeginFrame();
+                    c.frame(*s, step);
+                    s->EndFrame();
+                }
+                c.frame(direct, step);
+                ASSERT_TRUE(whole.Image() == direct.Image()) << c.name << " at " << scale << "x";
+                ASSERT_TRUE(reused.Image() == direct.Image())
+                    << c.name << ", step " << step << " at " << scale << "x";
+            }
+        }
+    }
+}
+
+TEST(DrawingSurfaceFrames, ReadsSeeTheCanvasBeforeTheFrameUntilItEnds) {
+    DrawingSurface s;
+    s.BeginFrame();
+    s.SetPixel(5, 5, kSundayRed);
+    EXPECT_EQ(s.GetPixel(5, 5), kWhite);
+    s.BeginFrame();  // ends the open one first
+    EXPECT_EQ(s.GetPixel(5, 5), kSundayRed);
+    s.EndFrame();
+    s.EndFrame();  // none open: nothing
+    EXPECT_EQ(s.GetPixel(5, 5), kSundayRed);
+}
+
+// The copy compares only what the canvas wrote since its last copy to the same target; a
+// target changed in between by anything else must still end up showing the canvas.
+TEST(DrawingSurface, CopyToRepairsATargetChangedSinceTheLastCopy) {
+    DrawingSurface s;
+    s.SelectObject(Font{16, 400});
+    s.TextOut(10, 10, "Veldor");
+    QImage target(500, 400, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    ASSERT_FALSE(s.CopyTo(target, 0, 0, 500, 400).isEmpty());
+    {
+        QPainter p(&target);
+        p.fillRect(QRect(100, 100, 20, 10), Qt::black);
+    }
+    EXPECT_EQ(s.CopyTo(target, 0, 0, 500, 400), QRect(100, 100, 20, 10)) << "painted over";
+    target.setPixel(300, 5, qRgb(1, 2, 3));
+    EXPECT_EQ(s.CopyTo(target, 0, 0, 500, 400), QRect(300, 5, 1, 1)) << "a pixel set";
+    EXPECT_TRUE(target == s.Image());
+
+    // Two targets in turn.
+    QImage other(500, 400, QImage::Format_RGB32);
+    other.fill(Qt::black);
+    EXPECT_EQ(s.CopyTo(other, 0, 0, 500, 400), QRect(0, 0, 500, 400));
+    s.SetPixel(20, 300, kSundayRed);
+    EXPECT_EQ(s.CopyTo(target, 0, 0, 500, 400), QRect(20, 300, 1, 1));
+    EXPECT_EQ(s.CopyTo(other, 0, 0, 500, 400), QRect(20, 300, 1, 1));
+    // A change copied in two parts: the second part is still compared.
+    s.SetPixel(50, 50, kSundayRed);
+    s.SetPixel(450, 350, kSaturdayBlue);
+    EXPECT_EQ(s.CopyTo(other, 0, 0, 250, 400), QRect(50, 50, 1, 1));
+    EXPECT_EQ(s.CopyTo(other, 250, 0, 250, 400), QRect(450, 350, 1, 1));
+    EXPECT_TRUE(other == s.Image());
 }
 
 }  // namespace

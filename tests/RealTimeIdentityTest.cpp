@@ -1,0 +1,161 @@
+// Real-time mode over a simulated minute at 100 ms ticks that crosses both cities'
+// midnights and a new year, with planner presses, calendar scrolls, a refresh, two settings
+// reloads and two window resizes in it. The running view's canvas redraws only what a tick
+// changes; after every event and every tick its canvas, and after every tick the image its
+// window shows and its title, must equal those of a second clock driven through the same
+// steps whose canvas draws everything each tick.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "bands/DeskClock.h"
+#include "resources/Resources.h"
+#include "shell/CLUNView.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/FrameTest.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// City 0 at UTC+12 reaches midnight at 12:00:00 UTC; city 1 at 11 h 59 min 30 s behind UTC
+// at 11:59:30 UTC. On the last day of 2024 city 0 enters the new year.
+const TimeValue kFirstTick = MakeUtc(2024, 11, 31, 11, 59, 15);
+constexpr int kTickCount = 600;  // a minute of 100 ms ticks
+
+std::string SettingsFile(bool counters, const char* firstCity) {
+    return std::string("  1.22\nREALTIME  ") + (counters ? "1" : "0") + "  0  600  128  \n\"" +
+           firstCity + "\"  \"Ve\"  12.0  0.0\n\"Mar Tesa\"  \"MT\"  -11.9916667  0.0\n";
+}
+
+// The second clock's window: nothing to copy into, the title kept.
+class TitleWindow : public ClockWindow {
+  public:
+    void Copy(const CanvasRect&) override {}
+    void SetTitle(const std::string& text) override { title = text; }
+    std::string title;
+};
+
+class RealTimeIdentityTest : public FrameTest {
+  protected:
+    // Both clocks started at the first tick's instant.
+    void Start() {
+        WriteFile("ORV122-setting.ini", SettingsFile(false, "Veldor"));
+        clock.Set(kFirstTick, 50);
+        ShowActive();
+        ASSERT_TRUE(frame->OnFileNew());
+        ASSERT_TRUE(view->Clock().Settings().realTimeMode);
+        fullClock = std::make_unique<DeskClock>(window, view->Clock().Canvas().Scale());
+        full().EditCanvas().SetFrameReuse(false);
+        full().ReloadSettings();
+        full().Start();
+    }
+
+    // The view's canvas is the full clock's.
+    void ExpectSameCanvas(const std::string& what) {
+        ASSERT_TRUE(view->Clock().Canvas().Image() == full().Canvas().Image())
+            << "canvas after " << what;
+    }
+
+    // After a tick, which copies the whole canvas: the window shows the full clock's canvas
+    // wherever it shows the canvas, and the titles are the same.
+    void ExpectSameWindow(const std::string& what) {
+        const QRect client = QRect(QPoint(0, 0), view->contentsRect().size()) &
+                             QRect(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
+        const int s = full().Canvas().Scale();
+        const QRect device(client.topLeft() * s, client.size() * s);
+        ASSERT_TRUE(view->Shown().copy(device) == full().Canvas().Image().copy(device))
+            << "window after " << what;
+        ASSERT_EQ(frame->windowTitle().toStdString(), ShownText(window.title).toStdString())
+            << "title after " << what;
+    }
+
+    void PressPlanner(QPoint at, Qt::MouseButton button) {
+        QTest::mousePress(view, button, {}, Widget(at));
+        QTest::mouseRelease(view, button, {}, Widget(at));
+        full().PressPlanner(at.x(), at.y(), button == Qt::LeftButton ? +1 : -1);
+        full().ReleasePlanner();
+    }
+
+    void Scroll(int command, DeskClock::Scroll scroll) {
+        ASSERT_TRUE(view->OnCommand(command));
+        full().ScrollCalendar(scroll);
+    }
+
+    void Reload(bool counters, const char* firstCity) {
+        WriteFile("ORV122-setting.ini", SettingsFile(counters, firstCity));
+        view->ApplySettings();
+        full().ReloadSettings();
+        full().RefreshAll();
+    }
+
+    // Waits for the view to take its new size: the window system may resize later.
+    void Resize(QSize outer) {
+        const QSize before = view->size();
+        frame->resize(outer);
+        QTRY_VERIFY_WITH_TIMEOUT(view->size() != before, 30000);
+    }
+
+    // Before tick k, the event of that tick, if any.
+    void EventBefore(int k) {
+        switch (k) {
+            case 50:
+                PressPlanner(QPoint(306, 177), Qt::LeftButton);  // city 0's start minute
+                break;
+            case 120:
+                Scroll(kIdWeekBack, DeskClock::Scroll::WeekBack);
+                break;
+            case 200:
+                PressPlanner(QPoint(280, 197), Qt::RightButton);  // city 1's start hour
+                break;
+            case 250:
+                Reload(true, "Veldor Bay");  // the paint counters change every tick
+                break;
+            case 300:
+                Resize(QSize(600, 520));  // the whole canvas in the window from here on
+                break;
+            case 330:
+                Scroll(kIdWeekCurrent, DeskClock::Scroll::CurrentWeek);
+                break;
+            case 400:
+                QTest::mouseClick(view, Qt::LeftButton, {}, Widget(QPoint(100, 40)));
+                full().RefreshAll();
+                break;
+            case 450:
+                Reload(false, "Veldor");
+                break;
+            case 550:
+                Resize(QSize(420, 310));
+                break;
+            default:
+                break;
+        }
+    }
+
+    FakeClock clock;
+    TitleWindow window;
+    std::unique_ptr<DeskClock> fullClock;
+    DeskClock& full() { return *fullClock; }
+};
+
+TEST_F(RealTimeIdentityTest, EveryTickShowsWhatDrawingEverythingShows) {
+    Start();
+    ExpectSameCanvas("start");
+    for (int k = 0; k < kTickCount; ++k) {
+        clock.Set(kFirstTick + k / 10, 50 + 100 * (k % 10));
+        EventBefore(k);
+        ExpectSameCanvas("the event before tick " + std::to_string(k));
+        view->OnTimer(CLUNView::kClockTickTimer);
+        full().Tick();
+        const std::string tick = "tick " + std::to_string(k);
+        ExpectSameCanvas(tick);
+        ExpectSameWindow(tick);
+    }
+    // The minute crossed both midnights: each city's date moved on.
+    EXPECT_EQ(view->Clock().Band().City(0).fields.year, 125);
+    EXPECT_EQ(view->Clock().Band().City(1).fields.monthDay, 31);
+}
+
+}  // namespace
