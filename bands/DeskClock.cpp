@@ -80,6 +80,9 @@ void DeskClock::RefreshAll() {
 }
 
 void DeskClock::RepaintBands(Scope scope, ClockReading now) {
+    // A real-time tick paints every band again: the canvas writes only what differs from the
+    // previous tick's painting.
+    if (scope == Scope::RealTime) canvas.BeginFrame();
     FillWhite(canvas, scope == Scope::Press ? layout::kClockClearOnPress : layout::kClockClear);
     if (scope == Scope::RealTime) FillWhite(canvas, layout::kPlannerStripClear);
     PaintClockBand(now.seconds);
@@ -88,6 +91,7 @@ void DeskClock::RepaintBands(Scope scope, ClockReading now) {
     planner.Recompute(now.seconds);
     PaintPlanner();
     PaintDayStrip(now.seconds, scope != Scope::Minute);
+    canvas.EndFrame();
     if (scope == Scope::Minute && change == WeekCalendar::Change::None) {
         window.Copy(layout::kClockRowsCopy);
         window.Copy(layout::kPlannerRowsCopy);

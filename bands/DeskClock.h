@@ -92,6 +92,7 @@ class DeskClock {
 
     const ClockSettings& Settings() const { return settings; }
     const DrawingSurface& Canvas() const { return canvas; }
+    DrawingSurface& EditCanvas() { return canvas; }
     const ClockBand& Band() const { return clockBand; }
     const ClockBandPainter& ClockPainter() const { return clockPainter; }
     const WeekCalendar& Calendar() const { return calendar; }
