@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bands/BandLayout.h"
 #include "bands/DeskClock.h"
 #include "resources/Resources.h"
 #include "shell/CLUNView.h"
@@ -25,9 +26,10 @@ namespace {
 const TimeValue kFirstTick = MakeUtc(2024, 11, 31, 11, 59, 15);
 constexpr int kTickCount = 600;  // a minute of 100 ms ticks
 
-std::string SettingsFile(bool counters, const char* firstCity) {
-    return std::string("  1.22\nREALTIME  ") + (counters ? "1" : "0") + "  0  600  128  \n\"" +
-           firstCity + "\"  \"Ve\"  12.0  0.0\n\"Mar Tesa\"  \"MT\"  -11.9916667  0.0\n";
+std::string SettingsFile(bool counters, const char* firstCity, bool dayStrip) {
+    return std::string("  1.22\nREALTIME  ") + (counters ? "1" : "0") + "  0  600  128  " +
+           (dayStrip ? "1  " : "") + "\n\"" + firstCity +
+           "\"  \"Ve\"  12.0  0.0\n\"Mar Tesa\"  \"MT\"  -11.9916667  0.0\n";
 }
 
 // The second clock's window: nothing to copy into, the title kept.
@@ -42,7 +44,7 @@ class RealTimeIdentityTest : public FrameTest {
   protected:
     // Both clocks started at the first tick's instant.
     void Start() {
-        WriteFile("ORV122-setting.ini", SettingsFile(false, "Veldor"));
+        WriteFile("ORV122-setting.ini", SettingsFile(false, "Veldor", dayStrip));
         clock.Set(kFirstTick, 50);
         ShowActive();
         ASSERT_TRUE(frame->OnFileNew());
@@ -85,7 +87,7 @@ class RealTimeIdentityTest : public FrameTest {
     }
 
     void Reload(bool counters, const char* firstCity) {
-        WriteFile("ORV122-setting.ini", SettingsFile(counters, firstCity));
+        WriteFile("ORV122-setting.ini", SettingsFile(counters, firstCity, dayStrip));
         view->ApplySettings();
         full().ReloadSettings();
         full().RefreshAll();
@@ -126,6 +128,13 @@ class RealTimeIdentityTest : public FrameTest {
             case 450:
                 Reload(false, "Veldor");
                 break;
+            case 500:
+                if (dayStrip) {  // a column of the day strip: the event moves to its hour
+                    const QPoint column(250, layout::kDayStripBand.top + 40);
+                    QTest::mouseClick(view, Qt::LeftButton, {}, Widget(column));
+                    ASSERT_TRUE(full().PressDayStrip(column.x()));
+                }
+                break;
             case 550:
                 Resize(QSize(420, 310));
                 break;
@@ -134,6 +143,27 @@ class RealTimeIdentityTest : public FrameTest {
         }
     }
 
+    // The minute, tick by tick, each event before its tick.
+    void RunTheMinute() {
+        Start();
+        ExpectSameCanvas("start");
+        for (int k = 0; k < kTickCount; ++k) {
+            clock.Set(kFirstTick + k / 10, 50 + 100 * (k % 10));
+            EventBefore(k);
+            ExpectSameCanvas("the event before tick " + std::to_string(k));
+            view->OnTimer(CLUNView::kClockTickTimer);
+            full().Tick();
+            const std::string tick = "tick " + std::to_string(k);
+            ExpectSameCanvas(tick);
+            ExpectSameWindow(tick);
+        }
+        // The minute crossed both midnights: each city's date moved on.
+        EXPECT_EQ(view->Clock().Band().City(0).fields.year, 125);
+        EXPECT_EQ(view->Clock().Band().City(1).fields.monthDay, 31);
+    }
+
+    // With the day strip on, the strip is painted in every tick too, and pressed once.
+    bool dayStrip = false;
     FakeClock clock;
     TitleWindow window;
     std::unique_ptr<DeskClock> fullClock;
@@ -141,21 +171,12 @@ class RealTimeIdentityTest : public FrameTest {
 };
 
 TEST_F(RealTimeIdentityTest, EveryTickShowsWhatDrawingEverythingShows) {
-    Start();
-    ExpectSameCanvas("start");
-    for (int k = 0; k < kTickCount; ++k) {
-        clock.Set(kFirstTick + k / 10, 50 + 100 * (k % 10));
-        EventBefore(k);
-        ExpectSameCanvas("the event before tick " + std::to_string(k));
-        view->OnTimer(CLUNView::kClockTickTimer);
-        full().Tick();
-        const std::string tick = "tick " + std::to_string(k);
-        ExpectSameCanvas(tick);
-        ExpectSameWindow(tick);
-    }
-    // The minute crossed both midnights: each city's date moved on.
-    EXPECT_EQ(view->Clock().Band().City(0).fields.year, 125);
-    EXPECT_EQ(view->Clock().Band().City(1).fields.monthDay, 31);
+    RunTheMinute();
+}
+
+TEST_F(RealTimeIdentityTest, WithTheDayStripEveryTickShowsWhatDrawingEverythingShows) {
+    dayStrip = true;
+    RunTheMinute();
 }
 
 }  // namespace
