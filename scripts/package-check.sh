@@ -42,10 +42,11 @@ dpkg -x "$deb" "$root"
 for f in usr/bin/orv usr/libexec/orv/orv-desktop usr/share/applications/$id.desktop \
          usr/share/metainfo/$id.metainfo.xml usr/share/man/man1/orv.1.gz \
          usr/share/doc/orv/copyright usr/share/icons/hicolor/16x16/apps/orv.png \
-         usr/share/icons/hicolor/32x32/apps/orv.png usr/share/icons/hicolor/scalable/apps/orv.svg; do
+         usr/share/icons/hicolor/32x32/apps/orv.png usr/share/icons/hicolor/scalable/apps/orv.svg \
+         usr/share/orv/translations/orv_{de,fr,es,ja,zh_CN}.qm; do
   [ -e "$root/$f" ] || { echo "package lacks $f" >&2; exit 1; }
 done
-grep -qx 'Exec=/usr/libexec/orv/orv-desktop' "$root/usr/share/applications/$id.desktop"
+grep -qx 'Exec=/usr/libexec/orv/orv-desktop %f' "$root/usr/share/applications/$id.desktop"
 # The installed tree as a software centre reads it: metainfo and desktop entry together.
 appstreamcli validate-tree --no-net --pedantic "$root"
 # The metainfo's release is the package's version; the package pulls in the svg image plugin
@@ -55,6 +56,10 @@ grep -q "<release version=\"$version\" " "$root/usr/share/metainfo/$id.metainfo.
   { echo "the metainfo has no release $version" >&2; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -qw libqt6svg6 || { echo "package does not depend on libqt6svg6" >&2; exit 1; }
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || { echo "package does not recommend qt6-wayland" >&2; exit 1; }
+# Calendar files are read with libical; Chinese and Japanese need a face with their glyphs.
+dpkg-deb -f "$deb" Depends | grep -qw libical3 || { echo "package does not depend on libical3" >&2; exit 1; }
+dpkg-deb -f "$deb" Recommends | grep -qw fonts-wqy-microhei ||
+  { echo "package does not recommend fonts-wqy-microhei" >&2; exit 1; }
 "$top/tests/e2e/window_e2e.sh" "$root/usr/bin/orv"
 status=0
 "$top/tests/e2e/wayland_e2e.sh" "$root/usr/bin/orv" || status=$?

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,7 +13,20 @@ namespace {
 // wherever it runs from: the build tree, the tests, an installed package.
 const QString kOwnFolder = QStringLiteral(":/i18n");
 
+// The installed package also carries them as files in <prefix>/share/orv/translations,
+// beside the program's <prefix>/bin; a file there (a translation brought up to date without
+// a rebuild) is taken before the compiled one. Found from the program's own place, which
+// needs no application object.
+QString InstalledFile(const QString& language) {
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (program.isEmpty()) return QString();
+    return QFileInfo(program).absolutePath() + QStringLiteral("/../share/orv/translations/orv_") +
+           language + QStringLiteral(".qm");
+}
+
 QString OwnFile(const QString& language) {
+    const QString installed = InstalledFile(language);
+    if (!installed.isEmpty() && QFileInfo(installed).isFile()) return installed;
     return kOwnFolder + QStringLiteral("/orv_") + language + QStringLiteral(".qm");
 }
 
