@@ -83,9 +83,11 @@ void DayStripPainter::PaintHeader(DrawingSurface& surface, const DayStrip& strip
     const BrokenDownTime& d = strip.DayReading().fields;
     surface.SelectObject(kHourFont);
     surface.SetTextColor(WeekdayColor(d.weekday));
+    // The weekday in the user's language where it fits a calendar cell's room, as there.
+    const std::string weekday =
+        FittedWord(surface, settings.dayNames[d.weekday], room::kCalendarWeekday);
     DrawFormatted(surface, layout::kDayStripColumnsLeft, layout::kDayStripHeaderTop,
-                  "%s %04d-%02d-%02d", settings.dayNames[d.weekday], d.year + 1900, d.month + 1,
-                  d.monthDay);
+                  "%s %04d-%02d-%02d", weekday.c_str(), d.year + 1900, d.month + 1, d.monthDay);
     surface.SetTextColor(kBlack);
     // A day of other than 24 hours says how long it is.
     const std::int64_t length = strip.DayLengthSeconds();
