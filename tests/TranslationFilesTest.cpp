@@ -31,6 +31,28 @@ struct TsFile {
     QString error;
 };
 
+// A translation's text, or for a message with plural forms one entry per form, so that every
+// form is checked like a text of its own.
+void ReadTranslation(QXmlStreamReader& xml, Entry entry, std::vector<Entry>& entries) {
+    QString text;
+    bool plural = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"translation") break;
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == u"numerusform") {
+            plural = true;
+            entry.translation = xml.readElementText();
+            entries.push_back(entry);
+        }
+    }
+    if (!plural) {
+        entry.translation = text;
+        entries.push_back(entry);
+    }
+}
+
 TsFile Read(const QString& path) {
     TsFile ts;
     QFile file(path);
@@ -58,8 +80,7 @@ TsFile Read(const QString& path) {
             xml.readElementText();
         } else if (name == u"translation") {
             entry.type = xml.attributes().value("type").toString();
-            entry.translation = xml.readElementText();
-            ts.entries.push_back(entry);
+            ReadTranslation(xml, entry, ts.entries);
         }
     }
     if (xml.hasError()) ts.error = xml.errorString();
@@ -108,12 +129,49 @@ const std::map<QString, QString> kFrameMenus = {
     {"&About ORV...", "Help menu"},
     {"&Settings\u2026", "context menu"},
     {"&About ORV\u2026", "context menu"},
+    {"&Reminder", "context menu"},
+    {"&Export event\u2026", "context menu"},
+    {"&Import event\u2026", "context menu"},
+    {"&Off", "Reminder menu"},
+    {"At the &start", "Reminder menu"},
+    {"&5 minutes before", "Reminder menu"},
+    {"1&0 minutes before", "Reminder menu"},
+    {"&15 minutes before", "Reminder menu"},
+    {"&30 minutes before", "Reminder menu"},
+    {"&60 minutes before", "Reminder menu"},
 };
 
 QString MenuOf(const Entry& e) {
     if (e.context != u"CMainFrame") return e.context;
     const auto it = kFrameMenus.find(e.source);
     return it == kFrameMenus.end() ? QString() : it->second;
+}
+
+// Columns a text takes in a terminal: the East Asian wide and full-width characters take two.
+int TerminalWidth(const QString& text) {
+    int columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+                          (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+                          (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// The column where a line of the option table puts its description: after the option and
+// its padding, or after the indent of a line that goes on with the description above.
+int DescriptionColumn(const QString& line) {
+    qsizetype i = 0;
+    while (i < line.size() && line[i] == u' ') ++i;
+    if (i == 2) {
+        while (i < line.size() && line[i] != u' ') ++i;
+        while (i < line.size() && line[i] == u' ') ++i;
+    }
+    return TerminalWidth(line.left(i));
 }
 
 class TranslationFilesTest : public ::testing::TestWithParam<QString> {};
@@ -136,7 +194,9 @@ TEST_P(TranslationFilesTest, EveryEntryIsFinishedAndKeepsItsPlaceholders) {
         }
         EXPECT_EQ(e.translation.contains(u'\n'), e.source.contains(u'\n')) << Show(e);
         // "ORV" is the program's name in every language.
-        if (e.source.contains(u"ORV")) EXPECT_TRUE(e.translation.contains(u"ORV")) << Show(e);
+        if (e.source.contains(u"ORV")) {
+            EXPECT_TRUE(e.translation.contains(u"ORV")) << Show(e);
+        }
     }
 }
 
@@ -149,6 +209,31 @@ TEST_P(TranslationFilesTest, PaintedWordsCarryTheirRoomInANote) {
         EXPECT_TRUE(e.hasNote) << Show(e);
     }
     EXPECT_EQ(painted, 9) << "the seven weekdays, \"duration\" and \"rest time\"";
+}
+
+// The command-line help fits an 80-column terminal, and the option table (the lines between
+// the first and the second empty line) keeps its descriptions in one column.
+TEST_P(TranslationFilesTest, HelpFitsATerminalAndKeepsItsColumns) {
+    const TsFile ts = Read(TsPath(GetParam()));
+    int helps = 0;
+    for (const Entry& e : ts.entries) {
+        if (e.context != u"CommandLine") continue;
+        ++helps;
+        const QStringList lines = e.translation.split(u'\n');
+        int emptyLines = 0, column = -1;
+        for (const QString& line : lines) {
+            EXPECT_LT(TerminalWidth(line), 80) << '"' << line.toStdString() << '"';
+            if (line.isEmpty()) {
+                ++emptyLines;
+                continue;
+            }
+            if (emptyLines != 1) continue;
+            if (column < 0) column = DescriptionColumn(line);
+            EXPECT_EQ(DescriptionColumn(line), column) << '"' << line.toStdString() << '"';
+        }
+        EXPECT_GT(column, 2) << "no option table in " << Show(e);
+    }
+    EXPECT_EQ(helps, 1);
 }
 
 TEST_P(TranslationFilesTest, AcceleratorsAreKeptAndUniqueInEachMenuAndDialog) {

@@ -80,106 +80,106 @@
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aus</translation>
     </message>
     <message>
         <source>At the &amp;start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu &amp;Beginn</translation>
     </message>
     <message>
         <source>&amp;5 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 Minuten vorher</translation>
     </message>
     <message>
         <source>1&amp;0 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0 Minuten vorher</translation>
     </message>
     <message>
         <source>&amp;15 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15 Minuten vorher</translation>
     </message>
     <message>
         <source>&amp;30 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30 Minuten vorher</translation>
     </message>
     <message>
         <source>&amp;60 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;60 Minuten vorher</translation>
     </message>
     <message>
         <source>&amp;Export event…</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin e&amp;xportieren…</translation>
     </message>
     <message>
         <source>&amp;Import event…</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin &amp;importieren…</translation>
     </message>
     <message>
         <source>&amp;Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;rinnerung</translation>
     </message>
 </context>
 <context>
     <name>CalendarTransfer</name>
     <message>
         <source>Cannot import %1: it is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nicht möglich für %1: größer als 1 MB.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nicht möglich für %1: keine Kalenderdatei.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is cut short or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nicht möglich für %1: unvollständig oder beschädigt.</translation>
     </message>
     <message>
         <source>Cannot import %1: it holds no event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nicht möglich für %1: kein Termin enthalten.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event has no valid start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nicht möglich für %1: der Termin hat keinen gültigen Beginn.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event&apos;s time zone %2 is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nicht möglich für %1: die Zeitzone %2 des Termins ist unbekannt.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event ends before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nicht möglich für %1: der Termin endet vor seinem Beginn.</translation>
     </message>
     <message>
         <source>Cannot import %1: it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import nicht möglich für %1: nicht lesbar.</translation>
     </message>
     <message>
         <source>the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei %1</translation>
     </message>
     <message>
         <source>Export Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin exportieren</translation>
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderdateien (*.ics)</translation>
     </message>
     <message>
         <source>Cannot export the event to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin kann nicht in %1 exportiert werden.</translation>
     </message>
     <message>
         <source>Import Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin importieren</translation>
     </message>
     <message>
         <source>Calendar files (*.ics *.ical);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderdateien (*.ics *.ical);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>the dropped calendar data</source>
-        <translation type="unfinished"></translation>
+        <translation>die abgelegten Kalenderdaten</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,10 @@
         <translation>Terminplaner</translation>
     </message>
     <message>
+        <source>day strip, %1</source>
+        <translation>Tagesleiste, %1</translation>
+    </message>
+    <message>
         <source>duration</source>
         <translation>Dauer</translation>
     </message>
@@ -294,24 +298,44 @@ Qt&apos;s options -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
 -plugin NAME, -session ID, -style NAME, -stylesheet FILE and -reverse are passed
 on to Qt. See orv(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: orv [DATEI]
+        orv DATEI.ics
+        orv --help | --version
+Uhr für Veldor &amp; Mar Tesa: die Ortszeit zweier Städte, ein Kalender über zwei
+Wochen und ein Terminplaner in einem kleinen Fenster. Die Einstellungen
+(ORV122-setting.ini), den Termin des Planers und das Aufzeichnungsprotokoll
+legt sie im aktuellen Verzeichnis ab.
+
+  DATEI      im Fenstertitel als offenes Dokument genannt; gelesen wird nichts
+             daraus
+  DATEI.ics  eine Kalenderdatei (Endung .ics oder Beginn mit BEGIN:VCALENDAR):
+             ihr erster Termin wird der Termin des Planers; läuft in diesem
+             Verzeichnis schon eine Uhr, übernimmt diese die Datei und kommt
+             nach vorn
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+
+Die Optionen von Qt -platform NAME, -platformtheme NAME, -platformpluginpath
+PFAD, -plugin NAME, -session ID, -style NAME, -stylesheet DATEI und -reverse
+werden an Qt weitergereicht. Siehe orv(1).
+</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt</translation>
     </message>
     <message>
         <source>in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>in 1 Minute</translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n Minute</numerusform>
+            <numerusform>in %n Minuten</numerusform>
         </translation>
     </message>
 </context>
@@ -477,35 +501,35 @@ wählen Sie eine aus der Liste.</translation>
     </message>
     <message>
         <source>Wor&amp;king hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arbeitszeit:</translation>
     </message>
     <message>
         <source> working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation>, Arbeitszeit von</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source> working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation>, Arbeitszeit bis</translation>
     </message>
     <message>
         <source> works on %1</source>
-        <translation type="unfinished"></translation>
+        <translation> arbeitet am %1</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitszeit muss nach ihrem Beginn enden</translation>
     </message>
     <message>
         <source>choose at least one working day</source>
-        <translation type="unfinished"></translation>
+        <translation>wählen Sie mindestens einen Arbeitstag</translation>
     </message>
     <message>
         <source>Show the &amp;day strip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tagesleiste anzeigen</translation>
     </message>
 </context>
 <context>
@@ -624,31 +648,31 @@ wählen Sie eine aus der Liste.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2 Uhr</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> und </translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>not working</source>
-        <translation type="unfinished"></translation>
+        <translation>arbeitsfrei</translation>
     </message>
     <message>
         <source>working %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitszeit %1</translation>
     </message>
     <message>
         <source>no hours both at work</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gemeinsame Arbeitszeit</translation>
     </message>
     <message>
         <source>both at work %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gemeinsame Arbeitszeit %1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>

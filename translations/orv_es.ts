@@ -80,106 +80,106 @@
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desactivado</translation>
     </message>
     <message>
         <source>At the &amp;start</source>
-        <translation type="unfinished"></translation>
+        <translation>Al &amp;inicio</translation>
     </message>
     <message>
         <source>&amp;5 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 minutos antes</translation>
     </message>
     <message>
         <source>1&amp;0 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0 minutos antes</translation>
     </message>
     <message>
         <source>&amp;15 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15 minutos antes</translation>
     </message>
     <message>
         <source>&amp;30 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30 minutos antes</translation>
     </message>
     <message>
         <source>&amp;60 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;60 minutos antes</translation>
     </message>
     <message>
         <source>&amp;Export event…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar evento…</translation>
     </message>
     <message>
         <source>&amp;Import event…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar evento…</translation>
     </message>
     <message>
         <source>&amp;Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recordatorio</translation>
     </message>
 </context>
 <context>
     <name>CalendarTransfer</name>
     <message>
         <source>Cannot import %1: it is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1: tamaño superior a 1 MB.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1: formato de calendario no reconocido.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is cut short or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1: datos incompletos o dañados.</translation>
     </message>
     <message>
         <source>Cannot import %1: it holds no event.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1: no hay ningún evento.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event has no valid start.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1: el evento no tiene un inicio válido.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event&apos;s time zone %2 is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1: la zona horaria %2 del evento es desconocida.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event ends before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1: el evento termina antes de empezar.</translation>
     </message>
     <message>
         <source>Cannot import %1: it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1: error de lectura.</translation>
     </message>
     <message>
         <source>the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo %1</translation>
     </message>
     <message>
         <source>Export Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar evento</translation>
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de calendario (*.ics)</translation>
     </message>
     <message>
         <source>Cannot export the event to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede exportar el evento a %1.</translation>
     </message>
     <message>
         <source>Import Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar evento</translation>
     </message>
     <message>
         <source>Calendar files (*.ics *.ical);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de calendario (*.ics *.ical);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>the dropped calendar data</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos de calendario arrastrados</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,10 @@
         <translation>planificador de eventos</translation>
     </message>
     <message>
+        <source>day strip, %1</source>
+        <translation>franja del día, %1</translation>
+    </message>
+    <message>
         <source>duration</source>
         <translation>duración</translation>
     </message>
@@ -294,24 +298,44 @@ Qt&apos;s options -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
 -plugin NAME, -session ID, -style NAME, -stylesheet FILE and -reverse are passed
 on to Qt. See orv(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: orv [ARCHIVO]
+     orv ARCHIVO.ics
+     orv --help | --version
+Reloj Veldor &amp; Mar Tesa: la hora local de dos ciudades, un calendario de dos
+semanas y un planificador de eventos en una pequeña ventana. Guarda su
+configuración (ORV122-setting.ini), el evento del planificador y su registro en
+el directorio actual.
+
+  ARCHIVO      se nombra en el título de la ventana como documento abierto; no
+               se lee nada de él
+  ARCHIVO.ics  un archivo de calendario (con nombre .ics, o que empieza por
+               BEGIN:VCALENDAR): su primer evento pasa a ser el del
+               planificador; si ya hay un reloj en marcha en este directorio,
+               ese reloj toma el archivo y pasa al frente
+  --help       mostrar esta ayuda y salir
+  --version    mostrar la versión y salir
+
+Las opciones de Qt -platform NOMBRE, -platformtheme NOMBRE, -platformpluginpath
+RUTA, -plugin NOMBRE, -session ID, -style NOMBRE, -stylesheet ARCHIVO y
+-reverse se pasan a Qt. Véase orv(1).
+</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora</translation>
     </message>
     <message>
         <source>in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>en 1 minuto</translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en %n minuto</numerusform>
+            <numerusform>en %n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -477,35 +501,35 @@ elija una de la lista.</translation>
     </message>
     <message>
         <source>Wor&amp;king hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horario laboral:</translation>
     </message>
     <message>
         <source> working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation>, inicio del horario laboral</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source> working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation>, fin del horario laboral</translation>
     </message>
     <message>
         <source> works on %1</source>
-        <translation type="unfinished"></translation>
+        <translation> trabaja el %1</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
-        <translation type="unfinished"></translation>
+        <translation>el horario debe terminar después de empezar</translation>
     </message>
     <message>
         <source>choose at least one working day</source>
-        <translation type="unfinished"></translation>
+        <translation>elija al menos un día laborable</translation>
     </message>
     <message>
         <source>Show the &amp;day strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la franja del &amp;día</translation>
     </message>
 </context>
 <context>
@@ -624,31 +648,31 @@ elija una de la lista.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 h</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> y </translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>not working</source>
-        <translation type="unfinished"></translation>
+        <translation>no trabaja</translation>
     </message>
     <message>
         <source>working %1</source>
-        <translation type="unfinished"></translation>
+        <translation>trabaja %1</translation>
     </message>
     <message>
         <source>no hours both at work</source>
-        <translation type="unfinished"></translation>
+        <translation>sin horario común</translation>
     </message>
     <message>
         <source>both at work %1</source>
-        <translation type="unfinished"></translation>
+        <translation>horario común %1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>

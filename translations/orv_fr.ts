@@ -80,106 +80,106 @@
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucun</translation>
     </message>
     <message>
         <source>At the &amp;start</source>
-        <translation type="unfinished"></translation>
+        <translation>Au &amp;début</translation>
     </message>
     <message>
         <source>&amp;5 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 minutes avant</translation>
     </message>
     <message>
         <source>1&amp;0 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0 minutes avant</translation>
     </message>
     <message>
         <source>&amp;15 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15 minutes avant</translation>
     </message>
     <message>
         <source>&amp;30 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30 minutes avant</translation>
     </message>
     <message>
         <source>&amp;60 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;60 minutes avant</translation>
     </message>
     <message>
         <source>&amp;Export event…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter l&apos;événement…</translation>
     </message>
     <message>
         <source>&amp;Import event…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un événement…</translation>
     </message>
     <message>
         <source>&amp;Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappel</translation>
     </message>
 </context>
 <context>
     <name>CalendarTransfer</name>
     <message>
         <source>Cannot import %1: it is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1 : sa taille dépasse 1 Mo.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1 : ce n&apos;est pas un fichier de calendrier.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is cut short or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1 : contenu tronqué ou endommagé.</translation>
     </message>
     <message>
         <source>Cannot import %1: it holds no event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1 : aucun événement n&apos;y figure.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event has no valid start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1 : l&apos;événement n&apos;a pas de début valide.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event&apos;s time zone %2 is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1 : le fuseau horaire %2 de l&apos;événement est inconnu.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event ends before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1 : l&apos;événement se termine avant de commencer.</translation>
     </message>
     <message>
         <source>Cannot import %1: it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;importer %1 : lecture impossible.</translation>
     </message>
     <message>
         <source>the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier %1</translation>
     </message>
     <message>
         <source>Export Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;événement</translation>
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de calendrier (*.ics)</translation>
     </message>
     <message>
         <source>Cannot export the event to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter l&apos;événement vers %1.</translation>
     </message>
     <message>
         <source>Import Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un événement</translation>
     </message>
     <message>
         <source>Calendar files (*.ics *.ical);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de calendrier (*.ics *.ical);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>the dropped calendar data</source>
-        <translation type="unfinished"></translation>
+        <translation>les données de calendrier déposées</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,10 @@
         <translation>planificateur d&apos;événement</translation>
     </message>
     <message>
+        <source>day strip, %1</source>
+        <translation>bande du jour, %1</translation>
+    </message>
+    <message>
         <source>duration</source>
         <translation>durée</translation>
     </message>
@@ -294,24 +298,44 @@ Qt&apos;s options -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
 -plugin NAME, -session ID, -style NAME, -stylesheet FILE and -reverse are passed
 on to Qt. See orv(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : orv [FICHIER]
+        orv FICHIER.ics
+        orv --help | --version
+Horloge Veldor &amp; Mar Tesa : l&apos;heure locale de deux villes, un calendrier de
+deux semaines et un planificateur d&apos;événement dans une petite fenêtre. Elle
+garde ses paramètres (ORV122-setting.ini), l&apos;événement du planificateur et son
+journal d&apos;enregistrement dans le répertoire courant.
+
+  FICHIER      nommé dans le titre de la fenêtre comme document ouvert ; rien
+               n&apos;y est lu
+  FICHIER.ics  un fichier de calendrier (nommé .ics, ou commençant par
+               BEGIN:VCALENDAR) : son premier événement devient celui du
+               planificateur ; si une horloge tourne déjà dans ce répertoire,
+               c&apos;est elle qui prend le fichier et passe au premier plan
+  --help       afficher cette aide et quitter
+  --version    afficher la version et quitter
+
+Les options de Qt -platform NOM, -platformtheme NOM, -platformpluginpath
+CHEMIN, -plugin NOM, -session ID, -style NOM, -stylesheet FICHIER et -reverse
+sont transmises à Qt. Voir orv(1).
+</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>maintenant</translation>
     </message>
     <message>
         <source>in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>dans 1 minute</translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dans %n minute</numerusform>
+            <numerusform>dans %n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -477,35 +501,35 @@ choisissez-en un dans la liste.</translation>
     </message>
     <message>
         <source>Wor&amp;king hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horaires de travail :</translation>
     </message>
     <message>
         <source> working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation>, début du travail</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source> working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation>, fin du travail</translation>
     </message>
     <message>
         <source> works on %1</source>
-        <translation type="unfinished"></translation>
+        <translation> travaille le %1</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
-        <translation type="unfinished"></translation>
+        <translation>les horaires doivent finir après leur début</translation>
     </message>
     <message>
         <source>choose at least one working day</source>
-        <translation type="unfinished"></translation>
+        <translation>choisissez au moins un jour travaillé</translation>
     </message>
     <message>
         <source>Show the &amp;day strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;bande du jour</translation>
     </message>
 </context>
 <context>
@@ -624,31 +648,31 @@ choisissez-en un dans la liste.</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2 h</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> et </translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>not working</source>
-        <translation type="unfinished"></translation>
+        <translation>ne travaille pas</translation>
     </message>
     <message>
         <source>working %1</source>
-        <translation type="unfinished"></translation>
+        <translation>travaille %1</translation>
     </message>
     <message>
         <source>no hours both at work</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun horaire commun</translation>
     </message>
     <message>
         <source>both at work %1</source>
-        <translation type="unfinished"></translation>
+        <translation>horaires communs %1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2, %3</translation>
     </message>
 </context>
 <context>

@@ -80,106 +80,106 @@
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ(&amp;O)</translation>
     </message>
     <message>
         <source>At the &amp;start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;5 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 分前</translation>
     </message>
     <message>
         <source>1&amp;0 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0 分前</translation>
     </message>
     <message>
         <source>&amp;15 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;15 分前</translation>
     </message>
     <message>
         <source>&amp;30 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;30 分前</translation>
     </message>
     <message>
         <source>&amp;60 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;60 分前</translation>
     </message>
     <message>
         <source>&amp;Export event…</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントをエクスポート(&amp;E)…</translation>
     </message>
     <message>
         <source>&amp;Import event…</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントをインポート(&amp;I)…</translation>
     </message>
     <message>
         <source>&amp;Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー(&amp;R)</translation>
     </message>
 </context>
 <context>
     <name>CalendarTransfer</name>
     <message>
         <source>Cannot import %1: it is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインポートできません: 1 MB を超えています。</translation>
     </message>
     <message>
         <source>Cannot import %1: it is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインポートできません: カレンダーファイルではありません。</translation>
     </message>
     <message>
         <source>Cannot import %1: it is cut short or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインポートできません: 途中で切れているか壊れています。</translation>
     </message>
     <message>
         <source>Cannot import %1: it holds no event.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインポートできません: イベントが含まれていません。</translation>
     </message>
     <message>
         <source>Cannot import %1: its event has no valid start.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインポートできません: イベントに有効な開始時刻がありません。</translation>
     </message>
     <message>
         <source>Cannot import %1: its event&apos;s time zone %2 is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインポートできません: イベントのタイムゾーン %2 は不明です。</translation>
     </message>
     <message>
         <source>Cannot import %1: its event ends before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインポートできません: イベントの終了が開始より前です。</translation>
     </message>
     <message>
         <source>Cannot import %1: it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインポートできません: 読み込めません。</translation>
     </message>
     <message>
         <source>the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1</translation>
     </message>
     <message>
         <source>Export Event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントのエクスポート</translation>
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーファイル (*.ics)</translation>
     </message>
     <message>
         <source>Cannot export the event to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントを %1 にエクスポートできません。</translation>
     </message>
     <message>
         <source>Import Event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントのインポート</translation>
     </message>
     <message>
         <source>Calendar files (*.ics *.ical);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダーファイル (*.ics *.ical);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>the dropped calendar data</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップされたカレンダーデータ</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,10 @@
         <translation>イベントプランナー</translation>
     </message>
     <message>
+        <source>day strip, %1</source>
+        <translation>時間帯バー、%1</translation>
+    </message>
+    <message>
         <source>duration</source>
         <translation>所要時間</translation>
     </message>
@@ -294,23 +298,43 @@ Qt&apos;s options -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
 -plugin NAME, -session ID, -style NAME, -stylesheet FILE and -reverse are passed
 on to Qt. See orv(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: orv [ファイル]
+        orv ファイル.ics
+        orv --help | --version
+Veldor &amp; Mar Tesa 時計: 2 都市の現地時刻、2 週間のカレンダー、
+イベントプランナーを 1 つの小さなウィンドウに表示します。設定
+(ORV122-setting.ini)、プランナーのイベント、記録ログはカレントディレクトリに
+保存します。
+
+  ファイル      開いている文書としてウィンドウタイトルに表示します。
+                内容は読みません
+  ファイル.ics  カレンダーファイル (名前が .ics か、BEGIN:VCALENDAR で始まる
+                もの)。最初のイベントがプランナーのイベントになります。この
+                ディレクトリで時計がすでに動いているときは、その時計が
+                ファイルを受け取って前面に出ます
+  --help        このヘルプを表示して終了します
+  --version     バージョンを表示して終了します
+
+Qt のオプション -platform NAME、-platformtheme NAME、-platformpluginpath PATH、
+-plugin NAME、-session ID、-style NAME、-stylesheet FILE、-reverse は Qt に
+渡されます。orv(1) を参照してください。
+</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>今</translation>
     </message>
     <message>
         <source>in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分後</translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分後</numerusform>
         </translation>
     </message>
 </context>
@@ -476,35 +500,35 @@ choose one from the list.</source>
     </message>
     <message>
         <source>Wor&amp;king hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間(&amp;K):</translation>
     </message>
     <message>
         <source> working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation> の勤務開始時刻</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>～</translation>
     </message>
     <message>
         <source> working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation> の勤務終了時刻</translation>
     </message>
     <message>
         <source> works on %1</source>
-        <translation type="unfinished"></translation>
+        <translation> の勤務日: %1</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間の終了は開始より後にしてください</translation>
     </message>
     <message>
         <source>choose at least one working day</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務日を 1 日以上選んでください</translation>
     </message>
     <message>
         <source>Show the &amp;day strip</source>
-        <translation type="unfinished"></translation>
+        <translation>時間帯バーを表示(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -623,31 +647,31 @@ choose one from the list.</source>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> と </translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>not working</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務なし</translation>
     </message>
     <message>
         <source>working %1</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間 %1</translation>
     </message>
     <message>
         <source>no hours both at work</source>
-        <translation type="unfinished"></translation>
+        <translation>共通の勤務時間なし</translation>
     </message>
     <message>
         <source>both at work %1</source>
-        <translation type="unfinished"></translation>
+        <translation>共通の勤務時間 %1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2、%3</translation>
     </message>
 </context>
 <context>

@@ -80,106 +80,106 @@
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;O)</translation>
     </message>
     <message>
         <source>At the &amp;start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;5 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>提前 &amp;5 分钟</translation>
     </message>
     <message>
         <source>1&amp;0 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>提前 1&amp;0 分钟</translation>
     </message>
     <message>
         <source>&amp;15 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>提前 &amp;15 分钟</translation>
     </message>
     <message>
         <source>&amp;30 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>提前 &amp;30 分钟</translation>
     </message>
     <message>
         <source>&amp;60 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>提前 &amp;60 分钟</translation>
     </message>
     <message>
         <source>&amp;Export event…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出活动(&amp;E)…</translation>
     </message>
     <message>
         <source>&amp;Import event…</source>
-        <translation type="unfinished"></translation>
+        <translation>导入活动(&amp;I)…</translation>
     </message>
     <message>
         <source>&amp;Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒(&amp;R)</translation>
     </message>
 </context>
 <context>
     <name>CalendarTransfer</name>
     <message>
         <source>Cannot import %1: it is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入%1：大小超过 1 MB。</translation>
     </message>
     <message>
         <source>Cannot import %1: it is not a calendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入%1：不是日历文件。</translation>
     </message>
     <message>
         <source>Cannot import %1: it is cut short or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入%1：内容不完整或已损坏。</translation>
     </message>
     <message>
         <source>Cannot import %1: it holds no event.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入%1：其中没有活动。</translation>
     </message>
     <message>
         <source>Cannot import %1: its event has no valid start.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入%1：活动没有有效的开始时间。</translation>
     </message>
     <message>
         <source>Cannot import %1: its event&apos;s time zone %2 is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入%1：活动的时区 %2 未知。</translation>
     </message>
     <message>
         <source>Cannot import %1: its event ends before it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入%1：活动的结束时间早于开始时间。</translation>
     </message>
     <message>
         <source>Cannot import %1: it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入%1：无法读取。</translation>
     </message>
     <message>
         <source>the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1</translation>
     </message>
     <message>
         <source>Export Event</source>
-        <translation type="unfinished"></translation>
+        <translation>导出活动</translation>
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>日历文件 (*.ics)</translation>
     </message>
     <message>
         <source>Cannot export the event to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将活动导出到%1。</translation>
     </message>
     <message>
         <source>Import Event</source>
-        <translation type="unfinished"></translation>
+        <translation>导入活动</translation>
     </message>
     <message>
         <source>Calendar files (*.ics *.ical);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>日历文件 (*.ics *.ical);;所有文件 (*)</translation>
     </message>
     <message>
         <source>the dropped calendar data</source>
-        <translation type="unfinished"></translation>
+        <translation>拖放的日历数据</translation>
     </message>
 </context>
 <context>
@@ -265,6 +265,10 @@
         <translation>活动计划器</translation>
     </message>
     <message>
+        <source>day strip, %1</source>
+        <translation>时段条，%1</translation>
+    </message>
+    <message>
         <source>duration</source>
         <translation>时长</translation>
     </message>
@@ -294,23 +298,40 @@ Qt&apos;s options -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
 -plugin NAME, -session ID, -style NAME, -stylesheet FILE and -reverse are passed
 on to Qt. See orv(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法: orv [文件]
+      orv 文件.ics
+      orv --help | --version
+Veldor &amp; Mar Tesa 时钟：在一个小窗口中显示两个城市的当地时间、两周的日历和
+一个活动计划器。设置 (ORV122-setting.ini)、计划器的活动和记录日志都保存在当前
+目录中。
+
+  文件       作为打开的文档显示在窗口标题中；不会从中读取任何内容
+  文件.ics   日历文件（名称以 .ics 结尾，或以 BEGIN:VCALENDAR 开头）：其中的
+             第一个活动成为计划器的活动；如果此目录中已有时钟在运行，则由该
+             时钟接收此文件并显示到前台
+  --help     显示此帮助并退出
+  --version  显示版本并退出
+
+Qt 的选项 -platform NAME、-platformtheme NAME、-platformpluginpath PATH、
+-plugin NAME、-session ID、-style NAME、-stylesheet FILE 和 -reverse 将传递给
+Qt。参见 orv(1)。
+</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分钟后</translation>
     </message>
     <message numerus="yes">
         <source>in %n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟后</numerusform>
         </translation>
     </message>
 </context>
@@ -476,35 +497,35 @@ choose one from the list.</source>
     </message>
     <message>
         <source>Wor&amp;king hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间(&amp;K):</translation>
     </message>
     <message>
         <source> working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation> 工作开始时间</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>至</translation>
     </message>
     <message>
         <source> working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation> 工作结束时间</translation>
     </message>
     <message>
         <source> works on %1</source>
-        <translation type="unfinished"></translation>
+        <translation> 在%1工作</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间的结束必须晚于开始</translation>
     </message>
     <message>
         <source>choose at least one working day</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个工作日</translation>
     </message>
     <message>
         <source>Show the &amp;day strip</source>
-        <translation type="unfinished"></translation>
+        <translation>显示时段条(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -623,31 +644,31 @@ choose one from the list.</source>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 至 %2</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"> 和 </translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>not working</source>
-        <translation type="unfinished"></translation>
+        <translation>不工作</translation>
     </message>
     <message>
         <source>working %1</source>
-        <translation type="unfinished"></translation>
+        <translation>工作时间 %1</translation>
     </message>
     <message>
         <source>no hours both at work</source>
-        <translation type="unfinished"></translation>
+        <translation>无共同工作时间</translation>
     </message>
     <message>
         <source>both at work %1</source>
-        <translation type="unfinished"></translation>
+        <translation>共同工作时间 %1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2，%3</translation>
     </message>
 </context>
 <context>
