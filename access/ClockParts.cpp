@@ -321,7 +321,7 @@ class DayStripPart : public ClockPart {
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QString Name() const override {
         if (!root.Clock().Settings().showDayStrip) return QString();
-        return Tr("day strip, %1")
+        return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "day strip, %1"))
             .arg(SpokenDate(BreakDownUtc(root.Clock().Strip().DayReading().local)));
     }
 };
