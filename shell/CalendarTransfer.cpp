@@ -158,10 +158,14 @@ void ImportEventWithDialog(QWidget* parent, CLUNView& view) {
 }
 
 bool ImportEventFile(const QString& path, CLUNView& view) {
-    const std::string name = QFile::encodeName(path).toStdString();
+    return ImportCalendarFile(QFile::encodeName(path), view);
+}
+
+bool ImportCalendarFile(const QByteArray& name, CLUNView& view) {
+    const std::string bytes = name.toStdString();
     const ClockSettings& settings = view.EditClock().Settings();
-    return Apply(ReadEventFile(name, settings.city[0], ReadClock().seconds), FileWhat(path), name,
-                 view);
+    return Apply(ReadEventFile(bytes, settings.city[0], ReadClock().seconds),
+                 FileWhat(QFile::decodeName(name)), bytes, view);
 }
 
 bool AcceptsCalendarDrop(const QMimeData* data) {
