@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -175,19 +178,19 @@ TEST_F(IcsTransferTest, DropsOfCalendarFilesAndDataAreImported) {
     EXPECT_NE(warnings.texts[0].find("the dropped calendar data"), std::string::npos);
 }
 
-// Once a file dialog is up, `answer` runs on it (and may accept or reject it); looked for
-// every 10 ms for at most a minute, while the test's dialog runs its own event loop.
-class FileDialogAnswer {
+// Once a modal dialog of the given kind is up, `answer` runs on it (and may accept or reject
+// it); looked for every 10 ms for at most a minute, while the dialog runs its own event loop.
+template <class Dialog>
+class ModalAnswer {
   public:
-    explicit FileDialogAnswer(std::function<void(QFileDialog&)> answer)
-        : answer(std::move(answer)) {
+    explicit ModalAnswer(std::function<void(Dialog&)> answer) : answer(std::move(answer)) {
         QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
         timer.start(10);
     }
 
   private:
     void Look() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
             timer.stop();
             answer(*dialog);
@@ -196,10 +199,22 @@ class FileDialogAnswer {
         }
     }
 
-    std::function<void(QFileDialog&)> answer;
+    std::function<void(Dialog&)> answer;
     QTimer timer;
     QDeadlineTimer deadline{60000};
 };
+using FileDialogAnswer = ModalAnswer<QFileDialog>;
+
+// Types a name into Qt's own file dialog and accepts it. The name goes into the dialog's
+// name field as a user types it: selectFile() leaves that field alone while it has the focus,
+// which it gets at some moment after the dialog is shown.
+void AcceptName(QFileDialog& dialog, const QString& name) {
+    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        field->setText(name);
+    else
+        dialog.selectFile(name);
+    static_cast<QDialog&>(dialog).accept();
+}
 
 // The dialogs open in the user's documents (export) or downloads (import) folder, or the
 // home folder, never the clock's own data folder.
@@ -226,8 +241,7 @@ TEST_F(IcsDialogTest, ExportSuggestsTheEventsDateAndAddsTheSuffix) {
     QString suggested;
     const FileDialogAnswer answer([&](QFileDialog& dialog) {
         suggested = dialog.selectedFiles().value(0);
-        dialog.selectFile(QString::fromStdString((dir / "Documents" / "standup").string()));
-        static_cast<QDialog&>(dialog).accept();
+        AcceptName(dialog, QString::fromStdString((dir / "Documents" / "standup").string()));
     });
     ExportEventWithDialog(frame.get(), *view);
     // Veldor (+9) reads 21:00 on 3/14 at the event's start.
@@ -236,13 +250,43 @@ TEST_F(IcsDialogTest, ExportSuggestsTheEventsDateAndAddsTheSuffix) {
               std::string::npos);
 }
 
+// The name typed without its suffix is asked about as the file it will be: one that exists
+// is replaced only when the user says so.
+TEST_F(IcsDialogTest, ExportAsksBeforeReplacingTheFileTheSuffixLeadsTo) {
+    const std::filesystem::path existing = dir / "Documents" / "standup.ics";
+    WriteFile(existing, "the user's own calendar\n");
+    bool asked = false;
+    const auto typeStandup = [&](QFileDialog& dialog) {
+        AcceptName(dialog, QString::fromStdString((dir / "Documents" / "standup").string()));
+    };
+    {
+        const ModalAnswer<QMessageBox> no([&](QMessageBox& box) {
+            asked = true;
+            box.button(QMessageBox::No)->click();
+        });
+        const FileDialogAnswer answer([&](QFileDialog& dialog) {
+            typeStandup(dialog);
+            if (dialog.isVisible()) dialog.reject();  // still open after the "No"
+        });
+        ExportEventWithDialog(frame.get(), *view);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(ReadFile(existing), "the user's own calendar\n");
+
+    const ModalAnswer<QMessageBox> yes(
+        [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    const FileDialogAnswer answer(typeStandup);
+    ExportEventWithDialog(frame.get(), *view);
+    EXPECT_NE(ReadFile(existing).find("DTSTART:20240314T120000Z"), std::string::npos);
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
 TEST_F(IcsDialogTest, ImportOpensInDownloadsAndCancelChangesNothing) {
     WriteFile(dir / "Downloads" / "invite.ics", kMeeting);
     QString folder;
     const FileDialogAnswer pick([&](QFileDialog& dialog) {
         folder = dialog.directory().absolutePath();
-        dialog.selectFile(QStringLiteral("invite.ics"));
-        static_cast<QDialog&>(dialog).accept();
+        AcceptName(dialog, QStringLiteral("invite.ics"));
     });
     ImportEventWithDialog(frame.get(), *view);
     EXPECT_EQ(folder.toStdString(), (dir / "Downloads").string());
