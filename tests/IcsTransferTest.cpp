@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,6 +148,39 @@ TEST_F(IcsTransferTest, AnExportThatCannotBeWrittenWarnsWithTheReason) {
         << warnings.texts[0];
     EXPECT_NE(warnings.details[0].find("No such file or directory"), std::string::npos)
         << warnings.details[0];
+}
+
+// The export's name is checked as the clock's own files are: a file there is replaced whole,
+// the user's link leads to its file and stays a link, and anything else is left as it is.
+TEST_F(IcsTransferTest, AnExportReplacesFilesAndLinksButNothingElse) {
+    WriteFile("old.ics", "an older export\n");
+    WriteFile("target.ics", "the link's file\n");
+    std::filesystem::create_symlink("target.ics", dir / "own-link.ics");
+    WriteFile("theirs.ics", "another user's file\n");
+    std::filesystem::create_symlink("theirs.ics", dir / "their-link.ics");
+    ASSERT_EQ(lchown((dir / "their-link.ics").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(mkfifo((dir / "pipe.ics").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "x.ics");
+
+    EXPECT_TRUE(ExportEventFile("old.ics", *view));
+    EXPECT_NE(ReadFile("old.ics").find("DTSTART:20240314T120000Z"), std::string::npos);
+    EXPECT_TRUE(ExportEventFile("own-link.ics", *view));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "own-link.ics"));
+    EXPECT_NE(ReadFile("target.ics").find("DTSTART:20240314T120000Z"), std::string::npos);
+    EXPECT_TRUE(warnings.texts.empty());
+
+    for (const char* refused : {"their-link.ics", "pipe.ics", "x.ics"}) {
+        warnings.texts.clear();
+        EXPECT_FALSE(ExportEventFile(refused, *view)) << refused;
+        ASSERT_EQ(warnings.texts.size(), 1u) << refused;
+        EXPECT_NE(warnings.texts[0].find(std::string("\u201C") + refused + "\u201D"),
+                  std::string::npos)
+            << warnings.texts[0];
+    }
+    EXPECT_EQ(ReadFile("theirs.ics"), "another user's file\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "their-link.ics"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.ics"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "x.ics"));
 }
 
 TEST_F(IcsTransferTest, DropsOfCalendarFilesAndDataAreImported) {
