@@ -41,11 +41,12 @@ int& CatchTerminationSignals(int& argc) {
 
 }  // namespace
 
-QString CLUNApp::FileArgument(const QStringList& arguments) {
+QByteArray CLUNApp::FileArgument(const QByteArrayList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (!arguments[i].startsWith(QLatin1Char('-'))) return arguments[i];
+        if (arguments[i] == "--") return arguments.value(i + 1);
+        if (!arguments[i].startsWith('-')) return arguments[i];
     }
-    return QString();
+    return QByteArray();
 }
 
 void CLUNApp::SetUpScreenScaling() {
@@ -57,6 +58,8 @@ CLUNApp::CLUNApp(int& argc, char** argv) : QApplication(CatchTerminationSignals(
     // No name of its own: the application title string names it.
     setApplicationName(QString::fromLatin1(LoadString(kIdsAppTitle)));
     setApplicationVersion(QString::fromLatin1(Version().productVersion));
+    // The base has taken Qt's options out of argv and counted argc down.
+    for (int i = 0; i < argc; ++i) rawArguments.append(QByteArray(argv[i]));
     if (signalPipe[0] >= 0) {
         signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
         connect(signalNotifier, &QSocketNotifier::activated, this, &CLUNApp::OnTerminationSignal);
@@ -74,16 +77,16 @@ bool CLUNApp::InitInstance() {
     frame = std::make_unique<CMainFrame>();
     InstallWarningBox(frame.get());
     HoldWarnings();  // until the window is on screen, with the clock running behind the box
-    const QString file = FileArgument(arguments());
-    const bool calendar = !file.isEmpty() && IsCalendarFile(QFile::encodeName(file).toStdString());
-    const bool done =
-        file.isEmpty() || calendar ? frame->OnFileNew() : frame->OpenDocumentFile(file);
+    const QByteArray file = FileArgument(rawArguments);
+    const bool calendar = !file.isEmpty() && IsCalendarFile(file.toStdString());
+    const bool done = file.isEmpty() || calendar ? frame->OnFileNew()
+                                                 : frame->OpenDocumentFile(QFile::decodeName(file));
     if (!done) {
         ShowHeldWarnings();  // no window will come: in the middle of the screen
         return false;
     }
     // Its warning, if any, waits with the others until the window is on screen.
-    if (calendar) ImportEventFile(file, *frame->View());
+    if (calendar) ImportCalendarFile(file, *frame->View());
     frame->show();
     frame->View()->repaint();
     ShowHeldWarningsWhenShown(frame.get());
@@ -104,10 +107,10 @@ void CLUNApp::RaiseFrame() {
     frame->activateWindow();
 }
 
-void CLUNApp::ImportHandedOverFile(const QString& path) {
+void CLUNApp::ImportHandedOverFile(const QByteArray& path) {
     if (!frame || terminating) return;
     RaiseFrame();
-    ImportEventFile(path, *frame->View());
+    ImportCalendarFile(path, *frame->View());
 }
 
 void CLUNApp::OnTerminationSignal() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
+#include <QByteArrayList>
 #include <memory>
 
 class CMainFrame;
@@ -27,9 +29,12 @@ class CLUNApp : public QApplication {
     CLUNApp(int& argc, char** argv);
     ~CLUNApp() override;
 
-    // The command line's file, if any: the first argument that is not an option, once Qt
-    // has taken its own options out.
-    static QString FileArgument(const QStringList& arguments);
+    // The command line's file, if any, as the bytes it was given in (a file name need not be
+    // UTF-8): the first argument that is not an option, or the one after "--", once Qt has
+    // taken its own options out. `arguments` starts with the program's name.
+    static QByteArray FileArgument(const QByteArrayList& arguments);
+    // The command line as it is once Qt has taken its own options out, unconverted.
+    const QByteArrayList& RawArguments() const { return rawArguments; }
 
     // True to enter the event loop, false to end the program.
     bool InitInstance();
@@ -42,7 +47,7 @@ class CLUNApp : public QApplication {
     void RaiseFrame();
     // A calendar file another start handed over: imported into the planner, the frame
     // brought forward.
-    void ImportHandedOverFile(const QString& path);
+    void ImportHandedOverFile(const QByteArray& path);
 
   private:
     void OnTerminationSignal();
@@ -50,6 +55,7 @@ class CLUNApp : public QApplication {
     // runs, the program ends as soon as it enters it.
     void Terminate();
 
+    QByteArrayList rawArguments;
     std::unique_ptr<CMainFrame> frame;
     QSocketNotifier* signalNotifier = nullptr;
     bool terminating = false;

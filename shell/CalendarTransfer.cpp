@@ -119,11 +119,17 @@ void ExportEventWithDialog(QWidget* parent, CLUNView& view) {
                              .arg(day.year + 1900, 4, 10, QLatin1Char('0'))
                              .arg(day.month + 1, 2, 10, QLatin1Char('0'))
                              .arg(day.monthDay, 2, 10, QLatin1Char('0'));
-    QString path = QFileDialog::getSaveFileName(
-        parent, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Export Event")),
-        StartFolder(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name,
-        Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Calendar files (*.ics)")));
+    QFileDialog dialog(parent, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Export Event")),
+                       StartFolder(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name,
+                       Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Calendar files (*.ics)")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix itself, so that it asks about replacing the file the name
+    // leads to, not the one that was typed.
+    dialog.setDefaultSuffix(QStringLiteral("ics"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return;
+    // A desktop's own dialog may ignore the suffix; the name then gets it here.
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
     ExportEventFile(path, view);
 }
@@ -158,10 +164,14 @@ void ImportEventWithDialog(QWidget* parent, CLUNView& view) {
 }
 
 bool ImportEventFile(const QString& path, CLUNView& view) {
-    const std::string name = QFile::encodeName(path).toStdString();
+    return ImportCalendarFile(QFile::encodeName(path), view);
+}
+
+bool ImportCalendarFile(const QByteArray& name, CLUNView& view) {
+    const std::string bytes = name.toStdString();
     const ClockSettings& settings = view.EditClock().Settings();
-    return Apply(ReadEventFile(name, settings.city[0], ReadClock().seconds), FileWhat(path), name,
-                 view);
+    return Apply(ReadEventFile(bytes, settings.city[0], ReadClock().seconds),
+                 FileWhat(QFile::decodeName(name)), bytes, view);
 }
 
 bool AcceptsCalendarDrop(const QMimeData* data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class CLUNView;
@@ -21,6 +22,9 @@ void ImportEventWithDialog(QWidget* parent, CLUNView& view);
 // at once; false, with one warning naming the file, when it cannot, and then the planner and
 // its file are as they were.
 bool ImportEventFile(const QString& path, CLUNView& view);
+// The same for a file named by the file system's bytes, as the command line gives them: a
+// name that is not UTF-8 is opened as it stands.
+bool ImportCalendarFile(const QByteArray& name, CLUNView& view);
 // Drops: true when the data holds a local calendar file (.ics, .ical) or text/calendar data.
 bool AcceptsCalendarDrop(const QMimeData* data);
 // Imports the dropped file's or data's first event, as ImportEventFile does.

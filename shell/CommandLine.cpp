@@ -74,6 +74,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         if (argument == "--version") {
             return {CommandLine::Action::Version, std::string("orv ") + ORV_VERSION + "\n"};
         }
+        if (argument == "--") break;  // what follows are file names, whatever they start with
         if (!argument.starts_with('-')) continue;
         const QtOption* option = FindQtOption(argument);
         if (!option) return Refuse("unknown option '" + std::string(argument) + "'");

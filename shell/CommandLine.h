@@ -10,9 +10,10 @@
 // handed on to Qt, which takes them out of the argument list before the program reads its file
 // argument: -platform NAME, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
 // -session ID (a session manager's restart), -style NAME, -stylesheet FILE and -reverse, each
-// also with two dashes. Any other argument that starts with '-' is refused. An argument that
-// does not start with '-' is left for the application: the first one is the file to open, or
-// the calendar file to import (see IsCalendarFile).
+// also with two dashes. Any other argument that starts with '-' is refused, up to a "--",
+// after which every argument is a file name ("orv -- -notes.ics"). An argument that does not
+// start with '-' is left for the application: the first one is the file to open, or the
+// calendar file to import (see IsCalendarFile).
 struct CommandLine {
     enum class Action {
         Run,      // start the clock

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/Warning.h"
@@ -70,11 +71,16 @@ void SayOnStandardError(const QString& text) {
 
 }  // namespace
 
-QString SingleInstance::KeyFor(const QString& directory) {
-    QString path = QFileInfo(directory).canonicalFilePath();
-    if (path.isEmpty()) path = QDir::cleanPath(QDir(directory).absolutePath());  // gone
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256);
+QString SingleInstance::KeyFor(const QByteArray& directory) {
+    QByteArray path;
+    if (char* real = ::realpath(directory.constData(), nullptr)) {
+        path = real;
+        std::free(real);
+    } else {  // gone
+        path =
+            QFile::encodeName(QDir::cleanPath(QDir(QFile::decodeName(directory)).absolutePath()));
+    }
+    const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha256);
     return QStringLiteral("orv-") + QString::fromLatin1(hash.toHex());
 }
 
@@ -97,7 +103,7 @@ QString SingleInstance::Location(QString* problem) {
         candidates.append(
             {cache + QStringLiteral("/orv-") + QSysInfo::machineHostName(), true, cache});
 
-    const int nameLength = 1 + KeyFor(QStringLiteral("/")).size();
+    const int nameLength = 1 + KeyFor("/").size();
     QStringList problems;
     for (const Candidate& candidate : candidates) {
         if (!candidate.parent.isEmpty()) QDir().mkpath(candidate.parent);
@@ -111,7 +117,7 @@ QString SingleInstance::Location(QString* problem) {
     return {};
 }
 
-SingleInstance::SingleInstance(const QString& directory, QObject* parent)
+SingleInstance::SingleInstance(const QByteArray& directory, QObject* parent)
     : QObject(parent), key(KeyFor(directory)), folder(Location(&folderProblem)) {}
 
 SingleInstance::~SingleInstance() {
@@ -240,9 +246,8 @@ bool SingleInstance::TellRunningClock() {
         socket.abort();
         return false;
     }
-    const QByteArray request = handedOver.isEmpty()
-                                   ? QByteArray("raise\n")
-                                   : "import " + QFile::encodeName(handedOver).toBase64() + '\n';
+    const QByteArray request =
+        handedOver.isEmpty() ? QByteArray("raise\n") : "import " + handedOver.toBase64() + '\n';
     socket.write(request);
     const bool told = socket.waitForBytesWritten(kConnectMs);
     socket.disconnectFromServer();
@@ -291,10 +296,8 @@ void SingleInstance::ReadRequest(QLocalSocket* socket) {
     if (line.startsWith("import ")) {
         const QByteArray::FromBase64Result path =
             QByteArray::fromBase64Encoding(line.mid(7), QByteArray::AbortOnBase64DecodingErrors);
-        if (path && !path.decoded.isEmpty() && !path.decoded.contains('\0')) {
-            const QString file = QFile::decodeName(path.decoded);
-            if (QDir::isAbsolutePath(file)) emit CalendarFileHandedOver(file);
-        }
+        if (path && path.decoded.startsWith('/') && !path.decoded.contains('\0'))
+            emit CalendarFileHandedOver(path.decoded);
     }
     emit ActivationRequested();
 }

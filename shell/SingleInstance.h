@@ -34,13 +34,14 @@ class SingleInstance : public QObject {
     };
 
     // "orv-" and the SHA-256 of the directory's canonical path in hex: the same for every
-    // spelling of one directory (links, "a/../a"), different for different directories.
-    static QString KeyFor(const QString& directory);
+    // spelling of one directory (links, "a/../a"), different for different directories, also
+    // for names that are not UTF-8 (the directory is given as the file system's bytes).
+    static QString KeyFor(const QByteArray& directory);
     // Where the lock and the listening name live, the folder made when it is missing; empty
     // when no folder can be used, and then `problem` (when given) says why.
     static QString Location(QString* problem = nullptr);
 
-    explicit SingleInstance(const QString& directory, QObject* parent = nullptr);
+    explicit SingleInstance(const QByteArray& directory, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Settles the role, waiting at most `patienceMs` for a clock that holds the lock to
@@ -48,8 +49,8 @@ class SingleInstance : public QObject {
     // start: it becomes the directory's clock without a listening name.
     Role Claim(int patienceMs = 3000);
     // Before Claim: when another clock runs here, it is handed this calendar file (an
-    // absolute path) to import.
-    void HandOver(const QString& calendarFile) { handedOver = calendarFile; }
+    // absolute path, as the file system's bytes, which need not be UTF-8) to import.
+    void HandOver(const QByteArray& calendarFile) { handedOver = calendarFile; }
 
     QString LockPath() const;
     QString ServerName() const;
@@ -61,9 +62,9 @@ class SingleInstance : public QObject {
   signals:
     // Another start in the same directory asked this clock to come forward.
     void ActivationRequested();
-    // Another start handed this clock a calendar file to import (an absolute path); comes
-    // before that start's ActivationRequested.
-    void CalendarFileHandedOver(const QString& path);
+    // Another start handed this clock a calendar file to import (an absolute path's bytes);
+    // comes before that start's ActivationRequested.
+    void CalendarFileHandedOver(const QByteArray& path);
 
   private:
     enum class LockState { Taken, Held, Failed };
@@ -82,6 +83,6 @@ class SingleInstance : public QObject {
     QString folder;
     int lockFd = -1;
     QString notice;
-    QString handedOver;
+    QByteArray handedOver;
     std::unique_ptr<QLocalServer> server;
 };

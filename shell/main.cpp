@@ -1,6 +1,8 @@
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -66,6 +68,20 @@ void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     previousHandler(type, context, text);
 }
 
+// A file name made absolute by the working directory, byte for byte: neither may be UTF-8,
+// and "a/../b" is left for the file system to follow.
+QByteArray WorkingFolder() {
+    char* folder = ::getcwd(nullptr, 0);
+    if (!folder) return QFile::encodeName(QDir::currentPath());
+    QByteArray path(folder);
+    std::free(folder);
+    return path;
+}
+
+QByteArray AbsoluteName(const QByteArray& name) {
+    return name.startsWith('/') ? name : WorkingFolder() + '/' + name;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,10 +111,10 @@ int main(int argc, char** argv) {
     InstallTranslations(app);
     // Before any file is touched: a second start in this directory only wakes the first, and
     // hands it the calendar file it was given.
-    SingleInstance instance(QDir::currentPath());
-    const QString file = CLUNApp::FileArgument(app.arguments());
-    if (!file.isEmpty() && IsCalendarFile(QFile::encodeName(file).toStdString()))
-        instance.HandOver(QFileInfo(file).absoluteFilePath());
+    SingleInstance instance(WorkingFolder());
+    const QByteArray file = CLUNApp::FileArgument(app.RawArguments());
+    if (!file.isEmpty() && IsCalendarFile(file.toStdString()))
+        instance.HandOver(AbsoluteName(file));
     if (instance.Claim() == SingleInstance::Role::Another) return 0;
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &app, &CLUNApp::RaiseFrame);
     QObject::connect(&instance, &SingleInstance::CalendarFileHandedOver, &app,

@@ -48,7 +48,11 @@ TEST(CommandLineTest, DecidesEachCommandLine) {
         {{"file", "--helpme"}, Action::Refuse, "orv: unknown option '--helpme' (see orv --help)\n"},
         {{"-help"}, Action::Refuse, "orv: unknown option '-help' (see orv --help)\n"},
         {{"-"}, Action::Refuse, "orv: unknown option '-' (see orv --help)\n"},
-        {{"--"}, Action::Refuse, "orv: unknown option '--' (see orv --help)\n"},
+        // "--" ends the options: what follows is a file name, even one with a dash.
+        {{"--"}, Action::Run, ""},
+        {{"--", "-notes.ics"}, Action::Run, ""},
+        {{"--", "--help", "-x"}, Action::Run, ""},
+        {{"-x", "--", "file"}, Action::Refuse, "orv: unknown option '-x' (see orv --help)\n"},
         {{"---platform", "xcb"},
          Action::Refuse,
          "orv: unknown option '---platform' (see orv --help)\n"},

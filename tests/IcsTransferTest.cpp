@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -145,6 +150,39 @@ TEST_F(IcsTransferTest, AnExportThatCannotBeWrittenWarnsWithTheReason) {
         << warnings.details[0];
 }
 
+// The export's name is checked as the clock's own files are: a file there is replaced whole,
+// the user's link leads to its file and stays a link, and anything else is left as it is.
+TEST_F(IcsTransferTest, AnExportReplacesFilesAndLinksButNothingElse) {
+    WriteFile("old.ics", "an older export\n");
+    WriteFile("target.ics", "the link's file\n");
+    std::filesystem::create_symlink("target.ics", dir / "own-link.ics");
+    WriteFile("theirs.ics", "another user's file\n");
+    std::filesystem::create_symlink("theirs.ics", dir / "their-link.ics");
+    ASSERT_EQ(lchown((dir / "their-link.ics").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(mkfifo((dir / "pipe.ics").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "x.ics");
+
+    EXPECT_TRUE(ExportEventFile("old.ics", *view));
+    EXPECT_NE(ReadFile("old.ics").find("DTSTART:20240314T120000Z"), std::string::npos);
+    EXPECT_TRUE(ExportEventFile("own-link.ics", *view));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "own-link.ics"));
+    EXPECT_NE(ReadFile("target.ics").find("DTSTART:20240314T120000Z"), std::string::npos);
+    EXPECT_TRUE(warnings.texts.empty());
+
+    for (const char* refused : {"their-link.ics", "pipe.ics", "x.ics"}) {
+        warnings.texts.clear();
+        EXPECT_FALSE(ExportEventFile(refused, *view)) << refused;
+        ASSERT_EQ(warnings.texts.size(), 1u) << refused;
+        EXPECT_NE(warnings.texts[0].find(std::string("\u201C") + refused + "\u201D"),
+                  std::string::npos)
+            << warnings.texts[0];
+    }
+    EXPECT_EQ(ReadFile("theirs.ics"), "another user's file\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "their-link.ics"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.ics"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "x.ics"));
+}
+
 TEST_F(IcsTransferTest, DropsOfCalendarFilesAndDataAreImported) {
     WriteFile("Meeting.ICS", kMeeting);
     QMimeData file;
@@ -175,19 +213,19 @@ TEST_F(IcsTransferTest, DropsOfCalendarFilesAndDataAreImported) {
     EXPECT_NE(warnings.texts[0].find("the dropped calendar data"), std::string::npos);
 }
 
-// Once a file dialog is up, `answer` runs on it (and may accept or reject it); looked for
-// every 10 ms for at most a minute, while the test's dialog runs its own event loop.
-class FileDialogAnswer {
+// Once a modal dialog of the given kind is up, `answer` runs on it (and may accept or reject
+// it); looked for every 10 ms for at most a minute, while the dialog runs its own event loop.
+template <class Dialog>
+class ModalAnswer {
   public:
-    explicit FileDialogAnswer(std::function<void(QFileDialog&)> answer)
-        : answer(std::move(answer)) {
+    explicit ModalAnswer(std::function<void(Dialog&)> answer) : answer(std::move(answer)) {
         QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
         timer.start(10);
     }
 
   private:
     void Look() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
             timer.stop();
             answer(*dialog);
@@ -196,10 +234,22 @@ class FileDialogAnswer {
         }
     }
 
-    std::function<void(QFileDialog&)> answer;
+    std::function<void(Dialog&)> answer;
     QTimer timer;
     QDeadlineTimer deadline{60000};
 };
+using FileDialogAnswer = ModalAnswer<QFileDialog>;
+
+// Types a name into Qt's own file dialog and accepts it. The name goes into the dialog's
+// name field as a user types it: selectFile() leaves that field alone while it has the focus,
+// which it gets at some moment after the dialog is shown.
+void AcceptName(QFileDialog& dialog, const QString& name) {
+    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        field->setText(name);
+    else
+        dialog.selectFile(name);
+    static_cast<QDialog&>(dialog).accept();
+}
 
 // The dialogs open in the user's documents (export) or downloads (import) folder, or the
 // home folder, never the clock's own data folder.
@@ -226,8 +276,7 @@ TEST_F(IcsDialogTest, ExportSuggestsTheEventsDateAndAddsTheSuffix) {
     QString suggested;
     const FileDialogAnswer answer([&](QFileDialog& dialog) {
         suggested = dialog.selectedFiles().value(0);
-        dialog.selectFile(QString::fromStdString((dir / "Documents" / "standup").string()));
-        static_cast<QDialog&>(dialog).accept();
+        AcceptName(dialog, QString::fromStdString((dir / "Documents" / "standup").string()));
     });
     ExportEventWithDialog(frame.get(), *view);
     // Veldor (+9) reads 21:00 on 3/14 at the event's start.
@@ -236,13 +285,43 @@ TEST_F(IcsDialogTest, ExportSuggestsTheEventsDateAndAddsTheSuffix) {
               std::string::npos);
 }
 
+// The name typed without its suffix is asked about as the file it will be: one that exists
+// is replaced only when the user says so.
+TEST_F(IcsDialogTest, ExportAsksBeforeReplacingTheFileTheSuffixLeadsTo) {
+    const std::filesystem::path existing = dir / "Documents" / "standup.ics";
+    WriteFile(existing, "the user's own calendar\n");
+    bool asked = false;
+    const auto typeStandup = [&](QFileDialog& dialog) {
+        AcceptName(dialog, QString::fromStdString((dir / "Documents" / "standup").string()));
+    };
+    {
+        const ModalAnswer<QMessageBox> no([&](QMessageBox& box) {
+            asked = true;
+            box.button(QMessageBox::No)->click();
+        });
+        const FileDialogAnswer answer([&](QFileDialog& dialog) {
+            typeStandup(dialog);
+            if (dialog.isVisible()) dialog.reject();  // still open after the "No"
+        });
+        ExportEventWithDialog(frame.get(), *view);
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(ReadFile(existing), "the user's own calendar\n");
+
+    const ModalAnswer<QMessageBox> yes(
+        [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    const FileDialogAnswer answer(typeStandup);
+    ExportEventWithDialog(frame.get(), *view);
+    EXPECT_NE(ReadFile(existing).find("DTSTART:20240314T120000Z"), std::string::npos);
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
 TEST_F(IcsDialogTest, ImportOpensInDownloadsAndCancelChangesNothing) {
     WriteFile(dir / "Downloads" / "invite.ics", kMeeting);
     QString folder;
     const FileDialogAnswer pick([&](QFileDialog& dialog) {
         folder = dialog.directory().absolutePath();
-        dialog.selectFile(QStringLiteral("invite.ics"));
-        static_cast<QDialog&>(dialog).accept();
+        AcceptName(dialog, QStringLiteral("invite.ics"));
     });
     ImportEventWithDialog(frame.get(), *view);
     EXPECT_EQ(folder.toStdString(), (dir / "Downloads").string());

@@ -34,8 +34,9 @@ namespace {
 
 constexpr uid_t kOtherUser = 65534;  // nobody: the user who plants names
 
-QString Q(const fs::path& p) {
-    return QString::fromStdString(p.string());
+// A path as the file system's bytes, as the program hands its folder and files on.
+QByteArray Q(const fs::path& p) {
+    return QByteArray::fromStdString(p.string());
 }
 
 fs::path P(const QString& s) {
@@ -213,6 +214,12 @@ TEST_F(SingleInstanceTest, KeyNamesTheDirectoryNotItsSpelling) {
     for (const fs::path& p : same) EXPECT_EQ(SingleInstance::KeyFor(Q(p)), key) << p;
     const fs::path other[] = {dir / "b", dir / "a/sub", dir};
     for (const fs::path& p : other) EXPECT_NE(SingleInstance::KeyFor(Q(p)), key) << p;
+
+    // Folders whose names are not UTF-8 are told apart by their bytes, not by what is left
+    // of them as text.
+    const fs::path latin1[] = {dir / "caf\xe9", dir / "caf\xe8"};
+    for (const fs::path& p : latin1) fs::create_directory(p);
+    EXPECT_NE(SingleInstance::KeyFor(Q(latin1[0])), SingleInstance::KeyFor(Q(latin1[1])));
 }
 
 // Without a session runtime folder the lock and the name go to a folder of the user's own,
@@ -261,11 +268,12 @@ TEST_F(SingleInstanceTest, SecondStartWakesTheFirst) {
 TEST_F(SingleInstanceTest, SecondStartHandsItsCalendarFileToTheFirst) {
     SingleInstance first(Q(dir));
     ASSERT_EQ(first.Claim(), SingleInstance::Role::First);
-    std::vector<QString> files;
+    std::vector<QByteArray> files;
     QObject::connect(&first, &SingleInstance::CalendarFileHandedOver,
-                     [&](const QString& path) { files.push_back(path); });
-    // Any bytes a file name may hold, a line end too.
-    const QString file = Q(dir / "meet\ning \xc3\xa9t\xc3\xa9.ics");
+                     [&](const QByteArray& path) { files.push_back(path); });
+    // Any bytes a file name may hold: a line end, UTF-8, and bytes that are not UTF-8.
+    const QByteArray file =
+        QByteArray::fromStdString((dir / "meet\ning \xc3\xa9t\xc3\xa9 \xff\xfe.ics").string());
     SingleInstance second(Q(dir));
     second.HandOver(file);
     EXPECT_EQ(second.Claim(), SingleInstance::Role::Another);
@@ -291,7 +299,7 @@ TEST_F(SingleInstanceTest, SecondStartHandsItsCalendarFileToTheFirst) {
 // A clock killed with SIGKILL leaves its lock and its listening name behind; while it runs
 // it keeps them, afterwards the next start takes both over without waiting for an answer.
 TEST_F(SingleInstanceTest, KilledClockIsTakenOver) {
-    const QString directory = Q(dir);
+    const QByteArray directory = Q(dir);
     Planter clock(
         [directory] {
             auto* instance = new SingleInstance(directory);  // lives until the child is killed
@@ -324,7 +332,7 @@ TEST_F(SingleInstanceTest, StartsAtOnceEndInOneClock) {
     constexpr int kStarts = 8;
     SingleInstance::Location();
     WriteFile(privateFolder / (key + ".lock"), "");
-    const QString directory = Q(dir);
+    const QByteArray directory = Q(dir);
     for (int round = 0; round < 10; ++round) {
         int go[2], roles[2];
         ASSERT_EQ(pipe(go), 0);

@@ -12,3 +12,8 @@ add_test(NAME IcsLauncher
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/ics_launcher_test.sh
                  ${PROJECT_SOURCE_DIR}/packaging/orv-desktop.in ${CMAKE_BINARY_DIR}/org.example.orv.desktop)
 set_tests_properties(IcsLauncher PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
+# Calendar files named with a leading dash, bytes that are not UTF-8 and line ends, handed to
+# a clock that shows a warning box.
+add_test(NAME IcsOddNamesEndToEnd
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/odd_calendar_names_e2e.sh $<TARGET_FILE:orv>)
+set_tests_properties(IcsOddNamesEndToEnd PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77 LABELS e2e)

@@ -75,7 +75,7 @@ printf 'Buy milk\n' >"$work/run/notes.ics"
 status=0
 (cd "$work/run" && exec timeout -s KILL 60 "$orv" notes.ics) >"$work/third.out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "the start with a broken file exited with $status"
-timeout 60 xdotool search --sync --onlyvisible --pid "$orv_pid" --name '^ORV$' >/dev/null 2>&1 ||
+timeout 60 xdotool search --all --sync --onlyvisible --pid "$orv_pid" --name '^ORV$' >/dev/null 2>&1 ||
   fail "no warning box for the broken file"
 [ "$(cat "$work/run/ORV122-time-sim.txt")" = "$before" ] || fail "the broken file changed the planner"
 echo "broken file: a warning, the planner unchanged"
