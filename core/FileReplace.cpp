@@ -46,7 +46,9 @@ bool ReplaceFileContents(const std::string& name, const std::string& text,
     FileTarget target;
     if (!target.Resolve(name.c_str())) return Fail(failedName, name);
     const mode_t mode = target.Permissions();
-    const std::string tempName = name + ".tmp";
+    // Beside the target, by the target's own name: the name given may hold folders, or be a
+    // link from another folder.
+    const std::string tempName = target.Name() + ".tmp";
     const int fd = CreateNew(target.Folder(), tempName.c_str(), mode);
     if (fd < 0) return Fail(failedName, tempName);
     ::fchmod(fd, mode);  // best effort: the umask must not narrow the old file's permissions

@@ -162,6 +162,15 @@ TEST_F(IcsTransferTest, AnExportReplacesFilesAndLinksButNothingElse) {
     ASSERT_EQ(mkfifo((dir / "pipe.ics").c_str(), 0600), 0);
     std::filesystem::create_directory(dir / "x.ics");
 
+    // A name with a folder in it, and the user's link from there into another folder.
+    std::filesystem::create_directories(dir / "sub" / "deeper");
+    WriteFile("sub/deeper/linked.ics", "the link's file\n");
+    std::filesystem::create_symlink("deeper/linked.ics", dir / "sub" / "link.ics");
+    EXPECT_TRUE(ExportEventFile("sub/new.ics", *view));
+    EXPECT_TRUE(ExportEventFile("sub/link.ics", *view));
+    EXPECT_NE(ReadFile("sub/deeper/linked.ics").find("DTSTART:20240314T120000Z"),
+              std::string::npos);
+
     EXPECT_TRUE(ExportEventFile("old.ics", *view));
     EXPECT_NE(ReadFile("old.ics").find("DTSTART:20240314T120000Z"), std::string::npos);
     EXPECT_TRUE(ExportEventFile("own-link.ics", *view));

@@ -39,7 +39,7 @@ snapshot() {
 # Presses OK on a warning box (captioned "ORV") of the program, if one is open.
 dismiss_box() {
   local box
-  box=$(xdotool search --onlyvisible --pid "$orv_pid" --name '^ORV$' 2>/dev/null | head -n1 || true)
+  box=$(xdotool search --all --onlyvisible --pid "$orv_pid" --name '^ORV$' 2>/dev/null | head -n1 || true)
   [ -z "$box" ] || { xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key Return; } || true
 }
 
@@ -48,7 +48,7 @@ start_clock() {
   (cd "$work/run" && exec "$orv") >"$work/orv.log" 2>&1 &
   orv_pid=$!
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$orv_pid" --name '^(Ve|MT) ' >/dev/null 2>&1 && return 0
+    xdotool search --all --onlyvisible --pid "$orv_pid" --name '^(Ve|MT) ' >/dev/null 2>&1 && return 0
     dismiss_box
     sleep 0.2
   done
@@ -86,7 +86,7 @@ printf '  1700000000    1700003600  \n' >"$work/out/sim.txt"
 ln -s "$work/out/sim.txt" "$work/run/$planner"
 ln -s ../out/record.txt "$work/run/$log"  # relative to the link's folder
 start_clock
-window=$(xdotool search --onlyvisible --pid "$orv_pid" --name '^(Ve|MT) ' | head -n1)
+window=$(xdotool search --all --onlyvisible --pid "$orv_pid" --name '^(Ve|MT) ' | head -n1)
 # A left click on the start's weekday (canvas 246, 177, below the menu bar) moves the event
 # a day on; the save it arms is written at the end.
 xdotool mousemove --window "$window" 248 199 click 1
