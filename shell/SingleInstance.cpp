@@ -1,6 +1,7 @@
 #include "shell/SingleInstance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,14 +12,16 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStringList>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/Warning.h"
@@ -31,6 +34,8 @@ constexpr int kRetryMs = 10;     // between looks while the holder is about to l
 constexpr qint64 kMaxRequestBytes = 16384;
 // A connection that sends no whole line within this is dropped, and counts as "raise".
 constexpr int kRequestMs = 5000;
+// After the system refused to take a connection (no descriptors left), the next look.
+constexpr int kAcceptPauseMs = 100;
 
 QString Detail(const QString& name, int errorNumber) {
     return QString::fromStdString(FileErrorDetail(name.toStdString(), errorNumber));
@@ -69,7 +74,88 @@ void SayOnStandardError(const QString& text) {
     std::fflush(stderr);
 }
 
+// The address of the listening name at `path`; false when the path does not fit.
+bool SocketAddress(const QByteArray& path, sockaddr_un* address) {
+    if (path.isEmpty() || path.size() > kMaxSocketPath) return false;
+    *address = {};
+    address->sun_family = AF_UNIX;
+    std::memcpy(address->sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
+}
+
+// True when the process at the other end of the connected socket `fd` runs as this user.
+bool PeerIsThisUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
+// Milliseconds left before `deadline`, at least 0, as poll takes them.
+int MsLeft(const QDeadlineTimer& deadline) {
+    return static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+}
+
 }  // namespace
+
+// One connection to the clock's listening name, read until it has said its line, closed or
+// run out of time; then the clock hears what it asked for and the connection is closed.
+class RequestReader : public QObject {
+  public:
+    RequestReader(int fd, SingleInstance* instance)
+        : QObject(instance), fd(fd), notifier(fd, QSocketNotifier::Read) {
+        connect(&notifier, &QSocketNotifier::activated, this, [this] { Read(); });
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, [this] { Finish(false); });
+        timer.start(kRequestMs);
+    }
+    ~RequestReader() override { Close(); }
+
+    // Takes what has arrived; answers once there is a whole line, too much without one, or
+    // the other end closed.
+    void Read() {
+        if (fd < 0) return;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n > 0) {
+                received.append(chunk, n);
+                const qsizetype end = received.indexOf('\n');
+                if (end >= 0 && end < kMaxRequestBytes) return Finish(true);
+                if (received.size() > kMaxRequestBytes) return Finish(false);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            return Finish(false);  // closed, or broken
+        }
+    }
+
+  private:
+    void Close() {
+        if (fd < 0) return;
+        notifier.setEnabled(false);
+        ::close(fd);
+        fd = -1;
+    }
+
+    // `hasLine`: what arrived starts with a whole line within the limit.
+    void Finish(bool hasLine) {
+        if (fd < 0) return;
+        Close();
+        timer.stop();
+        const QByteArray line =
+            hasLine ? received.left(received.indexOf('\n')).trimmed() : QByteArray();
+        auto* instance = static_cast<SingleInstance*>(parent());
+        deleteLater();
+        instance->Answer(line);
+    }
+
+    int fd;
+    QSocketNotifier notifier;
+    QTimer timer;
+    QByteArray received;
+};
 
 QString SingleInstance::KeyFor(const QByteArray& directory) {
     QByteArray path;
@@ -121,7 +207,7 @@ SingleInstance::SingleInstance(const QByteArray& directory, QObject* parent)
     : QObject(parent), key(KeyFor(directory)), folder(Location(&folderProblem)) {}
 
 SingleInstance::~SingleInstance() {
-    if (server) server->close();  // removes the listening name
+    StopListening();
     ReleaseLock();
 }
 
@@ -232,38 +318,107 @@ bool SingleInstance::TellRunningClock() {
     // made is not even connected to, and the process that answers must run as this user.
     struct stat there {};
     const QByteArray name = QFile::encodeName(ServerName());
-    if (::lstat(name.constData(), &there) != 0 || !S_ISSOCK(there.st_mode) ||
-        there.st_uid != ::geteuid())
+    sockaddr_un address{};
+    if (!SocketAddress(name, &address) || ::lstat(name.constData(), &there) != 0 ||
+        !S_ISSOCK(there.st_mode) || there.st_uid != ::geteuid())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(ServerName());
-    if (!socket.waitForConnected(kConnectMs)) return false;
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
-                     &size) != 0 ||
-        peer.uid != ::geteuid()) {
-        socket.abort();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const QDeadlineTimer deadline(kConnectMs);
+    // A listening clock takes the connection at once; one whose queue of new connections is
+    // full (many starts at the same moment) is tried again until the deadline.
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) break;
+        const int error = errno;
+        if (error == EINTR) continue;
+        if (error == EAGAIN && !deadline.hasExpired()) {
+            QThread::msleep(2);
+            continue;
+        }
+        ::close(fd);  // no one listens any more (ECONNREFUSED), or not in time
+        return false;
+    }
+    if (!PeerIsThisUser(fd)) {
+        ::close(fd);
         return false;
     }
     const QByteArray request =
         handedOver.isEmpty() ? QByteArray("raise\n") : "import " + handedOver.toBase64() + '\n';
-    socket.write(request);
-    const bool told = socket.waitForBytesWritten(kConnectMs);
-    socket.disconnectFromServer();
-    return told;
+    qsizetype sent = 0;
+    while (sent < request.size()) {
+        const ssize_t n = ::send(fd, request.constData() + sent,
+                                 static_cast<size_t>(request.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !deadline.hasExpired()) {
+            pollfd writable{fd, POLLOUT, 0};
+            ::poll(&writable, 1, MsLeft(deadline));
+            continue;
+        }
+        break;  // the clock went away, or did not take the request in time
+    }
+    ::close(fd);
+    return sent == request.size();
 }
 
 bool SingleInstance::Listen(QString* problem) {
-    server = std::make_unique<QLocalServer>();
-    // Whatever stands at the name was left by a clock that was killed: we hold the lock.
-    // The folder is the user's own, so the name needs no access options of its own.
-    QLocalServer::removeServer(ServerName());
-    connect(server.get(), &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
-    if (server->listen(ServerName())) return true;
-    *problem = ServerName() + QStringLiteral(": ") + server->errorString();
-    server.reset();
-    return false;
+    const QString path = ServerName();
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (!SocketAddress(name, &address)) {
+        *problem = path + QStringLiteral(": path too long for a listening name");
+        return false;
+    }
+    // Whatever stands at the name was left by a clock that was killed: we hold the lock, and
+    // the folder is the user's own. Only the name itself is removed, never what a link at it
+    // leads to.
+    struct stat there {};
+    if (::lstat(name.constData(), &there) == 0) {
+        const int removed =
+            S_ISDIR(there.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
+        if (removed != 0 && errno != ENOENT) {
+            *problem = Detail(path, errno);
+            return false;
+        }
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        *problem = Detail(path, errno);
+        return false;
+    }
+    // The folder is the user's own, so the name needs no access rules of its own.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, SOMAXCONN) != 0) {
+        *problem = Detail(path, errno);
+        ::close(fd);
+        return false;
+    }
+    // Which file is ours, so that ending removes this name and never a later clock's.
+    if (::lstat(name.constData(), &there) == 0) {
+        boundDevice = there.st_dev;
+        boundInode = there.st_ino;
+    }
+    listenFd = fd;
+    listenNotifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(listenNotifier.get(), &QSocketNotifier::activated, this,
+            &SingleInstance::OnNewConnection);
+    return true;
+}
+
+void SingleInstance::StopListening() {
+    if (listenFd < 0) return;
+    listenNotifier.reset();
+    // The name goes with the clock, unless a later clock already stands there.
+    const QByteArray name = QFile::encodeName(ServerName());
+    struct stat there {};
+    if (::lstat(name.constData(), &there) == 0 && S_ISSOCK(there.st_mode) &&
+        there.st_dev == boundDevice && there.st_ino == boundInode)
+        ::unlink(name.constData());
+    ::close(listenFd);
+    listenFd = -1;
 }
 
 SingleInstance::Role SingleInstance::GuardOff(const QString& why) {
@@ -276,23 +431,29 @@ SingleInstance::Role SingleInstance::GuardOff(const QString& why) {
 }
 
 void SingleInstance::OnNewConnection() {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { ReadRequest(socket); });
-        QTimer::singleShot(kRequestMs, socket, [socket] { socket->abort(); });
-        ReadRequest(socket);  // what came with the connection
+    for (;;) {
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+            // Out of descriptors or memory: the waiting connection stays queued, and the
+            // notifier would report it again at once; look again a little later.
+            listenNotifier->setEnabled(false);
+            QTimer::singleShot(kAcceptPauseMs, this, [this] {
+                if (listenNotifier) listenNotifier->setEnabled(true);
+            });
+            return;
+        }
+        // Only a process of this user's may ask this clock for anything.
+        if (!PeerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        (new RequestReader(fd, this))->Read();  // what came with the connection
     }
 }
 
-void SingleInstance::ReadRequest(QLocalSocket* socket) {
-    if (socket->property("answered").toBool()) return;
-    const bool closed = socket->state() != QLocalSocket::ConnectedState;
-    if (!socket->canReadLine() && !closed && socket->bytesAvailable() <= kMaxRequestBytes) return;
-    socket->setProperty("answered", true);
-    const QByteArray line =
-        socket->canReadLine() ? socket->readLine(kMaxRequestBytes).trimmed() : QByteArray();
-    socket->abort();
-    socket->deleteLater();
+void SingleInstance::Answer(const QByteArray& line) {
     if (line.startsWith("import ")) {
         const QByteArray::FromBase64Result path =
             QByteArray::fromBase64Encoding(line.mid(7), QByteArray::AbortOnBase64DecodingErrors);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -21,8 +20,10 @@
 // A later start may hand a calendar file to the running clock: the request then carries the
 // file's absolute path, and the clock is asked to import it as well as to come forward. A
 // request is one line, "raise" or "import <the path's bytes in base64>"; a connection that
-// closes without a line, or says anything else, only asks the clock to come forward.
-class QLocalSocket;
+// closes without a line, or says anything else, only asks the clock to come forward. The
+// listening name is a Unix stream socket; either end talks only to a process that runs as
+// this user.
+class QSocketNotifier;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -38,7 +39,9 @@ class SingleInstance : public QObject {
     // for names that are not UTF-8 (the directory is given as the file system's bytes).
     static QString KeyFor(const QByteArray& directory);
     // Where the lock and the listening name live, the folder made when it is missing; empty
-    // when no folder can be used, and then `problem` (when given) says why.
+    // when no folder can be used, and then `problem` (when given) says why. A folder whose
+    // path leaves no room for a listening name (a socket's path is at most 107 bytes) is
+    // passed over for the next one.
     static QString Location(QString* problem = nullptr);
 
     explicit SingleInstance(const QByteArray& directory, QObject* parent = nullptr);
@@ -54,7 +57,7 @@ class SingleInstance : public QObject {
 
     QString LockPath() const;
     QString ServerName() const;
-    bool Listening() const { return server && server->isListening(); }
+    bool Listening() const { return listenFd >= 0; }
     bool HoldsLock() const { return lockFd >= 0; }
     // What this start said on standard error about the guard being off; empty when it is on.
     QString GuardNotice() const { return notice; }
@@ -75,7 +78,10 @@ class SingleInstance : public QObject {
     bool Listen(QString* problem);
     Role GuardOff(const QString& why);
     void OnNewConnection();
-    void ReadRequest(QLocalSocket* socket);
+    friend class RequestReader;
+    void StopListening();
+    // What a connection asked for, once it has said it (or closed, or run out of time).
+    void Answer(const QByteArray& line);
 
     QString key;
     // Made before `folder`, whose lookup fills it in.
@@ -84,5 +90,8 @@ class SingleInstance : public QObject {
     int lockFd = -1;
     QString notice;
     QByteArray handedOver;
-    std::unique_ptr<QLocalServer> server;
+    int listenFd = -1;
+    quint64 boundDevice = 0;  // the listening name's file, as bound
+    quint64 boundInode = 0;
+    std::unique_ptr<QSocketNotifier> listenNotifier;
 };

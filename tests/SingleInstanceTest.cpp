@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QLocalSocket>
 #include <QSysInfo>
 #include <algorithm>
 #include <cerrno>
@@ -46,9 +46,11 @@ fs::path P(const QString& s) {
 // True when `instance` reports a request to come forward within a generous deadline.
 bool ActivationArrives(SingleInstance& instance) {
     bool asked = false;
-    QObject::connect(&instance, &SingleInstance::ActivationRequested, [&] { asked = true; });
+    const QMetaObject::Connection connection =
+        QObject::connect(&instance, &SingleInstance::ActivationRequested, [&] { asked = true; });
     const QDeadlineTimer deadline(20000);
     while (!asked && !deadline.hasExpired()) QCoreApplication::processEvents();
+    QObject::disconnect(connection);
     return asked;
 }
 
@@ -68,6 +70,39 @@ int ListenAt(const fs::path& path) {
     }
     chmod(name.c_str(), 0777);  // anyone may connect: only the peer's user tells them apart
     return fd;
+}
+
+// A connection to the listening name at `path`; -1 when none can be made.
+int ConnectTo(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    if (name.size() >= sizeof address.sun_path) return -1;
+    memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+bool SendAll(int fd, const QByteArray& bytes) {
+    return send(fd, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+}
+
+// True when the other end closes the connection `fd`, while this process keeps handling its
+// events, within a generous deadline.
+bool ClosedByTheOtherEnd(int fd) {
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        pollfd readable{fd, POLLIN, 0};
+        if (poll(&readable, 1, 10) == 1) {
+            char byte;
+            if (recv(fd, &byte, 1, MSG_DONTWAIT) <= 0) return true;
+        }
+    }
+    return false;
 }
 
 // A child process that runs `plant` and then lives until it is killed: it holds whatever
@@ -281,19 +316,46 @@ TEST_F(SingleInstanceTest, SecondStartHandsItsCalendarFileToTheFirst) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0], file);
 
-    // Whatever else a connection sends only brings the clock forward.
-    for (const QByteArray& request :
-         {QByteArray("import bm90IGFic29sdXRl\n"),  // "not absolute"
-          QByteArray("import %%%\n"), QByteArray("open /etc/passwd\n"), QByteArray()}) {
-        QLocalSocket socket;
-        socket.connectToServer(first.ServerName());
-        ASSERT_TRUE(socket.waitForConnected(20000));
-        socket.write(request);
-        socket.waitForBytesWritten(20000);
-        socket.disconnectFromServer();
-        EXPECT_TRUE(ActivationArrives(first)) << request.constData();
+    // Whatever else a connection sends only brings the clock forward; so does a line past
+    // the size a request may have, and a connection that says nothing for too long. A line
+    // that comes in pieces counts once whole. Each time the clock closes the connection.
+    const QByteArray tooLong = "import /" + QByteArray(20000, 'a').toBase64() + '\n';
+    struct Sent {
+        const char* what;
+        std::vector<QByteArray> pieces;
+        bool closeAfter;
+    };
+    const Sent sent[] = {
+        {"not absolute", {"import bm90IGFic29sdXRl\n"}, true},  // "not absolute"
+        {"not base64", {"import %%%\n"}, true},
+        {"another word", {"open /etc/passwd\n"}, true},
+        {"nothing", {}, true},
+        {"no line end", {"import " + QByteArray("/x.ics").toBase64()}, true},
+        {"too long", {tooLong}, false},
+        {"silent", {}, false},
+    };
+    for (const Sent& row : sent) {
+        const int fd = ConnectTo(P(first.ServerName()));
+        ASSERT_GE(fd, 0) << row.what;
+        for (const QByteArray& piece : row.pieces) EXPECT_TRUE(SendAll(fd, piece)) << row.what;
+        if (row.closeAfter) shutdown(fd, SHUT_WR);
+        EXPECT_TRUE(ActivationArrives(first)) << row.what;
+        EXPECT_TRUE(ClosedByTheOtherEnd(fd)) << row.what;
+        close(fd);
     }
     EXPECT_EQ(files.size(), 1u);
+
+    const QByteArray path = "/in pieces.ics";
+    const QByteArray line = "import " + path.toBase64() + '\n';
+    const int fd = ConnectTo(P(first.ServerName()));
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, line.left(5)));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(SendAll(fd, line.mid(5)));
+    EXPECT_TRUE(ActivationArrives(first));
+    close(fd);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[1], path);
 }
 
 // A clock killed with SIGKILL leaves its lock and its listening name behind; while it runs
@@ -407,6 +469,81 @@ TEST_F(SingleInstanceTest, SilentHolderDoesNotStopTheStartAndStrangersAreNotTold
     }
 }
 
+// A process of another user's that reaches the listening name (the folder left open) is
+// not answered: the clock closes the connection without reading what it asked.
+TEST_F(SingleInstanceTest, AStrangersRequestIsNotAnswered) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to connect as another user";
+    SingleInstance clock(Q(dir));
+    ASSERT_EQ(clock.Claim(), SingleInstance::Role::First);
+    int activations = 0;
+    std::vector<QByteArray> files;
+    QObject::connect(&clock, &SingleInstance::ActivationRequested, [&] { ++activations; });
+    QObject::connect(&clock, &SingleInstance::CalendarFileHandedOver,
+                     [&](const QByteArray& path) { files.push_back(path); });
+    fs::permissions(privateFolder, fs::perms(0755));
+    fs::permissions(P(clock.ServerName()), fs::perms::all);
+
+    const fs::path name = P(clock.ServerName());
+    const pid_t child = fork();
+    if (child == 0) {
+        int verdict = 2;  // could not become the other user
+        if (setgroups(0, nullptr) == 0 && setgid(kOtherUser) == 0 && setuid(kOtherUser) == 0) {
+            const int fd = ConnectTo(name);
+            verdict = 3;  // could not connect
+            if (fd >= 0) {
+                // The clock may close the connection before the request is even sent.
+                const QByteArray request = "import " + QByteArray("/etc/passwd").toBase64() + '\n';
+                [[maybe_unused]] const bool sent = SendAll(fd, request);
+                char byte;
+                verdict = recv(fd, &byte, 1, 0) <= 0 ? 0 : 1;
+            }
+        }
+        _exit(verdict);
+    }
+    int status = -1;
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() && waitpid(child, &status, WNOHANG) == 0)
+        QCoreApplication::processEvents();
+    if (status == -1) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "the clock kept the stranger's connection open";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no other user, 3: could not connect, 1: answered";
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(activations, 0);
+    EXPECT_TRUE(files.empty());
+}
+
+// A runtime folder whose path leaves no room for a listening name is passed over for the
+// next folder of the user's own; when no folder has room, the start runs without the guard
+// and says why.
+TEST_F(SingleInstanceTest, AFolderTooLongForAListeningNameIsPassedOver) {
+    fs::path runtime = scratch;
+    while (runtime.string().size() < 100) runtime /= "long-folder-name";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms(0700));
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    {
+        SingleInstance start(Q(dir));
+        ASSERT_EQ(start.Claim(), SingleInstance::Role::First);
+        EXPECT_TRUE(start.Listening());
+        EXPECT_EQ(P(start.ServerName()), privateFolder / key);
+    }
+
+    fs::path deep = scratch;
+    while (deep.string().size() < 100) deep /= "long-folder-name-too";
+    fs::create_directories(deep);
+    fs::permissions(deep, fs::perms::all | fs::perms::sticky_bit);
+    setenv("TMPDIR", deep.c_str(), 1);
+    setenv("XDG_CACHE_HOME", deep.c_str(), 1);
+    SingleInstance start(Q(dir));
+    EXPECT_EQ(start.Claim(), SingleInstance::Role::First);
+    EXPECT_FALSE(start.Listening());
+    EXPECT_TRUE(start.GuardNotice().contains(QStringLiteral("too long")))
+        << start.GuardNotice().toStdString();
+}
+
 namespace {
 
 // What stands at the names before a start, planted by the user (a crash, a full disk) or by
@@ -482,6 +619,32 @@ const Squat kSquats[] = {
     {"FolderAtTheLock", false,
      [](const Site& t, Planters&, Untouched&) {
          SingleInstance::Location();
+         fs::create_directory(t.privateFolder / (t.key + ".lock"));
+     }},
+    {"LinkAtTheListeningNameToAFileElsewhere", false,
+     [](const Site& t, Planters&, Untouched& untouched) {
+         SingleInstance::Location();
+         const fs::path target = t.tmp / "precious";
+         WriteFile(target, "keep me\n");
+         untouched.emplace_back(target, "keep me\n");
+         fs::create_symlink(target, t.privateFolder / t.key);
+     }},
+    {"LinkAtTheListeningNameToAListeningNameElsewhere", false,
+     [](const Site& t, Planters& planters, Untouched&) {
+         SingleInstance::Location();
+         const fs::path elsewhere = t.tmp / "elsewhere";
+         planters.push_back(std::make_unique<Planter>(
+             [=] {
+                 const int fd = ListenAt(elsewhere);
+                 return fd < 0 ? -2 : fd;
+             },
+             std::nullopt));
+         fs::create_symlink(elsewhere, t.privateFolder / t.key);
+     }},
+    {"FileAndFolderAtTheNames", false,
+     [](const Site& t, Planters&, Untouched&) {
+         SingleInstance::Location();
+         WriteFile(t.privateFolder / t.key, "left over\n");
          fs::create_directory(t.privateFolder / (t.key + ".lock"));
      }},
     {"AnotherUsersLockAndNameAtTheSharedNames", true,
