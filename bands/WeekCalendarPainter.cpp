@@ -1,5 +1,8 @@
 #include "bands/WeekCalendarPainter.h"
 
+#include <algorithm>
+#include <span>
+
 #include "bands/BandLayout.h"
 #include "bands/BandText.h"
 
@@ -116,18 +119,28 @@ void WeekCalendarPainter::TintCell(DrawingSurface& surface, int city, CalendarCe
     const int left = CellLeft(cell.column);
     const int top = CellTop(cell.row);
     const int strength = city == 0 ? 192 : 144;
+    Rgb amounts[layout::kCalendarCellWidth];
     for (int i = 0; i < layout::kCalendarCellHeight; ++i) {
         // The column j on the top-left to bottom-right diagonal.
         const double diagonal = i * 38.0 / 18.0;
+        int first = layout::kCalendarCellWidth, last = -1;
         for (int j = 0; j < layout::kCalendarCellWidth; ++j) {
             const double g = (city == 0 ? j - diagonal : diagonal - j) + 12;
             double v = g / 50 * share;
             v = v >= 1 ? 1 : (v <= 0 ? 0 : v);
             const int a = static_cast<int>(v * strength);  // truncated toward zero
-            if (a == 0) continue;  // the pixel would be written back unchanged
-            // Glyph pixels keep their colour, also where a glyph covers part of a pixel.
-            surface.DarkenPixel(left + j, top + i, Rgb{a, 0, city == 0 ? a : 0}, kTextColors);
+            amounts[j] = Rgb{a, 0, city == 0 ? a : 0};
+            if (a == 0) continue;
+            first = std::min(first, j);
+            last = j;
         }
+        // Only the pixels that change (at the row's ends a pixel would be written back
+        // unchanged); glyph pixels keep their colour, also where a glyph covers part of one.
+        if (last < first) continue;
+        surface.DarkenRun(
+            left + first, top + i,
+            std::span<const Rgb>(amounts + first, static_cast<std::size_t>(last - first + 1)),
+            kTextColors);
     }
 }
 
