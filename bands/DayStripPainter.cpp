@@ -11,9 +11,7 @@
 namespace {
 
 void Fill(DrawingSurface& surface, int left, int top, int width, int height, Rgb color) {
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) surface.SetPixel(x, y, color);
-    }
+    surface.FillRect(left, top, left + width, top + height, color);
 }
 
 // An hour as "9" or "23", minutes as ":45"; made by hand, as a minute's repaint makes about

@@ -1,5 +1,9 @@
 #include "bands/WeekCalendarPainter.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 #include "bands/BandLayout.h"
 #include "bands/BandText.h"
 
@@ -101,33 +105,69 @@ void WeekCalendarPainter::PaintTints(DrawingSurface& surface, const WeekCalendar
     auto shown = [](CalendarCell cell) { return cell.row == 0 || cell.row == 1; };
     for (int city = 0; city < 2; ++city) {
         if (shown(calendar.Today(city))) {
-            TintCell(surface, city, calendar.Today(city), calendar.TintShare(city, 0));
+            DrawTint(surface, TintFor(city, calendar.TintShare(city, 0)), calendar.Today(city));
         }
     }
     for (int city = 0; city < 2; ++city) {
         if (calendar.Transition(city) != 0 && shown(calendar.Neighbour(city))) {
-            TintCell(surface, city, calendar.Neighbour(city), calendar.TintShare(city, 1));
+            DrawTint(surface, TintFor(city, calendar.TintShare(city, 1)), calendar.Neighbour(city));
         }
     }
 }
 
+const WeekCalendarPainter::Tint& WeekCalendarPainter::TintFor(int city, double share) const {
+    for (const Tint& t : tints) {
+        if (t.city == city && t.share == share) return t;
+    }
+    Tint& t = tints[nextTint];
+    nextTint = (nextTint + 1) % static_cast<int>(std::size(tints));
+    ComputeTint(t, city, share);
+    return t;
+}
+
 void WeekCalendarPainter::TintCell(DrawingSurface& surface, int city, CalendarCell cell,
                                    double share) {
-    const int left = CellLeft(cell.column);
-    const int top = CellTop(cell.row);
+    Tint tint;
+    ComputeTint(tint, city, share);
+    DrawTint(surface, tint, cell);
+}
+
+// City 0 darkens red and blue from the cell's top-right corner, city 1 only red from its
+// bottom-left corner.
+void WeekCalendarPainter::ComputeTint(Tint& tint, int city, double share) {
+    tint.city = city;
+    tint.share = share;
     const int strength = city == 0 ? 192 : 144;
     for (int i = 0; i < layout::kCalendarCellHeight; ++i) {
         // The column j on the top-left to bottom-right diagonal.
         const double diagonal = i * 38.0 / 18.0;
+        int first = layout::kCalendarCellWidth, last = -1;
         for (int j = 0; j < layout::kCalendarCellWidth; ++j) {
             const double g = (city == 0 ? j - diagonal : diagonal - j) + 12;
             double v = g / 50 * share;
             v = v >= 1 ? 1 : (v <= 0 ? 0 : v);
             const int a = static_cast<int>(v * strength);  // truncated toward zero
-            if (a == 0) continue;  // the pixel would be written back unchanged
-            // Glyph pixels keep their colour, also where a glyph covers part of a pixel.
-            surface.DarkenPixel(left + j, top + i, Rgb{a, 0, city == 0 ? a : 0}, kTextColors);
+            tint.amounts[i][j] = Rgb{a, 0, city == 0 ? a : 0};
+            if (a == 0) continue;
+            first = std::min(first, j);
+            last = j;
         }
+        tint.first[i] = first;
+        tint.last[i] = last;
+    }
+}
+
+// Only the pixels that change (at a row's ends a pixel would be written back unchanged);
+// glyph pixels keep their colour, also where a glyph covers part of one.
+void WeekCalendarPainter::DrawTint(DrawingSurface& surface, const Tint& tint, CalendarCell cell) {
+    const int left = CellLeft(cell.column);
+    const int top = CellTop(cell.row);
+    for (int i = 0; i < layout::kCalendarCellHeight; ++i) {
+        if (tint.last[i] < tint.first[i]) continue;
+        const auto count = static_cast<std::size_t>(tint.last[i] - tint.first[i] + 1);
+        surface.DarkenRun(left + tint.first[i], top + i,
+                          std::span<const Rgb>(tint.amounts[i] + tint.first[i], count),
+                          kTextColors);
     }
 }
 

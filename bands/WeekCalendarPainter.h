@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "bands/BandLayout.h"
 #include "bands/WeekCalendar.h"
 #include "canvas/DrawingSurface.h"
 #include "core/ClockSettings.h"
@@ -28,6 +29,20 @@ class WeekCalendarPainter {
     static constexpr Font kSmallFont{10, 400};
 
   private:
+    // A cell's darkening for one city and share: the amount for each pixel, and the pixels of
+    // each row it changes, first to last (none when last < first).
+    struct Tint {
+        int city = -1;
+        double share = 0;
+        Rgb amounts[layout::kCalendarCellHeight][layout::kCalendarCellWidth];
+        int first[layout::kCalendarCellHeight];
+        int last[layout::kCalendarCellHeight];
+    };
+    static void ComputeTint(Tint& tint, int city, double share);
+    static void DrawTint(DrawingSurface& surface, const Tint& tint, CalendarCell cell);
+    // The tint computed before for the same city and share, else computed now.
+    const Tint& TintFor(int city, double share) const;
+
     void PaintDays(DrawingSurface& surface, const WeekCalendar& calendar, const DayNames& dayNames);
     void PaintDay(DrawingSurface& surface, TimeValue firstDay, int row, int col) const;
     void PaintYearLine(DrawingSurface& surface, CalendarCell newYear) const;
@@ -35,4 +50,8 @@ class WeekCalendarPainter {
     void PaintCounters(DrawingSurface& surface) const;
 
     std::int32_t paintCount = 0;  // paints so far, shown by the counters
+    // The last tints computed: a paint draws up to four cells, with shares that stay the same
+    // over most paints (a real-time tick paints the band ten times a second).
+    mutable Tint tints[4];
+    mutable int nextTint = 0;
 };

@@ -19,17 +19,18 @@ namespace {
 // Second 12 of a minute, far from either city's midnight.
 const TimeValue kInstant = MakeUtc(2024, 2, 14, 10, 20, 12);
 
-void WriteSettings(const char* mode, bool counters) {
+void WriteSettings(const char* mode, bool counters, bool strip) {
     std::FILE* f = std::fopen("ORV122-setting.ini", "w");
     std::fprintf(f,
-                 "  1.22\n%s  %d  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0\n"
+                 "  1.22\n%s  %d  0  600  128  %s\n\"Veldor\"  \"Ve\"  9.0  0.0\n"
                  "\"Mar Tesa\"  \"MT\"  -8.0  1.0\n",
-                 mode, counters ? 1 : 0);
+                 mode, counters ? 1 : 0, strip ? "1  " : "");
     std::fclose(f);
 }
 
-std::unique_ptr<CMainFrame> StartedFrame(const char* mode, bool counters = false) {
-    WriteSettings(mode, counters);
+std::unique_ptr<CMainFrame> StartedFrame(const char* mode, bool counters = false,
+                                         bool strip = false) {
+    WriteSettings(mode, counters, strip);
     auto frame = std::make_unique<CMainFrame>();
     frame->OnFileNew();
     frame->View()->OnTimer(1);  // the first tick paints everything
@@ -61,14 +62,15 @@ BENCHMARK(BM_NextChange)->ArgName("in_window")->Arg(0)->Arg(1);
 // A real-time tick with the clock moving on 100 ms each time, as it does (the title each
 // second, the minute's figures every 600 ticks), and with it held still. reuse 0: the canvas
 // draws every band whole each tick, as before it redrew only what changed; counters 1: the
-// paint counters change on every tick.
+// paint counters change on every tick; strip 1: the day strip is on, painted in every tick.
 void BM_RealTimeTick(benchmark::State& state) {
     const bool reuse = state.range(0) != 0, counters = state.range(1) != 0;
-    const bool moving = state.range(2) != 0;
+    const bool moving = state.range(2) != 0, strip = state.range(3) != 0;
     ClockReading now{kInstant, 50};
     SetClockSource([&now] { return now; });
-    auto frame = StartedFrame("REALTIME", counters);
+    auto frame = StartedFrame("REALTIME", counters, strip);
     CLUNView* view = frame->View();
+    if (view->Clock().Settings().showDayStrip != strip) state.SkipWithError("strip not as asked");
     view->EditClock().EditCanvas().SetFrameReuse(reuse);
     for (auto _ : state) {
         if (moving)
@@ -80,13 +82,15 @@ void BM_RealTimeTick(benchmark::State& state) {
     SetClockSource({});
 }
 BENCHMARK(BM_RealTimeTick)
-    ->ArgNames({"reuse", "counters", "moving"})
-    ->Args({0, 0, 1})
-    ->Args({1, 0, 1})
-    ->Args({0, 0, 0})
-    ->Args({1, 0, 0})
-    ->Args({0, 1, 1})
-    ->Args({1, 1, 1})
+    ->ArgNames({"reuse", "counters", "moving", "strip"})
+    ->Args({0, 0, 1, 0})
+    ->Args({1, 0, 1, 0})
+    ->Args({0, 0, 0, 0})
+    ->Args({1, 0, 0, 0})
+    ->Args({0, 1, 1, 0})
+    ->Args({1, 1, 1, 0})
+    ->Args({0, 0, 1, 1})
+    ->Args({1, 0, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -146,7 +146,7 @@ struct DrawingSurface::DrawOp {
     enum class Kind : std::uint8_t { Fill, Text, Pixel, Darken };
     Kind kind = Kind::Fill;
     Font font{};  // Text
-    Rgb color{};  // Text, Pixel
+    Rgb color{};  // Fill, Text, Pixel
     int x = 0;    // Text: the cell's top-left; Pixel: the pixel; Darken: the run's first pixel
     int y = 0;
     // Text: its bytes in the frame's text; Darken: the amounts subtracted, one for each pixel
@@ -182,6 +182,12 @@ struct DrawingSurface::Frame {
     }
     std::span<const Rgb> KeptOf(const DrawOp& op) const {
         return std::span<const Rgb>(kept).subspan(op.keptFrom, op.keptCount);
+    }
+    bool Covered(const QRect& area) const {
+        for (const QRect& r : fills) {
+            if (r.contains(area)) return true;
+        }
+        return false;
     }
     bool Filled(int x, int y) const {
         for (const QRect& r : fills) {
@@ -307,7 +313,7 @@ int DrawingSurface::CellHeight(const Font& font) {
     return Resolve(font).metrics.height();
 }
 
-void DrawingSurface::FillWhite(int left, int top, int right, int bottom) {
+void DrawingSurface::FillRect(int left, int top, int right, int bottom, Rgb color) {
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, kWidth);
@@ -315,23 +321,29 @@ void DrawingSurface::FillWhite(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top) return;
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
     if (recording) {
-        recording->ops.push_back(DrawOp{.kind = DrawOp::Kind::Fill, .bounds = area});
+        recording->ops.push_back(
+            DrawOp{.kind = DrawOp::Kind::Fill, .color = color, .bounds = area});
         recording->fills.push_back(area);
         return;
     }
     DrawnOutsideFrame(area);
-    ApplyFill(area, nullptr);
+    ApplyFill(area, color, nullptr);
 }
 
-void DrawingSurface::ApplyFill(const QRect& area, const QRegion* clip) {
+void DrawingSurface::ApplyFill(const QRect& area, Rgb color, const QRegion* clip) {
     EndPainting();
     written |= clip ? area & clip->boundingRect() : area;
-    // White is all bits set in RGB32, so each device row is one memset.
-    auto fill = [this](const QRect& r) {
-        const std::size_t bytes = static_cast<std::size_t>(r.width()) * scale * sizeof(QRgb);
+    const QRgb c = ToQRgb(color);
+    // White is all bits set in RGB32, so each of its device rows is one memset.
+    auto fill = [this, c](const QRect& r) {
+        const int count = r.width() * scale;
         for (int row = r.top() * scale; row < (r.bottom() + 1) * scale; ++row) {
-            std::memset(reinterpret_cast<QRgb*>(image.scanLine(row)) + r.left() * scale, 0xFF,
-                        bytes);
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + r.left() * scale;
+            if (c == 0xFFFFFFFFu) {
+                std::memset(line, 0xFF, static_cast<std::size_t>(count) * sizeof(QRgb));
+            } else {
+                std::fill(line, line + count, c);
+            }
         }
     };
     if (!clip) {
@@ -392,30 +404,60 @@ void DrawingSurface::ApplyPixel(int x, int y, Rgb color) {
 }
 
 void DrawingSurface::DarkenPixel(int x, int y, Rgb amount, std::span<const Rgb> keep) {
-    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+    DarkenRun(x, y, std::span<const Rgb>(&amount, 1), keep);
+}
+
+void DrawingSurface::DarkenRun(int x, int y, std::span<const Rgb> amounts,
+                               std::span<const Rgb> keep) {
+    // Only the part of the run on the canvas.
+    if (y < 0 || y >= kHeight) return;
+    if (x < 0) {
+        amounts = amounts.subspan(std::min(amounts.size(), static_cast<std::size_t>(-x)));
+        x = 0;
+    }
+    if (x >= kWidth) return;
+    amounts = amounts.first(std::min(amounts.size(), static_cast<std::size_t>(kWidth - x)));
+    if (amounts.empty()) return;
+    const int count = static_cast<int>(amounts.size());
+    const QRect bounds(x, y, count, 1);
     if (!recording) {
-        DrawnOutsideFrame(QRect(x, y, 1, 1));
-        ApplyDarken(x, y, amount, keep);
+        DrawnOutsideFrame(bounds);
+        ApplyDarken(x, y, amounts, keep, 0, count - 1);
         return;
     }
     Frame& frame = *recording;
-    if (!frame.Filled(x, y)) frame.unsettled.push_back(QRect(x, y, 1, 1));
-    frame.amounts.push_back(amount);
+    // The pixels over no fill of this frame, as runs.
+    if (!frame.Covered(bounds)) {
+        for (int i = 0; i < count;) {
+            if (frame.Filled(x + i, y)) {
+                ++i;
+                continue;
+            }
+            int j = i + 1;
+            while (j < count && !frame.Filled(x + j, y)) ++j;
+            frame.unsettled.push_back(QRect(x + i, y, j - i, 1));
+            i = j;
+        }
+    }
+    const auto from = static_cast<std::uint32_t>(frame.amounts.size());
+    frame.amounts.insert(frame.amounts.end(), amounts.begin(), amounts.end());
     DrawOp* run = frame.ops.empty() ? nullptr : &frame.ops.back();
-    if (run && run->kind == DrawOp::Kind::Darken && run->y == y &&
-        run->x + static_cast<int>(run->count) == x && SameColors(frame.KeptOf(*run), keep)) {
-        ++run->count;
-        run->bounds.setRight(x);
+    const bool sameKept =
+        run && run->kind == DrawOp::Kind::Darken && SameColors(frame.KeptOf(*run), keep);
+    // A run that continues the one before is the same operation.
+    if (sameKept && run->y == y && run->x + static_cast<int>(run->count) == x) {
+        run->count += static_cast<std::uint32_t>(count);
+        run->bounds.setRight(x + count - 1);
         return;
     }
     DrawOp op{.kind = DrawOp::Kind::Darken,
               .x = x,
               .y = y,
-              .from = static_cast<std::uint32_t>(frame.amounts.size() - 1),
-              .count = 1,
-              .bounds = QRect(x, y, 1, 1)};
+              .from = from,
+              .count = static_cast<std::uint32_t>(count),
+              .bounds = bounds};
     // Most runs keep the colours the one before kept.
-    if (run && run->kind == DrawOp::Kind::Darken && SameColors(frame.KeptOf(*run), keep)) {
+    if (sameKept) {
         op.keptFrom = run->keptFrom;
     } else {
         op.keptFrom = static_cast<std::uint32_t>(frame.kept.size());
@@ -425,17 +467,31 @@ void DrawingSurface::DarkenPixel(int x, int y, Rgb amount, std::span<const Rgb> 
     frame.ops.push_back(op);
 }
 
-void DrawingSurface::ApplyDarken(int x, int y, Rgb amount, std::span<const Rgb> keep) {
+void DrawingSurface::ApplyDarken(int x, int y, std::span<const Rgb> amounts,
+                                 std::span<const Rgb> keep, int first, int last) {
     EndPainting();
-    written |= QRect(x, y, 1, 1);
+    written |= QRect(QPoint(x + first, y), QPoint(x + last, y));
+    // The kept colours as the image stores them, less the alpha byte; a colour no pixel can
+    // have (a channel outside 0 to 255) keeps nothing.
+    keptScratch.clear();
+    for (const Rgb& k : keep) {
+        if (k.r >= 0 && k.r <= 255 && k.g >= 0 && k.g <= 255 && k.b >= 0 && k.b <= 255) {
+            keptScratch.push_back(ToQRgb(k) & 0xFFFFFFu);
+        }
+    }
+    const auto kept = [this](QRgb p) {
+        return std::find(keptScratch.begin(), keptScratch.end(), p) != keptScratch.end();
+    };
     for (int row = y * scale; row < (y + 1) * scale; ++row) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + x * scale;
-        for (int dx = 0; dx < scale; ++dx) {
-            const QRgb p = line[dx];
-            const Rgb c{qRed(p), qGreen(p), qBlue(p)};
-            if (std::find(keep.begin(), keep.end(), c) != keep.end()) continue;
-            line[dx] =
-                qRgb((c.r - amount.r) & 0xFF, (c.g - amount.g) & 0xFF, (c.b - amount.b) & 0xFF);
+        for (int i = first; i <= last; ++i) {
+            const Rgb& amount = amounts[static_cast<std::size_t>(i)];
+            for (QRgb* p = line + i * scale; p != line + (i + 1) * scale; ++p) {
+                const QRgb c = *p & 0xFFFFFFu;
+                if (kept(c)) continue;
+                *p = qRgb((qRed(c) - amount.r) & 0xFF, (qGreen(c) - amount.g) & 0xFF,
+                          (qBlue(c) - amount.b) & 0xFF);
+            }
         }
     }
 }
@@ -523,7 +579,7 @@ void DrawingSurface::Replay(const Frame& frame, const QRegion* clip) {
         if (clip && !clip->intersects(op.bounds)) continue;
         switch (op.kind) {
             case DrawOp::Kind::Fill:
-                ApplyFill(op.bounds, clip);
+                ApplyFill(op.bounds, op.color, clip);
                 break;
             case DrawOp::Kind::Text: {
                 ResolvedFont& font = Resolve(op.font);
@@ -537,9 +593,17 @@ void DrawingSurface::Replay(const Frame& frame, const QRegion* clip) {
                 break;
             case DrawOp::Kind::Darken: {
                 const std::span<const Rgb> amounts = frame.AmountsOf(op);
-                for (int i = 0; i < static_cast<int>(amounts.size()); ++i) {
-                    if (clip && !clip->contains(QPoint(op.x + i, op.y))) continue;
-                    ApplyDarken(op.x + i, op.y, amounts[i], frame.KeptOf(op));
+                if (!clip) {
+                    ApplyDarken(op.x, op.y, amounts, frame.KeptOf(op), 0,
+                                static_cast<int>(op.count) - 1);
+                    break;
+                }
+                // Each pixel of the run at most once: the clip's rectangles do not overlap.
+                for (const QRect& r : *clip) {
+                    const QRect part = r & op.bounds;
+                    if (part.isEmpty()) continue;
+                    ApplyDarken(op.x, op.y, amounts, frame.KeptOf(op), part.left() - op.x,
+                                part.right() - op.x);
                 }
                 break;
             }

@@ -71,8 +71,11 @@ class DrawingSurface {
         TextOut(x, y, text.data(), static_cast<int>(text.size()));
     }
 
-    // Every pixel with left <= x < right and top <= y < bottom becomes white.
-    void FillWhite(int left, int top, int right, int bottom);
+    // Every pixel with left <= x < right and top <= y < bottom becomes the colour (white).
+    void FillRect(int left, int top, int right, int bottom, Rgb color);
+    void FillWhite(int left, int top, int right, int bottom) {
+        FillRect(left, top, right, bottom, kWhite);
+    }
 
     // Outside the canvas GetPixel gives {-1, -1, -1} and SetPixel does nothing. SetPixel
     // writes the whole block. GetPixel gives the block's colour; for a block that a glyph
@@ -87,6 +90,9 @@ class DrawingSurface {
     // (below 0 it wraps modulo 256). At scale 1: read the pixel, leave it if it is one of
     // keep, else write the darker colour.
     void DarkenPixel(int x, int y, Rgb amount, std::span<const Rgb> keep);
+    // DarkenPixel for the run of pixels (x + i, y), i < amounts.size(), pixel i by amounts[i];
+    // one pass over each row, where a tint of many pixels would cost a call each.
+    void DarkenRun(int x, int y, std::span<const Rgb> amounts, std::span<const Rgb> keep);
 
     // A 1-pixel black line from the current position up to but not including (x, y).
     void MoveTo(int x, int y);
@@ -136,11 +142,13 @@ class DrawingSurface {
     // Carries out a frame's operations; with a clip, only the pixels inside it.
     void Replay(const Frame& frame, const QRegion* clip);
     QRegion FrameDamage(const Frame& frame) const;
-    void ApplyFill(const QRect& area, const QRegion* clip);
+    void ApplyFill(const QRect& area, Rgb color, const QRegion* clip);
     void ApplyText(const DrawOp& op, ResolvedFont& font, const LaidOutText& shown,
                    const QRegion* clip);
     void ApplyPixel(int x, int y, Rgb color);
-    void ApplyDarken(int x, int y, Rgb amount, std::span<const Rgb> keep);
+    // Darkens pixels first to last (inclusive) of a run that starts at (x, y).
+    void ApplyDarken(int x, int y, std::span<const Rgb> amounts, std::span<const Rgb> keep,
+                     int first, int last);
     QRect CopyRows(QImage& target, const QRect& area) const;
     // Text is drawn through one painter kept open across consecutive TextOut calls (opening
     // one costs more than drawing a short text); every direct pixel write closes it first.
@@ -160,6 +168,7 @@ class DrawingSurface {
     const ResolvedFont* painterFont = nullptr;
     Rgb painterColor{-1, -1, -1};
     std::vector<QRgb> glyphColors;  // every colour text was drawn in, for GetPixel
+    std::vector<QRgb> keptScratch;  // a darkening's kept colours, as stored, without alpha
     mutable bool painterClipped = false;
 
     std::unique_ptr<Frame> recording;  // the open frame

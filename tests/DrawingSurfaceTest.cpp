@@ -206,6 +206,56 @@ TEST(DrawingSurface, FillWhiteCoversHalfOpenRectangle) {
     EXPECT_EQ(s.GetPixel(0, 0), kWhite);
 }
 
+TEST(DrawingSurface, FillRectCoversHalfOpenRectangleInItsColour) {
+    DrawingSurface s;
+    const Rgb shade{150, 210, 150};
+    s.FillRect(5, 6, 10, 12, shade);
+    for (int y = 4; y < 14; ++y) {
+        for (int x = 3; x < 12; ++x) {
+            const bool inside = x >= 5 && x < 10 && y >= 6 && y < 12;
+            ASSERT_EQ(s.GetPixel(x, y), inside ? shade : kWhite) << x << "," << y;
+        }
+    }
+    s.FillRect(490, 390, 600, 600, kSaturdayBlue);  // clipped to the canvas
+    EXPECT_EQ(s.GetPixel(499, 399), kSaturdayBlue);
+    EXPECT_EQ(s.GetPixel(489, 399), kWhite);
+    s.FillRect(20, 20, 20, 30, kBlack);  // empty
+    EXPECT_EQ(s.GetPixel(20, 20), kWhite);
+}
+
+// A run darkens as DarkenPixel on each of its pixels does, at both scales, over glyphs and
+// colours, with amounts that wrap below 0, and only where it lies on the canvas.
+TEST(DrawingSurface, DarkenRunEqualsDarkeningEachPixel) {
+    const Rgb keep[] = {kBlack, kSundayRed};
+    std::vector<Rgb> amounts;
+    for (int i = 0; i < 40; ++i) amounts.push_back(Rgb{5 * i, i % 3, 7 * i % 256});
+    struct Run {
+        int x, y;
+    };
+    const Run runs[] = {{0, 2}, {3, 9}, {-15, 30}, {470, 31}, {10, -1}, {10, 400}, {500, 5}};
+    for (int scale : {1, 2}) {
+        DrawingSurface byRun(scale), byPixel(scale);
+        for (DrawingSurface* s : {&byRun, &byPixel}) {
+            s->FillRect(0, 25, 500, 35, Rgb{20, 200, 100});
+            s->SelectObject(Font{15, 400});
+            s->SetTextColor(kSundayRed);
+            s->TextOut(2, 0, "Sun 28");
+            s->SetTextColor(kBlack);
+        }
+        for (const Run& r : runs) {
+            byRun.DarkenRun(r.x, r.y, amounts, keep);
+            for (int i = 0; i < static_cast<int>(amounts.size()); ++i) {
+                byPixel.DarkenPixel(r.x + i, r.y, amounts[i], keep);
+            }
+        }
+        ASSERT_TRUE(byRun.Image() == byPixel.Image()) << "at " << scale << "x";
+        EXPECT_EQ(byRun.GetPixel(470, 31), (Rgb{20, 200, 100})) << "amount 0: unchanged";
+        EXPECT_EQ(byRun.GetPixel(499, 31), (Rgb{131, 198, 153})) << "wraps below 0";
+        EXPECT_EQ(byRun.GetPixel(0, 30), (Rgb{201, 200, 251}))
+            << "the run's part left of the canvas is skipped, not shifted";
+    }
+}
+
 TEST(DrawingSurface, ColoursReadBackUnchanged) {
     DrawingSurface s;
     const Rgb colours[] = {{0, 0, 0}, {1, 2, 3}, {224, 0, 0}, {192, 128, 192}, {255, 255, 254}};
@@ -276,6 +326,7 @@ TEST(DrawingSurfaceAt2x, FillsPixelsAndLinesGiveTheColoursOfScaleOneInWholeBlock
             for (int x = 20; x < 120; ++x) s->SetPixel(x, y, Rgb{x, y, 7});
         }
         s->FillWhite(30, 95, 41, 101);
+        s->FillRect(60, 100, 75, 111, Rgb{150, 210, 150});
         s->MoveTo(25, 125);
         s->LineTo(110, 92);  // a slanted line: Bresenham's steps land on whole blocks
         s->SetPixel(499, 399, kSaturdayBlue);
@@ -410,7 +461,40 @@ void Tint(DrawingSurface& s, int left, int top, int strength) {
     }
 }
 
+// Rows of darkening runs whose amounts vary along the row.
+void TintRuns(DrawingSurface& s, int left, int top, int width, int strength) {
+    std::vector<Rgb> amounts;
+    for (int i = 0; i < width; ++i) amounts.push_back(Rgb{strength * i / width, 0, strength});
+    for (int y = top; y < top + 6; ++y) s.DarkenRun(left, y, amounts, kKeep);
+}
+
 const FrameCase kFrameCases[] = {
+    {"a coloured fill changes colour under a darkening",
+     [](DrawingSurface& s, int step) {
+         s.FillRect(0, 250, 200, 280, step % 2 ? Rgb{150, 210, 150} : Rgb{110, 115, 150});
+         s.FillRect(20, 255, 40, 265, kSundayRed);
+         TintRuns(s, 10, 256, 60, 40);
+     },
+     {},
+     4},
+    {"a run reaches past the frame's fill: the rest darkens again each frame",
+     [](DrawingSurface& s, int) {
+         s.FillRect(100, 300, 120, 310, Rgb{215, 215, 215});
+         TintRuns(s, 90, 302, 45, 30);
+     },
+     {},
+     3},
+    {"a changing text crosses long runs over a fill",
+     [](DrawingSurface& s, int step) {
+         s.FillRect(0, 330, 300, 360, Rgb{238, 238, 238});
+         s.SelectObject(Font{15, 400});
+         s.TextOut(60, 332, step % 2 ? "1" : "22");
+         TintRuns(s, 20, 333, 200, 20 + 10 * step);
+         s.SelectObject(Font{16, 400});
+     },
+     {},
+     4},
+
     {"the same frame again",
      [](DrawingSurface& s, int) {
          s.FillWhite(0, 0, 200, 40);
