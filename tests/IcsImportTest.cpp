@@ -30,27 +30,6 @@ TimeValue DateSeconds(const char* tz, const char* when) {
     return std::strtoll(line, nullptr, 10);
 }
 
-// Sets the computer's time zone for its lifetime (floating times are read in it).
-class ScopedTimeZone {
-  public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous) {
-            setenv("TZ", previous->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> previous;
-};
-
 // The lines joined with CRLF inside a VCALENDAR.
 std::string Calendar(const std::vector<std::string>& lines) {
     std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\n";

@@ -20,27 +20,6 @@ constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 constexpr TimeValue kDay = kSecondsPerDay;
 
-// Sets the computer's time zone for its lifetime and restores the previous one.
-class ScopedTimeZone {
-  public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous) {
-            setenv("TZ", previous->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> previous;
-};
-
 // A planner wired to settings of its own, in a fresh working directory, with a fixed clock.
 class PlannerTest : public TempDirTest {
   protected:

@@ -1,9 +1,11 @@
 #include "tests/support/TestSupport.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include <fstream>
 #include <random>
@@ -104,4 +106,19 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = savedCurrent;
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, savedHandler);
+}
+
+ScopedTimeZone::ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) previous = old;
+    setenv("TZ", zone, 1);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone() {
+    if (previous) {
+        setenv("TZ", previous->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,19 @@
 #include "core/TimeValue.h"
 
 // Replaces the system clock for its lifetime; the time only moves when the test moves it.
+// Sets the computer's time zone (TZ) for its lifetime and restores the previous one: for
+// answers worked out by the C library, and for what a test reads in the computer's zone.
+class ScopedTimeZone {
+  public:
+    explicit ScopedTimeZone(const char* zone);
+    ~ScopedTimeZone();
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+  private:
+    std::optional<std::string> previous;
+};
+
 class FakeClock {
   public:
     explicit FakeClock(TimeValue seconds = 0, int milliseconds = 0);
