@@ -130,7 +130,10 @@ finish() {
 configure_and_build() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
     -DORV_TESTS=ON -DORV_BENCH=ON &&
-    cmake --build build -j"$jobs"
+    cmake --build build -j"$jobs" &&
+    # Every test program's list of tests is written now, once: the stages below run ctest
+    # side by side, and two of them writing one list while the other reads it would break.
+    ctest --test-dir build -N >/dev/null
 }
 # The long run needs one core for a few minutes, the package checks less than a minute: both
 # run beside the test stage, the long run beside every later stage too.
