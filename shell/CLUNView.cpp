@@ -200,6 +200,11 @@ void CLUNView::ArmWake(bool timerWake) {
     intervals[kClockTickTimer - 1] = kTickMs;
 }
 
+void CLUNView::SetPlannerEvent(TimeValue start, TimeValue end, DeskClock::EventSave save) {
+    clock.SetPlannerEvent(start, end, save);
+    OnClockStep();  // a tick at once, and the wake armed from it
+}
+
 void CLUNView::RecomputeWake() {
     if (TimerActive(kClockTickTimer) && !clock.Settings().realTimeMode) ArmWake(false);
 }
@@ -317,7 +322,9 @@ void CLUNView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         if (InPlannerRows(p.y())) {
             PlannerPress(p, +1);
-        } else if (!InDayStripRows(p.y()) || !clock.PressDayStrip(p.x())) {
+        } else if (InDayStripRows(p.y()) && clock.PressDayStrip(p.x())) {
+            RecomputeWake();  // the event moved, and its reminder's moment with it
+        } else {
             clock.RefreshAll();
         }
     } else if (event->button() == Qt::RightButton && InPlannerRows(p.y())) {

@@ -123,10 +123,8 @@ void CMainFrame::BuildContextMenu() {
     BuildReminderMenu();
     connect(contextMenu->addAction(tr("&Export event\u2026")), &QAction::triggered, this,
             [this] { ExportEventWithDialog(this, *view); });
-    connect(contextMenu->addAction(tr("&Import event\u2026")), &QAction::triggered, this, [this] {
-        ImportEventWithDialog(this, *view);
-        RearmWake();
-    });
+    connect(contextMenu->addAction(tr("&Import event\u2026")), &QAction::triggered, this,
+            [this] { ImportEventWithDialog(this, *view); });
     connect(contextMenu->addAction(tr("&About ORV\u2026")), &QAction::triggered, this,
             [this] { OnCommand(kIdAppAbout); });
     connect(view, &CLUNView::ContextMenuRequested, this, &CMainFrame::ShowContextMenu);
@@ -173,14 +171,8 @@ void CMainFrame::OnReminder(int minutesBefore) {
     Planner& planner = clock.EditPlanner();
     planner.SetReminder(minutesBefore);
     // Written at once, with the event as it stands; the reminder is checked against now.
-    clock.SetPlannerEvent(planner.Start(), planner.End(), DeskClock::EventSave::Now);
+    view->SetPlannerEvent(planner.Start(), planner.End(), DeskClock::EventSave::Now);
     CheckReminderChoice();
-    RearmWake();
-}
-
-// A tick at once and the wake armed from it, as after a step of the wall clock.
-void CMainFrame::RearmWake() {
-    view->OnClockStep();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
@@ -212,9 +204,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     for (const QString& format : event->mimeData()->formats()) {
         data->setData(format, event->mimeData()->data(format));
     }
-    QTimer::singleShot(0, this, [this, data] {
-        if (ImportDroppedCalendar(data.get(), *view)) RearmWake();
-    });
+    QTimer::singleShot(0, this, [this, data] { ImportDroppedCalendar(data.get(), *view); });
 }
 
 void CMainFrame::ShowContextMenu(QPoint globalPosition) {

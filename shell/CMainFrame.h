@@ -72,9 +72,6 @@ class CMainFrame : public QMainWindow {
     void BuildContextMenu();
     void BuildReminderMenu();
     void CheckReminderChoice();
-    // The clock tick re-armed from now, so that a changed event's reminder moment is in the
-    // wake-up schedule.
-    void RearmWake();
     void OnFileOpen();
     void OnFileSave();
     void OnAppAbout();

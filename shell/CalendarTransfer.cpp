@@ -63,9 +63,7 @@ const char* ProblemText(ImportProblem problem) {
 bool Apply(const ImportedEvent& event, const QString& what, const std::string& fileName,
            CLUNView& view) {
     if (event.problem == ImportProblem::None) {
-        view.EditClock().SetPlannerEvent(event.start, event.end, DeskClock::EventSave::Now);
-        // The new start moves the reminder's moment: the wake is armed for it afresh.
-        view.OnClockStep();
+        view.SetPlannerEvent(event.start, event.end, DeskClock::EventSave::Now);
         return true;
     }
     QString text = Tr(ProblemText(event.problem)).arg(what);
