@@ -301,7 +301,9 @@ bool LooksLikeCalendar(std::string_view head) {
     return head.empty() || TrimLine(head.substr(0, head.find('\n'))).empty();
 }
 
-ImportedEvent ReadFirstEvent(std::string_view text, const CityZone& firstCity, TimeValue now) {
+ImportedEvent ReadFirstEvent(std::string_view text, const CityZone& firstCity, TimeValue now,
+                             const ImportLimits& limits) {
+    (void)limits;
     if (text.size() > kMaxCalendarBytes) return Refused(ImportProblem::TooLarge);
     if (text.find('\0') != std::string_view::npos || !IsValidUtf8(text) || !LooksLikeCalendar(text))
         return Refused(ImportProblem::NotCalendar);
@@ -321,7 +323,8 @@ ImportedEvent ReadFirstEvent(std::string_view text, const CityZone& firstCity, T
     return ReadEvent(event, calendar, firstCity, now);
 }
 
-ImportedEvent ReadEventFile(const std::string& name, const CityZone& firstCity, TimeValue now) {
+ImportedEvent ReadEventFile(const std::string& name, const CityZone& firstCity, TimeValue now,
+                            const ImportLimits& limits) {
     ImportedEvent unreadable = Refused(ImportProblem::Unreadable);
     const int fd = OpenRegular(name.c_str(), O_RDONLY);
     if (fd < 0) {
@@ -354,5 +357,5 @@ ImportedEvent ReadEventFile(const std::string& name, const CityZone& firstCity, 
     }
     ::close(fd);
     text.resize(size);
-    return ReadFirstEvent(text, firstCity, now);
+    return ReadFirstEvent(text, firstCity, now, limits);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ enum class ImportProblem {
     NoStart,      // its first event has no valid start
     UnknownZone,  // its first event's TZID names no zone of the file or the system
     EndsBeforeStart,
+    OutOfRange,  // its event starts or ends outside what the planner's file keeps
+    TooComplex,  // working it out needs more time or memory than a reading may take
 };
 
 struct ImportedEvent {
@@ -26,6 +30,13 @@ struct ImportedEvent {
     TimeValue end = 0;    // UTC, not before start
     std::string zone;     // UnknownZone: the TZID as the file gives it
     int errorNumber = 0;  // Unreadable: errno
+};
+
+// The bounds of one reading. Past the deadline, or once `cancel` is set (from another thread),
+// the reading stops at its next step and the file is TooComplex.
+struct ImportLimits {
+    std::chrono::milliseconds deadline{1500};
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // Calendar files larger than this are refused before they are read.
@@ -41,8 +52,10 @@ bool LooksLikeCalendar(std::string_view head);
 // all-day event (DATE values) from the first city's local midnight of its first date to the
 // midnight of its end date (one day when it has none). DURATION stands for DTEND. A repeating
 // event gives its first occurrence that has not ended at `now`, else its last one.
-ImportedEvent ReadFirstEvent(std::string_view text, const CityZone& firstCity, TimeValue now);
+ImportedEvent ReadFirstEvent(std::string_view text, const CityZone& firstCity, TimeValue now,
+                             const ImportLimits& limits = {});
 
 // The same for a file: refused unread when larger than kMaxCalendarBytes; the name is checked
 // as the program's other files are (no FIFO or device is opened or waited on).
-ImportedEvent ReadEventFile(const std::string& name, const CityZone& firstCity, TimeValue now);
+ImportedEvent ReadEventFile(const std::string& name, const CityZone& firstCity, TimeValue now,
+                            const ImportLimits& limits = {});
