@@ -1,11 +1,12 @@
 #include "ical/RuleWalk.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 // Steps of the rule's unit one walk may take, and occurrences it may give.
-constexpr TimeValue kMaxRuleSteps = 1'000'000;
+constexpr TimeValue kMaxRuleSteps = 100'000;
 constexpr int kMaxOccurrences = 200'000;
 
 // The rule's unit in seconds; 0 for a day or longer, where a walk to WalkEndReading is short.
@@ -20,6 +21,27 @@ TimeValue SubDailyUnit(icalrecurrencetype_frequency frequency) {
         default:
             return 0;
     }
+}
+
+// False when BYMONTH and BYMONTHDAY leave no day of any year (the 30th of February): libical
+// would look for one until the year 20000 before it gives up.
+bool MonthDaysExist(const icalrecurrencetype& rule) {
+    static constexpr int kLongest[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (rule.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX) return true;
+    for (int m = 1; m <= 12; ++m) {
+        bool monthGiven = rule.by_month[0] == ICAL_RECURRENCE_ARRAY_MAX;
+        for (int i = 0; !monthGiven && i < ICAL_BY_MONTH_SIZE &&
+                        rule.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX;
+             ++i)
+            monthGiven = rule.by_month[i] == m;
+        if (!monthGiven) continue;
+        for (int i = 0;
+             i < ICAL_BY_MONTHDAY_SIZE && rule.by_month_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            const int day = rule.by_month_day[i];
+            if (day != 0 && std::abs(day) <= kLongest[m - 1]) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -87,7 +109,7 @@ RuleWalk::RuleWalk(icalrecurrencetype rule, icaltimetype start, TimeValue fromRe
     if (hasRuleUntil) limit = std::min(limit, ruleUntil);
     rule.until = FieldsOf(limit, start);
 
-    iterator = icalrecur_iterator_new(rule, iteratorStart);
+    iterator = MonthDaysExist(rule) ? icalrecur_iterator_new(rule, iteratorStart) : nullptr;
     if (iterator && enterLater && !unit &&
         !icalrecur_iterator_set_start(iterator, FieldsOf(fromReading, start))) {
         icalrecur_iterator_free(iterator);
