@@ -30,8 +30,8 @@ bool MonthDaysExist(const icalrecurrencetype& rule) {
     if (rule.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX) return true;
     for (int m = 1; m <= 12; ++m) {
         bool monthGiven = rule.by_month[0] == ICAL_RECURRENCE_ARRAY_MAX;
-        for (int i = 0; !monthGiven && i < ICAL_BY_MONTH_SIZE &&
-                        rule.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX;
+        for (int i = 0;
+             !monthGiven && i < ICAL_BY_MONTH_SIZE && rule.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX;
              ++i)
             monthGiven = rule.by_month[i] == m;
         if (!monthGiven) continue;
@@ -39,6 +39,71 @@ bool MonthDaysExist(const icalrecurrencetype& rule) {
              i < ICAL_BY_MONTHDAY_SIZE && rule.by_month_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
             const int day = rule.by_month_day[i];
             if (day != 0 && std::abs(day) <= kLongest[m - 1]) return true;
+        }
+    }
+    return false;
+}
+
+bool Listed(const short* list, int size, int value) {
+    for (int i = 0; i < size && list[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        if (list[i] == value) return true;
+    return false;
+}
+
+bool Given(const short* list) {
+    return list[0] != ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// The days of a date that BYDAY's entries are counted in: its month, or its year.
+struct DayPlace {
+    int weekday;  // 1 = Sunday, as libical counts
+    int fromStart;
+    int fromEnd;  // 1 for the last such weekday
+};
+
+bool DayListed(const icalrecurrencetype& rule, const DayPlace& place) {
+    for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        if (icalrecurrencetype_day_day_of_week(rule.by_day[i]) != place.weekday) continue;
+        const int position = icalrecurrencetype_day_position(rule.by_day[i]);
+        if (position == 0 || position == place.fromStart || -position == place.fromEnd) return true;
+    }
+    return false;
+}
+
+// False when a monthly or yearly rule's BYMONTH, BYMONTHDAY, BYYEARDAY and BYDAY leave no day
+// in a whole 400-year cycle of the calendar, after which every weekday and leap year repeat.
+// libical would look for such a day, month by month, until the year 20000: seconds of work.
+// Rules it cannot judge (BYWEEKNO, BYSETPOS, other calendars) are taken as having days.
+bool DaysExist(const icalrecurrencetype& rule) {
+    if ((rule.freq != ICAL_MONTHLY_RECURRENCE && rule.freq != ICAL_YEARLY_RECURRENCE) ||
+        Given(rule.by_week_no) || Given(rule.by_set_pos) || (rule.rscale && *rule.rscale))
+        return true;
+    // BYDAY counts within the month for a monthly rule or a yearly one with BYMONTH.
+    const bool inMonth = rule.freq == ICAL_MONTHLY_RECURRENCE || Given(rule.by_month);
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int weekday = 7;  // 1 January 2000 was a Saturday
+    for (int year = 2000; year < 2400; ++year) {
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        const int inYear = leap ? 366 : 365;
+        for (int month = 1, yearDay = 1; month <= 12; ++month) {
+            const int inThisMonth = kDays[month - 1] + (month == 2 && leap);
+            const bool monthOk =
+                !Given(rule.by_month) || Listed(rule.by_month, ICAL_BY_MONTH_SIZE, month);
+            for (int day = 1; day <= inThisMonth; ++day, ++yearDay, weekday = weekday % 7 + 1) {
+                if (!monthOk) continue;
+                if (Given(rule.by_month_day) &&
+                    !Listed(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE, day) &&
+                    !Listed(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE, day - inThisMonth - 1))
+                    continue;
+                if (Given(rule.by_year_day) &&
+                    !Listed(rule.by_year_day, ICAL_BY_YEARDAY_SIZE, yearDay) &&
+                    !Listed(rule.by_year_day, ICAL_BY_YEARDAY_SIZE, yearDay - inYear - 1))
+                    continue;
+                const DayPlace place =
+                    inMonth ? DayPlace{weekday, (day - 1) / 7 + 1, (inThisMonth - day) / 7 + 1}
+                            : DayPlace{weekday, (yearDay - 1) / 7 + 1, (inYear - yearDay) / 7 + 1};
+                if (!Given(rule.by_day) || DayListed(rule, place)) return true;
+            }
         }
     }
     return false;
@@ -109,7 +174,8 @@ RuleWalk::RuleWalk(icalrecurrencetype rule, icaltimetype start, TimeValue fromRe
     if (hasRuleUntil) limit = std::min(limit, ruleUntil);
     rule.until = FieldsOf(limit, start);
 
-    iterator = MonthDaysExist(rule) ? icalrecur_iterator_new(rule, iteratorStart) : nullptr;
+    iterator = MonthDaysExist(rule) && DaysExist(rule) ? icalrecur_iterator_new(rule, iteratorStart)
+                                                       : nullptr;
     if (iterator && enterLater && !unit &&
         !icalrecur_iterator_set_start(iterator, FieldsOf(fromReading, start))) {
         icalrecur_iterator_free(iterator);
