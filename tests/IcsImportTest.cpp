@@ -442,8 +442,11 @@ TEST_P(IcsHostileTest, IsWorkedOutOrRefusedWithBoundedWork) {
     const HostileCase& c = GetParam();
     ASSERT_LE(c.text.size(), kMaxCalendarBytes) << c.name;
     CityZone city;
-    EXPECT_EQ(ReadFirstEvent(c.text, city, DateSeconds("UTC", "2027-01-01 00:00")).problem,
-              c.problem)
+    // A deadline no machine reaches, so that the result is the bounds' own, not the clock's.
+    const ImportLimits generous{std::chrono::minutes(5), nullptr};
+    EXPECT_EQ(
+        ReadFirstEvent(c.text, city, DateSeconds("UTC", "2027-01-01 00:00"), generous).problem,
+        c.problem)
         << c.name;
 }
 
