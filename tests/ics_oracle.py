@@ -54,6 +54,9 @@ NOTE_ALLDAY_ONE_DAY = ("RFC says a DATE DTSTART with neither DTEND nor DURATION 
                        "(3.6.1); the oracle makes it zero long")
 NOTE_PERIOD = ("RFC says an RDATE PERIOD is an occurrence from the period's start to its end "
                "(3.8.5.2); the oracle cannot read a PERIOD RDATE")
+NOTE_RECURRENCE_ID = ("RFC says a RECURRENCE-ID names its occurrence by the moment of its start "
+                      "(3.8.4.4), in any zone; the oracle matches the date of the RECURRENCE-ID "
+                      "in its own zone with the occurrence's date in the series' zone")
 NOTE_DATE_EXDATE = ("RFC allows DATE values in EXDATE (3.8.5.1) and a date removes the "
                     "occurrence starting on that day in the series' zone, as libical reads "
                     "it; the oracle compares the date with date-times and removes nothing")
@@ -146,9 +149,10 @@ class RfcReading:
 
     Before the library sees the file: the file's own zones are renamed so that the library
     builds them from their VTIMEZONE rather than taking its own zone of the same name (Olson
-    or Windows); an all-day event without an end gets DURATION:P1D; an RDATE PERIOD becomes an
-    RDATE of its start, whose occurrence gets the period's end afterwards. After: the
-    occurrences starting on a date-only EXDATE of a timed series are removed.
+    or Windows); an all-day event without an end gets DURATION:P1D; an override's RECURRENCE-ID
+    given in another zone is written in the series' zone; an RDATE PERIOD becomes an RDATE of
+    its start, whose occurrence gets the period's end afterwards. After: the occurrences
+    starting on a date-only EXDATE of a timed series are removed.
     """
 
     OWN_ZONE_PREFIX = "ORV-OWN-"
@@ -164,6 +168,7 @@ class RfcReading:
         calendar = Parse(text)
         first = FirstEvent(calendar)
         self.AllDayLength(first)
+        self.RecurrenceIds(calendar, first)
         self.Periods(first)
         occurrences = self.DateExceptions(first, Occurrences(calendar, self.case))
         occurrences = [(start, self.periods.get(start, end), value)
@@ -187,6 +192,27 @@ class RfcReading:
         if (not isinstance(start, datetime.datetime) and "DTEND" not in event
                 and "DURATION" not in event and self.Note(NOTE_ALLDAY_ONE_DAY)):
             event.add("DURATION", datetime.timedelta(days=1))
+
+    def RecurrenceIds(self, calendar, series):
+        """Writes each override's RECURRENCE-ID in the series' own zone."""
+        zone = getattr(series["DTSTART"].dt, "tzinfo", None)
+        if zone is None:
+            return
+        for event in calendar.walk("VEVENT"):
+            if event is series or str(event.get("UID")) != str(series.get("UID")):
+                continue
+            named = event.get("RECURRENCE-ID")
+            if not named or not isinstance(named.dt, datetime.datetime):
+                continue
+            moment = named.dt
+            if moment.tzinfo is None:
+                continue  # a floating RECURRENCE-ID is read in the series' zone already
+            local = moment.astimezone(zone)
+            if hasattr(zone, "normalize"):
+                local = zone.normalize(local)
+            # The library goes wrong only where the two dates differ.
+            if local.date() != moment.date() and self.Note(NOTE_RECURRENCE_ID):
+                event["RECURRENCE-ID"] = icalendar.prop.vDDDTypes(local)
 
     def Periods(self, event):
         found = event.get("RDATE", [])
