@@ -283,14 +283,16 @@
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
-Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and an
-event planner in one small window. It keeps its settings (ORV122-setting.ini), the
-planner&apos;s event and its record log in the current directory.
+Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
+an event planner in one small window. It keeps its settings
+(ORV122-setting.ini), the planner&apos;s event and its record log in the current
+directory.
 
-  FILE       named in the window title as the open document; nothing is read from it
-  FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR): its
-             first event becomes the planner&apos;s event; when a clock already runs in
-             this directory, that clock takes the file and comes forward
+  FILE       named in the window title as the open document; nothing is read
+             from it
+  FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
+             its first event becomes the planner&apos;s event; when a clock already
+             runs in this directory, that clock takes the file and comes forward
   --help     print this help and exit
   --version  print the version and exit
 
