@@ -10,3 +10,6 @@ add_test(NAME WindowEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.
 set_tests_properties(WindowEndToEnd PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e)
 add_test(NAME ShutdownEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/shutdown_e2e.sh $<TARGET_FILE:orv>)
 set_tests_properties(ShutdownEndToEnd PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS e2e)
+add_test(NAME SilentBusEndToEnd
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/silent_bus_e2e.sh $<TARGET_FILE:orv>)
+set_tests_properties(SilentBusEndToEnd PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e)
