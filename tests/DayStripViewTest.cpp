@@ -35,6 +35,7 @@ QPoint ColumnCentre(int column) {
 class DayStripViewTest : public FrameTest {
   protected:
     void Start(bool strip) {
+        view->RecordCopies(true);
         WriteFile("ORV122-setting.ini", Settings(strip));
         WriteFile("ORV122-time-sim.txt", PlannerLine(kEventStart, kEventEnd));
         ASSERT_TRUE(frame->OnFileNew());
