@@ -11,21 +11,26 @@
 #include <cctype>
 #include <cerrno>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/CityTime.h"
 #include "core/RegularFile.h"
 #include "core/Utf8.h"
+#include "ical/FileZone.h"
 #include "ical/LocalToUtc.h"
+#include "ical/ReadingBudget.h"
+#include "ical/RuleWalk.h"
 #include "zones/ZoneCatalog.h"
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Occurrences of a repeating event looked at, at most: a rule that never reaches now (one
-// that repeats every second from 1970, say) ends the search at its last one looked at.
-constexpr int kMaxOccurrences = 100000;
+// The planner's file keeps the low 32 bits of a moment and a restart the high ones of the
+// current time: only moments in [0, 2^32) come back as they were.
+constexpr TimeValue kFileMomentEnd = TimeValue{1} << 32;
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
     return text.size() == word.size() &&
@@ -61,17 +66,6 @@ struct ComponentFree {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
-struct IteratorFree {
-    void operator()(icalrecur_iterator* iterator) const { icalrecur_iterator_free(iterator); }
-};
-
-// The zone a time property is read in, kept alive for as long as the reading goes on.
-struct EventZone {
-    OffsetAtUtc offsetAt;
-    std::string id;  // the TZID as given; empty for UTC, floating and dates
-    std::unique_ptr<ZoneRules> rules;
-};
-
 std::int32_t HostOffset(TimeValue utc) {
     const std::time_t t = static_cast<std::time_t>(utc);
     std::tm fields{};
@@ -93,36 +87,86 @@ std::unique_ptr<ZoneRules> SystemZone(const ZoneCatalog& catalog, std::string_vi
     return nullptr;
 }
 
+// A TZID's zone, worked out once per reading: the file's own VTIMEZONE first, then the
+// system's zones.
+struct NamedZone {
+    std::unique_ptr<FileZone> file;
+    std::unique_ptr<ZoneRules> system;
+    bool tooComplex = false;
+};
+
+// What one reading shares: the calendar, the first city, the budget and the zones met.
+struct Reading {
+    icalcomponent* calendar = nullptr;
+    const CityZone& firstCity;
+    ReadingBudget budget;
+    std::map<std::string, icalcomponent*> ownZones;  // VTIMEZONE by TZID, the first of each
+    std::map<std::string, NamedZone> zones;
+    bool tooComplex = false;  // some part needed more work than allowed
+
+    const NamedZone& Zone(const std::string& tzid) {
+        auto found = zones.find(tzid);
+        if (found != zones.end()) return found->second;
+        NamedZone& zone = zones[tzid];
+        const auto own = ownZones.find(tzid);
+        if (own != ownZones.end()) {
+            zone.file = FileZone::Expand(own->second, budget);
+            zone.tooComplex = !zone.file;
+        } else {
+            static const ZoneCatalog catalog = ZoneCatalog::System();
+            zone.system = SystemZone(catalog, tzid);
+        }
+        return zone;
+    }
+};
+
+void FindOwnZones(Reading& reading) {
+    for (icalcomponent* zone =
+             icalcomponent_get_first_component(reading.calendar, ICAL_VTIMEZONE_COMPONENT);
+         zone;
+         zone = icalcomponent_get_next_component(reading.calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        icalproperty* tzid = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+        const char* id = tzid ? icalproperty_get_tzid(tzid) : nullptr;
+        if (id && *id) reading.ownZones.emplace(id, zone);
+    }
+}
+
+// The zone a time is read in.
+struct EventZone {
+    OffsetAtUtc offsetAt;
+    std::string id;  // the TZID as given; empty for UTC, floating and dates
+};
+
+enum class ZoneFound { Yes, Unknown, TooComplex };
+
 // The zone of a DATE-TIME property: its TZID (the file's VTIMEZONE first, then the system's
-// zones), UTC, or floating; false when the TZID names no zone known here.
-bool ZoneOf(icalproperty* property, const icaltimetype& time, icalcomponent* calendar,
-            EventZone& zone) {
+// zones), UTC, or floating.
+ZoneFound ZoneOf(icalproperty* property, const icaltimetype& time, Reading& reading,
+                 EventZone& zone) {
     icalparameter* tzidParameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
     const char* tzid = tzidParameter ? icalparameter_get_tzid(tzidParameter) : nullptr;
     if (icaltime_is_utc(time) || (tzid && EqualsIgnoringCase(tzid, "UTC"))) {
         zone.offsetAt = [](TimeValue) { return 0; };
-        return true;
+        return ZoneFound::Yes;
     }
     if (!tzid || !*tzid) {
         zone.offsetAt = &HostOffset;
-        return true;
+        return ZoneFound::Yes;
     }
     zone.id = tzid;
-    if (icaltimezone* own = icalcomponent_get_timezone(calendar, tzid)) {
-        zone.offsetAt = [own](TimeValue utc) {
-            icaltimetype at = icaltime_from_timet_with_zone(static_cast<time_t>(utc), 0,
-                                                            icaltimezone_get_utc_timezone());
-            return static_cast<std::int32_t>(
-                icaltimezone_get_utc_offset_of_utc_time(own, &at, nullptr));
-        };
-        return true;
+    const NamedZone& named = reading.Zone(zone.id);
+    if (named.tooComplex) {
+        reading.tooComplex = true;
+        return ZoneFound::TooComplex;
     }
-    static const ZoneCatalog catalog = ZoneCatalog::System();
-    zone.rules = SystemZone(catalog, tzid);
-    if (!zone.rules) return false;
-    const ZoneRules* rules = zone.rules.get();
+    if (const FileZone* own = named.file.get()) {
+        zone.offsetAt = [own](TimeValue utc) { return own->OffsetAt(utc); };
+        return ZoneFound::Yes;
+    }
+    const ZoneRules* rules = named.system.get();
+    if (!rules) return ZoneFound::Unknown;
     zone.offsetAt = [rules](TimeValue utc) { return rules->OffsetAt(utc).seconds; };
-    return true;
+    return ZoneFound::Yes;
 }
 
 // A date's moments are the first city's: its local midnight.
@@ -132,16 +176,14 @@ void DateZone(const CityZone& firstCity, EventZone& zone) {
     };
 }
 
-// The wall-clock reading of a time on the UTC scale; a date's is its midnight.
-TimeValue Reading(const icaltimetype& time) {
-    return time.is_date
-               ? MakeUtc(time.year, time.month - 1, time.day)
-               : MakeUtc(time.year, time.month - 1, time.day, time.hour, time.minute, time.second);
-}
-
-bool UsableTime(const icaltimetype& time) {
-    return !icaltime_is_null_time(time) && icaltime_is_valid_time(time) && time.month >= 1 &&
-           time.month <= 12 && time.day >= 1 && time.day <= 31;
+// The zone of any time property: a date's is the first city's.
+ZoneFound ZoneOfTime(icalproperty* property, const icaltimetype& time, Reading& reading,
+                     EventZone& zone) {
+    if (time.is_date) {
+        DateZone(reading.firstCity, zone);
+        return ZoneFound::Yes;
+    }
+    return ZoneOf(property, time, reading, zone);
 }
 
 // How an occurrence's end follows from its start: `nominal` seconds of wall-clock time in the
@@ -151,41 +193,60 @@ struct Span {
     TimeValue exact = 0;
 };
 
-// What the event gives, read once; the occurrences are made from it.
+// What an event component gives, read once; its occurrences are made from it.
 struct EventTimes {
     icaltimetype start{};
     EventZone zone;
     Span span;
+    bool hasEnd = false;  // DTEND or DURATION given
 };
 
-TimeValue EndOf(const EventTimes& times, TimeValue reading, TimeValue utc) {
-    const TimeValue end =
-        times.span.nominal ? LocalToUtc(reading + times.span.nominal, times.zone.offsetAt) : utc;
+// One occurrence, as UTC instants.
+struct Occurrence {
+    TimeValue start = 0;
+    TimeValue end = 0;
+};
+
+TimeValue EndAt(const EventTimes& times, TimeValue startReading, TimeValue startUtc) {
+    const TimeValue end = times.span.nominal
+                              ? LocalToUtc(startReading + times.span.nominal, times.zone.offsetAt)
+                              : startUtc;
     return end + times.span.exact;
 }
 
-ImportProblem ReadSpan(icalcomponent* event, icalcomponent* calendar, const CityZone& firstCity,
-                       EventTimes& times) {
+// An occurrence starting at a UTC instant, as long as the event's span makes it.
+Occurrence OccurrenceAt(const EventTimes& times, TimeValue startUtc) {
+    return {startUtc, EndAt(times, startUtc + times.zone.offsetAt(startUtc), startUtc)};
+}
+
+ImportProblem ReadSpan(icalcomponent* event, Reading& reading, EventTimes& times,
+                       std::string& zoneName) {
     if (icalproperty* dtend = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
         const icaltimetype end = icalproperty_get_dtend(dtend);
         if (!UsableTime(end)) return ImportProblem::Damaged;
         EventZone endZone;
-        if (end.is_date) {
-            DateZone(firstCity, endZone);
-        } else if (!ZoneOf(dtend, end, calendar, endZone)) {
-            return ImportProblem::UnknownZone;
+        switch (ZoneOfTime(dtend, end, reading, endZone)) {
+            case ZoneFound::Yes:
+                break;
+            case ZoneFound::Unknown:
+                zoneName = endZone.id.empty() ? "DTEND" : endZone.id;
+                return ImportProblem::UnknownZone;
+            case ZoneFound::TooComplex:
+                return ImportProblem::TooComplex;
         }
+        times.hasEnd = true;
         const bool sameZone = end.is_date == times.start.is_date && endZone.id == times.zone.id;
         if (sameZone) {
-            times.span.nominal = Reading(end) - Reading(times.start);
+            times.span.nominal = ReadingOf(end) - ReadingOf(times.start);
         } else {
-            times.span.exact = LocalToUtc(Reading(end), endZone.offsetAt) -
-                               LocalToUtc(Reading(times.start), times.zone.offsetAt);
+            times.span.exact = LocalToUtc(ReadingOf(end), endZone.offsetAt) -
+                               LocalToUtc(ReadingOf(times.start), times.zone.offsetAt);
         }
     } else if (icalproperty* duration =
                    icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
         const icaldurationtype d = icalproperty_get_duration(duration);
         const TimeValue sign = d.is_neg ? -1 : 1;
+        times.hasEnd = true;
         times.span.nominal = sign * (TimeValue(d.weeks) * 7 + d.days) * kSecondsPerDay;
         times.span.exact =
             sign * (TimeValue(d.hours) * 3600 + TimeValue(d.minutes) * 60 + d.seconds);
@@ -195,95 +256,260 @@ ImportProblem ReadSpan(icalcomponent* event, icalcomponent* calendar, const City
     return ImportProblem::None;  // an end before the start is found once it is known
 }
 
-// The wall-clock fields of a UTC instant in the event's zone, shaped like its start.
-icaltimetype TimeAt(const EventTimes& times, TimeValue utc) {
-    const BrokenDownTime fields = BreakDownUtc(utc + times.zone.offsetAt(utc));
-    icaltimetype time = times.start;
-    time.year = fields.year + 1900;
-    time.month = fields.month + 1;
-    time.day = fields.monthDay;
-    if (!time.is_date) {
-        time.hour = fields.hour;
-        time.minute = fields.minute;
-        time.second = fields.second;
-    }
-    return time;
-}
-
-bool Excluded(icalcomponent* event, icalcomponent* calendar, const CityZone& firstCity,
-              TimeValue utc) {
-    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
-        const icaltimetype when = icalproperty_get_exdate(p);
-        if (!UsableTime(when)) continue;
-        EventZone zone;
-        if (when.is_date) {
-            DateZone(firstCity, zone);
-        } else if (!ZoneOf(p, when, calendar, zone)) {
-            continue;
-        }
-        const TimeValue excluded = LocalToUtc(Reading(when), zone.offsetAt);
-        if (when.is_date ? DayNumber(excluded) == DayNumber(utc) : excluded == utc) return true;
-    }
-    return false;
-}
-
-// The first occurrence whose end is after now; the last one looked at when none is.
-void NextOccurrence(icalcomponent* event, icalcomponent* calendar, const CityZone& firstCity,
-                    const EventTimes& times, TimeValue now, ImportedEvent& result) {
-    icalproperty* rruleProperty = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-    if (!rruleProperty || result.end > now) return;
-    const icalrecurrencetype rule = icalproperty_get_rrule(rruleProperty);
-    if (rule.freq == ICAL_NO_RECURRENCE) return;
-    std::unique_ptr<icalrecur_iterator, IteratorFree> iterator(
-        icalrecur_iterator_new(rule, times.start));
-    if (!iterator) return;
-    // Without a count the rule can be entered near now: an occurrence that started up to the
-    // event's length (and two days, for any change of offset) ago may not have ended yet.
-    const TimeValue length = times.span.nominal + times.span.exact;
-    const TimeValue from = now - length - 2 * kSecondsPerDay;
-    if (rule.count == 0 && from > result.start)
-        icalrecur_iterator_set_start(iterator.get(), TimeAt(times, from));
-    for (int i = 0; i < kMaxOccurrences; ++i) {
-        const icaltimetype occurrence = icalrecur_iterator_next(iterator.get());
-        if (icaltime_is_null_time(occurrence) || !UsableTime(occurrence)) return;
-        const TimeValue reading = Reading(occurrence);
-        const TimeValue start = LocalToUtc(reading, times.zone.offsetAt);
-        if (Excluded(event, calendar, firstCity, start)) continue;
-        result.start = start;
-        result.end = EndOf(times, reading, start);
-        if (result.end > now) return;
-    }
-}
-
-ImportedEvent ReadEvent(icalcomponent* event, icalcomponent* calendar, const CityZone& firstCity,
-                        TimeValue now) {
-    ImportedEvent result;
+// The start, its zone and the span of an event component; the zone's name on UnknownZone.
+ImportProblem ReadTimes(icalcomponent* event, Reading& reading, EventTimes& times,
+                        std::string& zoneName) {
     icalproperty* dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-    EventTimes times;
     if (dtstart) times.start = icalproperty_get_dtstart(dtstart);
-    if (!dtstart || !UsableTime(times.start)) return Refused(ImportProblem::NoStart);
-    if (times.start.is_date) {
-        DateZone(firstCity, times.zone);
-    } else if (!ZoneOf(dtstart, times.start, calendar, times.zone)) {
-        result.problem = ImportProblem::UnknownZone;
-        result.zone = times.zone.id;
-        return result;
+    if (!dtstart || !UsableTime(times.start)) return ImportProblem::NoStart;
+    switch (ZoneOfTime(dtstart, times.start, reading, times.zone)) {
+        case ZoneFound::Yes:
+            break;
+        case ZoneFound::Unknown:
+            zoneName = times.zone.id;
+            return ImportProblem::UnknownZone;
+        case ZoneFound::TooComplex:
+            return ImportProblem::TooComplex;
     }
-    result.problem = ReadSpan(event, calendar, firstCity, times);
-    if (result.problem == ImportProblem::UnknownZone) {
-        result.zone = "DTEND";
-        if (icalproperty* dtend = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-            icalparameter* tzid = icalproperty_get_first_parameter(dtend, ICAL_TZID_PARAMETER);
-            if (tzid && icalparameter_get_tzid(tzid)) result.zone = icalparameter_get_tzid(tzid);
+    return ReadSpan(event, reading, times, zoneName);
+}
+
+// The occurrences a series leaves out: EXDATEs and the ones its overrides replace, as
+// instants, or as dates (a DATE value leaves out every occurrence on that date of the
+// series' own calendar), each kept sorted.
+class Exceptions {
+  public:
+    void Add(icalproperty* property, const icaltimetype& time, Reading& reading) {
+        if (!UsableTime(time)) return;
+        if (time.is_date) {
+            dates.push_back(DayNumber(ReadingOf(time)));
+            return;
+        }
+        EventZone zone;
+        if (ZoneOf(property, time, reading, zone) == ZoneFound::Yes)
+            instants.push_back(LocalToUtc(ReadingOf(time), zone.offsetAt));
+    }
+    void Sort() {
+        std::sort(instants.begin(), instants.end());
+        std::sort(dates.begin(), dates.end());
+    }
+    bool Has(TimeValue utc, TimeValue reading) const {
+        return std::binary_search(instants.begin(), instants.end(), utc) ||
+               std::binary_search(dates.begin(), dates.end(), DayNumber(reading));
+    }
+
+  private:
+    std::vector<TimeValue> instants;
+    std::vector<std::int64_t> dates;
+};
+
+bool IsCancelled(icalcomponent* event) {
+    return icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
+}
+
+const char* UidOf(icalcomponent* event) {
+    icalproperty* uid = icalcomponent_get_first_property(event, ICAL_UID_PROPERTY);
+    const char* text = uid ? icalproperty_get_uid(uid) : nullptr;
+    return text && *text ? text : nullptr;
+}
+
+bool IsOverride(icalcomponent* event) {
+    return icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+}
+
+// Picks the occurrence a calendar shows: the one running at now (the first to start, when
+// several are), else the next to start, else the last to have started.
+class Choice {
+  public:
+    explicit Choice(TimeValue now) : now(now) {}
+
+    void Offer(const Occurrence& o) {
+        if (o.start <= now && o.end > now) {
+            if (!running || o.start < running->start) running = o;
+        } else if (o.start > now) {
+            if (!next || o.start < next->start) next = o;
+        } else if (!last || o.start > last->start) {
+            last = o;
         }
     }
+    // True when an occurrence that has not ended is known.
+    bool HasComing() const { return running || next; }
+    std::optional<Occurrence> Chosen() const {
+        if (running) return running;
+        if (next) return next;
+        return last;
+    }
+
+  private:
+    TimeValue now;
+    std::optional<Occurrence> running;
+    std::optional<Occurrence> next;
+    std::optional<Occurrence> last;
+};
+
+enum class Walked { Known, Beyond, TooComplex };
+
+// The series' rule from its start: the first occurrence not yet ended at now, else the last
+// one, offered to the choice. A rule without COUNT is entered shortly before now; when it has
+// no occurrence left from there, its last one is searched for backwards in ever wider windows.
+Walked WalkSeries(const icalrecurrencetype& rule, const EventTimes& times,
+                  const Exceptions& exceptions, TimeValue now, Reading& reading, Choice& choice) {
+    const TimeValue startReading = ReadingOf(times.start);
+    // An occurrence that started up to the event's length (and two days, for any change of
+    // offset) ago may not have ended yet.
+    const TimeValue length = std::max<TimeValue>(0, times.span.nominal + times.span.exact);
+    const TimeValue from = now - length - 2 * kSecondsPerDay;
+    const TimeValue fromReading = from + times.zone.offsetAt(from);
+    std::optional<Occurrence> last;
+    // Walks [walkFrom, until] and offers what it finds; false when it could not finish.
+    auto walk = [&](TimeValue walkFrom, TimeValue until, bool stopAtComing) {
+        RuleWalk steps(rule, times.start, walkFrom, until, reading.budget);
+        for (TimeValue at = 0; steps.Next(at);) {
+            const TimeValue utc = LocalToUtc(at, times.zone.offsetAt);
+            if (exceptions.Has(utc, at)) continue;
+            const Occurrence o{utc, EndAt(times, at, utc)};
+            if (o.end > now) {
+                choice.Offer(o);
+                if (stopAtComing) return RuleWalk::End::Finished;
+            } else {
+                last = o;
+            }
+        }
+        return steps.Ended();
+    };
+    switch (walk(fromReading, WalkEndReading(), true)) {
+        case RuleWalk::End::Finished:
+            break;
+        case RuleWalk::End::Beyond:
+            if (last) choice.Offer(*last);
+            return Walked::Beyond;
+        case RuleWalk::End::Truncated:
+        case RuleWalk::End::Spent:
+            return Walked::TooComplex;
+    }
+    const bool enteredLater = rule.count == 0 && fromReading > startReading;
+    for (TimeValue window = 64 * kSecondsPerDay; !last && enteredLater; window *= 16) {
+        const TimeValue windowFrom = std::max(startReading, fromReading - window);
+        const RuleWalk::End end = walk(windowFrom, fromReading, false);
+        if (end == RuleWalk::End::Truncated || end == RuleWalk::End::Spent)
+            return Walked::TooComplex;
+        if (windowFrom == startReading) break;
+    }
+    if (last) choice.Offer(*last);
+    return Walked::Known;
+}
+
+// The first series or single event of the calendar by file order; its overrides are the
+// events of its UID with a RECURRENCE-ID, wherever they stand. A file of overrides alone
+// gives its first one, as a single event.
+icalcomponent* FirstSeries(icalcomponent* calendar) {
+    icalcomponent* first = nullptr;
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        if (!IsOverride(event)) return event;
+        if (!first) first = event;
+    }
+    return first;
+}
+
+std::vector<icalcomponent*> OverridesOf(icalcomponent* series, icalcomponent* calendar) {
+    std::vector<icalcomponent*> overrides;
+    const char* uid = UidOf(series);
+    if (!uid || IsOverride(series)) return overrides;
+    const std::string_view id(uid);
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        const char* other = event != series && IsOverride(event) ? UidOf(event) : nullptr;
+        if (other && id == other) overrides.push_back(event);
+    }
+    return overrides;
+}
+
+// An override's own occurrence; one without an end of its own keeps the series' span.
+std::optional<Occurrence> OverrideOccurrence(icalcomponent* event, const EventTimes& series,
+                                             Reading& reading) {
+    EventTimes times;
+    std::string ignored;
+    if (ReadTimes(event, reading, times, ignored) != ImportProblem::None) return std::nullopt;
+    if (!times.hasEnd) times.span = series.span;
+    const TimeValue startReading = ReadingOf(times.start);
+    const TimeValue start = LocalToUtc(startReading, times.zone.offsetAt);
+    return Occurrence{start, EndAt(times, startReading, start)};
+}
+
+// The extra occurrences of RDATE: a time, a date, or a period with its own end.
+void OfferRdates(icalcomponent* series, const EventTimes& times, const Exceptions& exceptions,
+                 Reading& reading, Choice& choice) {
+    for (icalproperty* p = icalcomponent_get_first_property(series, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(series, ICAL_RDATE_PROPERTY)) {
+        if (reading.budget.Spent()) return;
+        const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
+        const bool period = !icalperiodtype_is_null_period(value.period);
+        const icaltimetype at = period ? value.period.start : value.time;
+        EventZone zone;
+        if (!UsableTime(at) || ZoneOfTime(p, at, reading, zone) != ZoneFound::Yes) continue;
+        const TimeValue start = LocalToUtc(ReadingOf(at), zone.offsetAt);
+        if (exceptions.Has(start, start + times.zone.offsetAt(start))) continue;
+        Occurrence o = OccurrenceAt(times, start);
+        if (period && UsableTime(value.period.end)) {
+            o.end = LocalToUtc(ReadingOf(value.period.end), zone.offsetAt);
+        } else if (period && !icaldurationtype_is_null_duration(value.period.duration)) {
+            o.end = start + icaldurationtype_as_int(value.period.duration);
+        }
+        choice.Offer(o);
+    }
+}
+
+ImportedEvent ReadEvent(icalcomponent* series, Reading& reading, TimeValue now) {
+    ImportedEvent result;
+    EventTimes times;
+    result.problem = ReadTimes(series, reading, times, result.zone);
     if (result.problem != ImportProblem::None) return result;
-    const TimeValue reading = Reading(times.start);
-    result.start = LocalToUtc(reading, times.zone.offsetAt);
-    result.end = EndOf(times, reading, result.start);
-    NextOccurrence(event, calendar, firstCity, times, now, result);
-    if (result.end < result.start) result.problem = ImportProblem::EndsBeforeStart;
+
+    const std::vector<icalcomponent*> overrides = OverridesOf(series, reading.calendar);
+    Exceptions exceptions;
+    for (icalproperty* p = icalcomponent_get_first_property(series, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(series, ICAL_EXDATE_PROPERTY)) {
+        exceptions.Add(p, icalproperty_get_exdate(p), reading);
+        if (reading.budget.Spent()) return Refused(ImportProblem::TooComplex);
+    }
+    Choice choice(now);
+    for (icalcomponent* event : overrides) {
+        icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
+        exceptions.Add(id, icalproperty_get_recurrenceid(id), reading);
+        if (IsCancelled(event)) continue;
+        if (const auto moved = OverrideOccurrence(event, times, reading)) choice.Offer(*moved);
+    }
+    exceptions.Sort();
+
+    icalproperty* ruleProperty = icalcomponent_get_first_property(series, ICAL_RRULE_PROPERTY);
+    const icalrecurrencetype rule =
+        ruleProperty ? icalproperty_get_rrule(ruleProperty) : icalrecurrencetype{};
+    Walked walked = Walked::Known;
+    if (ruleProperty && rule.freq != ICAL_NO_RECURRENCE) {
+        walked = WalkSeries(rule, times, exceptions, now, reading, choice);
+    } else {
+        const TimeValue startReading = ReadingOf(times.start);
+        const TimeValue start = LocalToUtc(startReading, times.zone.offsetAt);
+        if (!exceptions.Has(start, startReading))
+            choice.Offer({start, EndAt(times, startReading, start)});
+    }
+    OfferRdates(series, times, exceptions, reading, choice);
+    if (walked == Walked::TooComplex || reading.tooComplex || reading.budget.Spent())
+        return Refused(ImportProblem::TooComplex);
+    if (walked == Walked::Beyond && !choice.HasComing()) return Refused(ImportProblem::OutOfRange);
+    const std::optional<Occurrence> chosen = choice.Chosen();
+    // Every occurrence left out: the event as it stands, with no exceptions applied.
+    const Occurrence o =
+        chosen ? *chosen
+               : OccurrenceAt(times, LocalToUtc(ReadingOf(times.start), times.zone.offsetAt));
+    result.start = o.start;
+    result.end = o.end;
+    if (result.end < result.start) {
+        result.problem = ImportProblem::EndsBeforeStart;
+    } else if (result.start < 0 || result.end >= kFileMomentEnd) {
+        result.problem = ImportProblem::OutOfRange;
+    }
     return result;
 }
 
@@ -303,7 +529,6 @@ bool LooksLikeCalendar(std::string_view head) {
 
 ImportedEvent ReadFirstEvent(std::string_view text, const CityZone& firstCity, TimeValue now,
                              const ImportLimits& limits) {
-    (void)limits;
     if (text.size() > kMaxCalendarBytes) return Refused(ImportProblem::TooLarge);
     if (text.find('\0') != std::string_view::npos || !IsValidUtf8(text) || !LooksLikeCalendar(text))
         return Refused(ImportProblem::NotCalendar);
@@ -318,9 +543,11 @@ ImportedEvent ReadFirstEvent(std::string_view text, const CityZone& firstCity, T
     if (icalcomponent_isa(calendar) != ICAL_VCALENDAR_COMPONENT)
         calendar = icalcomponent_get_first_component(calendar, ICAL_VCALENDAR_COMPONENT);
     if (!calendar) return Refused(ImportProblem::Damaged);
-    icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
-    if (!event) return Refused(ImportProblem::NoEvent);
-    return ReadEvent(event, calendar, firstCity, now);
+    icalcomponent* series = FirstSeries(calendar);
+    if (!series) return Refused(ImportProblem::NoEvent);
+    Reading reading{calendar, firstCity, ReadingBudget(limits.deadline, limits.cancel), {}, {}};
+    FindOwnZones(reading);
+    return ReadEvent(series, reading, now);
 }
 
 ImportedEvent ReadEventFile(const std::string& name, const CityZone& firstCity, TimeValue now,

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time (seconds, $1).
 # Each target works in a folder of its own that it makes under /tmp; those are removed at
 # the end, also when a run fails or is interrupted. The inputs that make a target crash,
-# leak or time out are kept in build-fuzz/artefacts-<target>/.
+# leak or time out (one input working 20 s) are kept in build-fuzz/artefacts-<target>/.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-30}"
@@ -43,7 +43,7 @@ for target in "$build"/tests/fuzz/fuzz_*; do
   echo "== $name for ${seconds}s"
   status=0
   (cd "$build" && ASAN_OPTIONS=detect_leaks=0 "$target" -max_total_time="$seconds" \
-    -max_len=4096 -print_final_stats=0 -artifact_prefix="$artefacts/" "$corpus" \
+    -max_len=4096 -timeout=20 -print_final_stats=0 -artifact_prefix="$artefacts/" "$corpus" \
     "${seeds[@]}") || status=$?
   if [ "$status" -ne 0 ]; then
     echo "$name failed (status $status); the inputs that show it are in $artefacts:" >&2

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -37,10 +39,19 @@ std::string Calendar(const std::vector<std::string>& lines) {
     return text + "END:VCALENDAR\r\n";
 }
 
-std::string Event(const std::vector<std::string>& lines) {
-    std::string text = "BEGIN:VEVENT\r\nUID:test@example.org\r\nDTSTAMP:20260101T000000Z\r\n";
+std::string EventOf(const std::string& uid, const std::vector<std::string>& lines) {
+    std::string text = "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\n";
     for (const std::string& line : lines) text += line + "\r\n";
     return text + "END:VEVENT";
+}
+
+std::string Event(const std::vector<std::string>& lines) {
+    return EventOf("test@example.org", lines);
+}
+
+// An override of one occurrence of the series Event() makes: the same UID.
+std::string Override(const std::vector<std::string>& lines) {
+    return Event(lines);
 }
 
 // Outlook's definition of Central European time under its Windows name.
@@ -95,6 +106,10 @@ TEST_P(IcsImportTest, GivesTheMomentsThatDateGives) {
 }
 
 const std::string kWeekly = "RRULE:FREQ=WEEKLY;BYDAY=MO";
+// A weekly series from Wednesday 2 December 2026, 14:00 to 15:00 in New York.
+const std::string kNyStart = "DTSTART;TZID=America/New_York:20261202T140000";
+const std::string kNyEnd = "DTEND;TZID=America/New_York:20261202T150000";
+const std::string kNyJan6 = "RECURRENCE-ID;TZID=America/New_York:20270106T140000";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, IcsImportTest,
@@ -213,6 +228,96 @@ INSTANTIATE_TEST_SUITE_P(
                    {"UTC", "2026-07-02 08:00"},
                    {"UTC", "2026-07-02 09:00"},
                    {"UTC", "2026-07-01 12:00"}},
+        // A Wednesday 14:00 meeting in New York; now is Monday 2027-01-04.
+        ImportCase{"AMovedOccurrenceIsTakenWhereItWasMoved",
+                   Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY"}),
+                             Override({kNyJan6, "DTSTART;TZID=America/New_York:20270107T160000",
+                                       "DTEND;TZID=America/New_York:20270107T170000"})}),
+                   {"America/New_York", "2027-01-07 16:00"},
+                   {"America/New_York", "2027-01-07 17:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"AnOverrideBeforeItsSeriesIsNotTheFirstEvent",
+                   Calendar({Override({kNyJan6, "DTSTART;TZID=America/New_York:20270107T160000",
+                                       "DTEND;TZID=America/New_York:20270107T170000"}),
+                             Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY"})}),
+                   {"America/New_York", "2027-01-07 16:00"},
+                   {"America/New_York", "2027-01-07 17:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"AnOccurrenceMovedBeforeTheNextRegularOne",
+                   Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY"}),
+                             Override({"RECURRENCE-ID;TZID=America/New_York:20270113T140000",
+                                       "DTSTART;TZID=America/New_York:20270105T090000",
+                                       "DTEND;TZID=America/New_York:20270105T093000"})}),
+                   {"America/New_York", "2027-01-05 09:00"},
+                   {"America/New_York", "2027-01-05 09:30"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"ACancelledOccurrenceIsSkipped",
+                   Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY"}),
+                             Override({kNyJan6, "DTSTART;TZID=America/New_York:20270106T140000",
+                                       "STATUS:CANCELLED"})}),
+                   {"America/New_York", "2027-01-13 14:00"},
+                   {"America/New_York", "2027-01-13 15:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"AnOverrideOfAnotherEventIsIgnored",
+                   Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY"}),
+                             EventOf("other@example.org",
+                                     {kNyJan6, "DTSTART;TZID=America/New_York:20270105T160000"})}),
+                   {"America/New_York", "2027-01-06 14:00"},
+                   {"America/New_York", "2027-01-06 15:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"AnExtraDateBeforeTheNextRegularOne",
+                   Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY",
+                                    "RDATE;TZID=America/New_York:20270105T100000"})}),
+                   {"America/New_York", "2027-01-05 10:00"},
+                   {"America/New_York", "2027-01-05 11:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"AnExtraPeriodKeepsItsOwnEnd",
+                   Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY",
+                                    "RDATE;VALUE=PERIOD:20270105T150000Z/20270105T180000Z"})}),
+                   {"UTC", "2027-01-05 15:00"},
+                   {"UTC", "2027-01-05 18:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{
+            "AnEndedSeriesGivesItsLastOccurrence",
+            Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY;UNTIL=20261217T045959Z"})}),
+            {"America/New_York", "2026-12-16 14:00"},
+            {"America/New_York", "2026-12-16 15:00"},
+            {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"AnEndedDailySeriesFromLongAgoGivesItsLast",
+                   Calendar({Event({"DTSTART:19800101T080000Z", "DTEND:19800101T090000Z",
+                                    "RRULE:FREQ=DAILY;UNTIL=19991231T235959Z"})}),
+                   {"UTC", "1999-12-31 08:00"},
+                   {"UTC", "1999-12-31 09:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"ADateExceptionLeavesOutThatDaysTimedOccurrence",
+                   Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY",
+                                    "EXDATE;VALUE=DATE:20270106"})}),
+                   {"America/New_York", "2027-01-13 14:00"},
+                   {"America/New_York", "2027-01-13 15:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{
+            "ExceptionsInUtcAndInAZone",
+            Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY", "EXDATE:20270106T190000Z",
+                             "EXDATE;TZID=Europe/Berlin:20270113T200000"})}),
+            {"America/New_York", "2027-01-20 14:00"},
+            {"America/New_York", "2027-01-20 15:00"},
+            {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"MonthlyOnTheSecondTuesdayAndTheLastFriday",
+                   Calendar({Event({"DTSTART:20260901T150000Z", "DURATION:PT1H",
+                                    "RRULE:FREQ=MONTHLY;BYDAY=2TU,-1FR"})}),
+                   {"UTC", "2027-01-12 15:00"},
+                   {"UTC", "2027-01-12 16:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"YearlyOnTheTwentyNinthOfFebruary",
+                   Calendar({Event({"DTSTART:20240229T150000Z", "DURATION:PT1H",
+                                    "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29"})}),
+                   {"UTC", "2028-02-29 15:00"},
+                   {"UTC", "2028-02-29 16:00"},
+                   {"UTC", "2027-01-04 12:00"}},
+        ImportCase{"TheLastMomentThePlannerKeeps",
+                   Calendar({Event({"DTSTART:21060207T052815Z", "DTEND:21060207T062815Z"})}),
+                   {"UTC", "2106-02-07 05:28:15"},
+                   {"UTC", "2106-02-07 06:28:15"}},
         ImportCase{"ASecondEventIsIgnored",
                    Calendar({Event({"DTSTART:20260314T090000Z", "DTEND:20260314T100000Z"}),
                              Event({"DTSTART:20260101T090000Z", "DTEND:20260101T100000Z"})}),
@@ -262,11 +367,130 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NegativeDuration",
                     Calendar({Event({"DTSTART:20260314T090000Z", "DURATION:-PT1H"})}),
                     ImportProblem::EndsBeforeStart},
+        RefusalCase{"InTheYearOne",
+                    Calendar({Event({"DTSTART:00010101T090000Z", "DTEND:00010101T100000Z"})}),
+                    ImportProblem::OutOfRange},
+        RefusalCase{"In1900", Calendar({Event({"DTSTART:19000314T090000Z", "DURATION:PT1H"})}),
+                    ImportProblem::OutOfRange},
+        RefusalCase{"In2200", Calendar({Event({"DTSTART:22000314T090000Z", "DURATION:PT1H"})}),
+                    ImportProblem::OutOfRange},
+        RefusalCase{"EndingPastWhatThePlannerKeeps",
+                    Calendar({Event({"DTSTART:20260314T090000Z", "DURATION:P99999999W"})}),
+                    ImportProblem::OutOfRange},
+        RefusalCase{"EndingOneSecondPastWhatThePlannerKeeps",
+                    Calendar({Event({"DTSTART:21060207T052815Z", "DTEND:21060207T062816Z"})}),
+                    ImportProblem::OutOfRange},
+        RefusalCase{"ASeriesWhoseNextOccurrenceIsPast2106",
+                    Calendar({Event({"DTSTART:19000314T090000Z", "DURATION:PT1H",
+                                     "RRULE:FREQ=YEARLY;INTERVAL=300"})}),
+                    ImportProblem::OutOfRange},
         RefusalCase{"OverOneMegabyte",
                     Calendar({Event({"DTSTART:20260314T090000Z",
                                      "DESCRIPTION:" + std::string(kMaxCalendarBytes, 'x')})}),
                     ImportProblem::TooLarge}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// Files whose rules or zones would keep libical busy for hours or eat gigabytes: each one is
+// worked out or refused with bounded work.
+std::string NeverRule(const std::string& start, const std::string& rule) {
+    return Calendar({Event({"DTSTART:" + start, "DURATION:PT1H", "RRULE:" + rule})});
+}
+
+std::string ZoneRepeating(const std::string& frequency) {
+    return Calendar(
+        {"BEGIN:VTIMEZONE\r\nTZID:Busy\r\nBEGIN:STANDARD\r\n"
+         "DTSTART:19000101T000000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\n"
+         "RRULE:FREQ=" +
+             frequency + "\r\nEND:STANDARD\r\nEND:VTIMEZONE",
+         Event({"DTSTART;TZID=Busy:20270105T100000", "DURATION:PT1H"})});
+}
+
+std::string ManyObservances(int count) {
+    std::string zone = "BEGIN:VTIMEZONE\r\nTZID:Many";
+    for (int i = 0; i < count; ++i)
+        zone +=
+            "\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\nTZOFFSETTO:+0100\r\n"
+            "RRULE:FREQ=YEARLY\r\nEND:STANDARD";
+    return Calendar({zone + "\r\nEND:VTIMEZONE",
+                     Event({"DTSTART;TZID=Many:20270105T100000", "DURATION:PT1H"})});
+}
+
+// A minute-by-minute series from 1 December 2026 with `count` of its minutes left out.
+std::string ManyExceptions(int count, bool inAZone) {
+    std::vector<std::string> lines = {
+        inAZone ? "DTSTART;TZID=Europe/Berlin:20261201T000000" : "DTSTART:20261201T000000Z",
+        "DURATION:PT1M", "RRULE:FREQ=MINUTELY"};
+    for (int i = 0; i < count; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%s202612%02dT%02d%02d00%s",
+                      inAZone ? "EXDATE;TZID=Europe/Berlin:" : "EXDATE:", 1 + i / 1440 % 28,
+                      i / 60 % 24, i % 60, inAZone ? "" : "Z");
+        lines.emplace_back(line);
+    }
+    return Calendar({Event(lines)});
+}
+
+struct HostileCase {
+    const char* name;
+    std::string text;
+    ImportProblem problem;
+};
+
+class IcsHostileTest : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(IcsHostileTest, IsWorkedOutOrRefusedWithBoundedWork) {
+    const HostileCase& c = GetParam();
+    ASSERT_LE(c.text.size(), kMaxCalendarBytes) << c.name;
+    CityZone city;
+    // A deadline no machine reaches, so that the result is the bounds' own, not the clock's.
+    const ImportLimits generous{std::chrono::minutes(5), nullptr};
+    EXPECT_EQ(
+        ReadFirstEvent(c.text, city, DateSeconds("UTC", "2027-01-01 00:00"), generous).problem,
+        c.problem)
+        << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IcsHostileTest,
+    ::testing::Values(
+        // A rule that never occurs leaves the event its start alone, here in 1900.
+        HostileCase{"EverySecondOnThe30thOfFebruary",
+                    NeverRule("19000101T000000Z", "FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30"),
+                    ImportProblem::OutOfRange},
+        HostileCase{"EveryMinuteOnThe31stOfApril",
+                    NeverRule("19000101T000000Z", "FREQ=MINUTELY;BYMONTH=4;BYMONTHDAY=31"),
+                    ImportProblem::OutOfRange},
+        HostileCase{"NeverCountedFromAStartThePlannerKeeps",
+                    NeverRule("20261201T000000Z", "FREQ=SECONDLY;COUNT=9;BYMONTH=2;BYMONTHDAY=30"),
+                    ImportProblem::None},
+        HostileCase{"EveryMinuteOfTheTwoHundredthDayOfJanuary",
+                    NeverRule("19000101T000000Z", "FREQ=MINUTELY;BYMONTH=1;BYYEARDAY=200"),
+                    ImportProblem::TooComplex},
+        HostileCase{"AZoneChangingEverySecond", ZoneRepeating("SECONDLY"),
+                    ImportProblem::TooComplex},
+        HostileCase{"AZoneChangingEveryMinute", ZoneRepeating("MINUTELY"),
+                    ImportProblem::TooComplex},
+        HostileCase{"AZoneChangingEveryHour", ZoneRepeating("HOURLY"), ImportProblem::TooComplex},
+        HostileCase{"AZoneOfTenThousandObservances", ManyObservances(10000),
+                    ImportProblem::TooComplex},
+        HostileCase{"FortyThousandExceptionsInUtc", ManyExceptions(40000, false),
+                    ImportProblem::None},
+        HostileCase{"AThousandExceptionsInAZone", ManyExceptions(1000, true), ImportProblem::None}),
+    [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+
+TEST(IcsReadingLimits, AReadingStopsWhenCancelledOrOutOfTime) {
+    const std::string weekly = Calendar({Event({kNyStart, kNyEnd, "RRULE:FREQ=WEEKLY"})});
+    CityZone city;
+    const TimeValue now = DateSeconds("UTC", "2027-01-04 12:00");
+    std::atomic<bool> cancel{false};
+    EXPECT_EQ(ReadFirstEvent(weekly, city, now, {std::chrono::seconds(10), &cancel}).problem,
+              ImportProblem::None);
+    cancel = true;
+    EXPECT_EQ(ReadFirstEvent(weekly, city, now, {std::chrono::seconds(10), &cancel}).problem,
+              ImportProblem::TooComplex);
+    EXPECT_EQ(ReadFirstEvent(weekly, city, now, {std::chrono::milliseconds(0), nullptr}).problem,
+              ImportProblem::TooComplex);
+}
 
 class IcsFileTest : public TempDirTest {};
 

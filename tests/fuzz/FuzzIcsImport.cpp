@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const CityZone* city : {&zoned, &fixed}) {
         const ImportedEvent event = ReadFirstEvent(text, *city, kNow);
         if (event.problem == ImportProblem::None && event.end < event.start) std::abort();
+        // What the planner's file cannot keep is refused, never handed on.
+        if (event.problem == ImportProblem::None &&
+            (event.start < 0 || event.end >= (TimeValue{1} << 32)))
+            std::abort();
         if (event.problem == ImportProblem::Unreadable) std::abort();  // no file was read
     }
     return 0;
