@@ -54,8 +54,7 @@ class EndWatch : public QObject {
             window->installEventFilter(this);
             connect(window, &QObject::destroyed, this, &EndWatch::End);
         }
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-                &EndWatch::End);
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &EndWatch::End);
     }
 
     bool Ended() const { return ended; }

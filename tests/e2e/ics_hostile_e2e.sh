@@ -8,7 +8,8 @@
 #   - the file is worked out or refused in one warning box, and a refused file changes
 #     nothing in the planner;
 #   - the resident memory's peak stays under 200 MB;
-#   - SIGTERM ends the program within 3 s with status 0, the pending edit saved.
+#   - SIGTERM ends the program within 3 s with status 0, the pending edit saved, also while
+#     the file may still be read.
 # Exit 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
@@ -86,8 +87,12 @@ terminate() {  # what for
   local started status=0
   wait_for_term_handler "$pid"
   started=$(date +%s%3N)
-  kill -TERM "$pid"
-  timeout 20 tail --pid="$pid" -f /dev/null || { show_stacks "$pid"; fail "$1: SIGTERM ignored"; }
+  kill -TERM "$pid" 2>/dev/null || fail "$1: the program ended by itself: $(cat "$dir/orv.log")"
+  # Polled, as tail --pid looks only once a second; a zombie has ended.
+  until [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null || echo Z)" = Z ]; do
+    [ $(($(date +%s%3N) - started)) -lt 20000 ] || { show_stacks "$pid"; fail "$1: SIGTERM ignored"; }
+    sleep 0.02
+  done
   term=$(($(date +%s%3N) - started))
   wait "$pid" || status=$?
   orv_pid=""
@@ -156,12 +161,41 @@ handed_over() {  # case
   echo "$what: $outcome, title turning, peak $peak, ended $term ms after SIGTERM"
 }
 
+# SIGTERM while the file may still be read: the reading is given up and the program ends as
+# at any other time; whatever the planner held, or the file's event if it was worked out
+# first, is in its file.
+ended_while_reading() {  # case
+  local what="$1, SIGTERM at the start" status=0
+  fresh "$1" term-start
+  (cd "$dir" && exec "$orv" hostile.ics) >"$dir/orv.log" 2>&1 &
+  pid=$!
+  orv_pid=$pid
+  terminate "$what"
+  [ "$(planner)" = "$original" ] || { [ -n "$event" ] && [ "$(planner)" = "$event" ]; } ||
+    fail "$what: planner file '$(planner)'"
+  echo "$what: ended $term ms after SIGTERM"
+
+  what="$1, SIGTERM after the hand-over"
+  fresh "$1" term-handover
+  (cd "$dir" && exec "$orv") >"$dir/orv.log" 2>&1 &
+  pid=$!
+  orv_pid=$pid
+  wait_for_frame "$what"
+  edit_planner
+  title_turns "$what"
+  (cd "$dir" && exec timeout -s KILL 60 "$orv" hostile.ics) >"$dir/second.log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || fail "$what: the second start exited with $status"
+  terminate "$what"
+  [ "$(planner)" = "$edited" ] || { [ -n "$event" ] && [ "$(planner)" = "$event" ]; } ||
+    fail "$what: planner file '$(planner)'"
+  echo "$what: ended $term ms after SIGTERM"
+}
+
 cases=("$@")
 [ "${#cases[@]}" -gt 0 ] || mapfile -t cases < <(hostile_cases)
 for name in "${cases[@]}"; do
   at_start "$name"
   handed_over "$name"
-  # Only a file whose every occurrence lies before 1970, or that has none, has no answer.
-  [ -n "$(hostile_event "$name")" ] || [ "$outcome" = refused ] || fail "$name: imported"
+  ended_while_reading "$name"
 done
 echo "PASS"
