@@ -54,11 +54,19 @@ import_ended() {  # pid, folder, line to compare with
   has_box "$1" || [ "$(cat "$2/ORV122-time-sim.txt" 2>/dev/null)" != "$3" ]
 }
 
+# Running, and not yet a zombie waiting for this script to collect its status.
+alive() {
+  local state
+  state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
 terminate() {  # pid: the time from SIGTERM to the end
   local started
   started=$(millis)
   kill -TERM "$1" 2>/dev/null || true
-  if timeout "$limit" tail --pid="$1" -f /dev/null; then
+  while alive "$1" && [ $(( $(millis) - started )) -lt $((limit * 1000)) ]; do sleep 0.02; done
+  if ! alive "$1"; then
     since "$started"
   else
     kill -KILL "$1" 2>/dev/null || true
