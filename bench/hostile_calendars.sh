@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # How a clock program copes with calendar files made to work a reader without end:
-#   hostile_calendars.sh <path of the orv program> [seconds to wait, 30 by default]
+#   hostile_calendars.sh <path of the orv program> [seconds to wait, 30 by default] [case...]
 # For each hostile file and each way in (named at the start; handed over to a running clock
 # that has a planner edit pending) it prints:
 #   window  start: the time until the window is mapped; hand-over: until its title turns next
@@ -15,6 +15,7 @@ set -euo pipefail
 
 orv=$(realpath "${1:?usage: hostile_calendars.sh <orv program> [seconds]}")
 limit=${2:-30}
+shift $(($# < 2 ? $# : 2))
 here=$(dirname "$(realpath "$0")")
 source "$here/../tests/e2e/private_x.sh"
 source "$here/../tests/e2e/hostile_calendars.sh"
@@ -131,7 +132,9 @@ measure_handover() {  # case
 }
 
 echo "program: $orv"
-for name in $(hostile_cases); do
+cases=("$@")
+[ "${#cases[@]}" -gt 0 ] || mapfile -t cases < <(hostile_cases)
+for name in "${cases[@]}"; do
   measure_start "$name"
   measure_handover "$name"
 done
