@@ -256,13 +256,6 @@ std::int64_t DayStrip::OffsetAt(int city, TimeValue utc) const {
     return after == p.begin() ? (p.empty() ? 0 : p.front().offset) : std::prev(after)->offset;
 }
 
-DayStrip::Shade DayStrip::ShadeAt(int city, TimeValue utc) const {
-    for (const Stretch& s : stretches[city]) {
-        if (utc >= s.from && utc < s.to) return s.shade;
-    }
-    return Shade::Free;
-}
-
 // A run told in the city's hours: its start as the clock then reads, its end as the clock
 // reads running on from the run's last second (so an end at midnight is 24, not 0).
 DayStrip::Span DayStrip::LocalSpan(int city, const Stretch& run) const {

@@ -70,7 +70,6 @@ class DayStrip {
     const Cell& At(int city, int column) const { return cells[city][column]; }
     // The city's row from DayStart to ShownEnd, in order, without gaps.
     const std::vector<Stretch>& Stretches(int city) const { return stretches[city]; }
-    Shade ShadeAt(int city, TimeValue utc) const;
     // The city's runs at work, and the runs when both are, in UTC, in order; a run of one
     // city's work ends at its local midnight.
     const std::vector<Stretch>& WorkRuns(int city) const { return work[city]; }
