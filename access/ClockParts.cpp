@@ -407,8 +407,14 @@ class DayStripPart : public ClockPart {
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QString Name() const override {
         if (!root.Clock().Settings().showDayStrip) return QString();
-        return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "day strip, %1"))
-            .arg(SpokenDate(BreakDownUtc(root.Clock().Strip().DayReading().local)));
+        const DayStrip& strip = root.Clock().Strip();
+        const QString date = SpokenDate(BreakDownUtc(strip.DayReading().local));
+        // A day of a clock change says its length, as the strip's header does.
+        if (strip.DayLengthSeconds() == kSecondsPerDay) {
+            return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "day strip, %1")).arg(date);
+        }
+        return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "day strip, %1, a day of %2"))
+            .arg(date, SpokenHoursLength(strip.DayLengthSeconds()));
     }
 };
 

@@ -276,6 +276,10 @@
         <source>rest time</source>
         <translation>Restzeit</translation>
     </message>
+    <message>
+        <source>day strip, %1, a day of %2</source>
+        <translation>Tagesleiste, %1, ein Tag von %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -675,6 +679,10 @@ wählen Sie eine aus der Liste.</translation>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 von %2 bis %3 Uhr</translation>
     </message>
 </context>
 <context>

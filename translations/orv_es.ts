@@ -276,6 +276,10 @@
         <source>rest time</source>
         <translation>tiempo restante</translation>
     </message>
+    <message>
+        <source>day strip, %1, a day of %2</source>
+        <translation>franja del día, %1, un día de %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -675,6 +679,10 @@ elija una de la lista.</translation>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 de %2 a %3 h</translation>
     </message>
 </context>
 <context>

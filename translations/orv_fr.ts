@@ -276,6 +276,10 @@
         <source>rest time</source>
         <translation>temps restant</translation>
     </message>
+    <message>
+        <source>day strip, %1, a day of %2</source>
+        <translation>bande du jour, %1, une journée de %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -675,6 +679,10 @@ choisissez-en un dans la liste.</translation>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 de %2 à %3 h</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,10 @@
         <source>rest time</source>
         <translation>残り時間</translation>
     </message>
+    <message>
+        <source>day strip, %1, a day of %2</source>
+        <translation>時間帯バー、%1、1日が%2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -674,6 +678,10 @@ choose one from the list.</source>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2、%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2～%3</translation>
     </message>
 </context>
 <context>

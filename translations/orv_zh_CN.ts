@@ -276,6 +276,10 @@
         <source>rest time</source>
         <translation>剩余时间</translation>
     </message>
+    <message>
+        <source>day strip, %1, a day of %2</source>
+        <translation>时段条，%1，当天共 %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -671,6 +675,10 @@ choose one from the list.</source>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1：%2，%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 至 %3</translation>
     </message>
 </context>
 <context>
