@@ -542,8 +542,9 @@ TEST_F(AccessibleTest, DayStripRowsSayWhenBothAreAtWork) {
     ASSERT_EQ(strip->childCount(), 2);
     EXPECT_EQ(Text(strip->child(0)), "Veldor: working 9 to 17, both at work 9 to 12");
     // Mar Tesa's row runs from its Tuesday 8:00 to its Wednesday 8:00.
-    EXPECT_EQ(Text(strip->child(1)).toStdString(),
-              "Mar Tesa: working 8 to 20 and 6 to 8, both at work 17 to 20");
+    EXPECT_EQ(
+        Text(strip->child(1)).toStdString(),
+        "Mar Tesa: working Tuesday 8 to 20 and Wednesday 6 to 8, both at work Tuesday 17 to 20");
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get(), 30000));
     const QRect row = strip->child(1)->rect();
