@@ -537,6 +537,11 @@ wählen Sie eine aus der Liste.</translation>
         <source>Show the &amp;day strip</source>
         <translation>&amp;Tagesleiste anzeigen</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>SpokenText</name>

@@ -537,6 +537,11 @@ elija una de la lista.</translation>
         <source>Show the &amp;day strip</source>
         <translation>Mostrar la franja del &amp;día</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
+        <translation>es</translation>
+    </message>
 </context>
 <context>
     <name>SpokenText</name>

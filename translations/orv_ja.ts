@@ -536,6 +536,11 @@ choose one from the list.</source>
         <source>Show the &amp;day strip</source>
         <translation>時間帯バーを表示(&amp;D)</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
+        <translation>ja</translation>
+    </message>
 </context>
 <context>
     <name>SpokenText</name>
