@@ -2,11 +2,10 @@
 // everything else that looks like an option refused, and file arguments left alone.
 #include <gtest/gtest.h>
 #include <locale.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QString>
+#include <QTranslator>
 #include <cctype>
 #include <cstdlib>
 #include <cwchar>
@@ -16,7 +15,6 @@
 #include <sys/stat.h>
 
 #include "shell/CommandLine.h"
-#include "shell/Translations.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -108,34 +106,16 @@ TEST(CommandLineTest, HelpNamesWhatIsAccepted) {
     EXPECT_EQ(help.rfind("Usage: orv [FILE]\n", 0), 0u) << "the usage comes first";
 }
 
-// The help as the program prints it for a user whose language is `language` ("" for English):
-// worked out in a child process, because the user's language is read from the environment
-// once per process.
+// The help in a shipped language ("" for English), from the translation compiled into the
+// program. Not through the user's environment: Qt reads the system locale once per process,
+// so a child forked from this test would keep the test's own language.
 std::string HelpIn(const std::string& language) {
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        if (language.empty()) {
-            unsetenv("LANGUAGE");
-        } else {
-            setenv("LANGUAGE", language.c_str(), 1);
-        }
-        setenv("LC_ALL", language.empty() ? "C.UTF-8" : (language + ".UTF-8").c_str(), 1);
-        const QByteArray help =
-            EarlyTranslate("CommandLine", Parse({"--help"}).text.c_str()).toUtf8();
-        const bool written = write(channel[1], help.constData(), help.size()) == help.size();
-        _exit(written ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : std::string();
+    const std::string english = Parse({"--help"}).text;
+    if (language.empty()) return english;
+    QTranslator translator;
+    if (!translator.load(QStringLiteral(":/i18n/orv_%1.qm").arg(QString::fromStdString(language))))
+        return {};
+    return translator.translate("CommandLine", english.c_str()).toStdString();
 }
 
 // True when text has the option as a word of its own, not only as the start of a longer one
