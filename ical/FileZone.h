@@ -22,8 +22,6 @@ class FileZone {
     // before it; before the first change, the offset that change left.
     std::int32_t OffsetAt(TimeValue utc) const;
 
-    std::size_t Changes() const { return changes.size(); }
-
   private:
     struct Change {
         TimeValue utc = 0;

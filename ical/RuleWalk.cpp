@@ -1,7 +1,6 @@
 #include "ical/RuleWalk.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -21,27 +20,6 @@ TimeValue SubDailyUnit(icalrecurrencetype_frequency frequency) {
         default:
             return 0;
     }
-}
-
-// False when BYMONTH and BYMONTHDAY leave no day of any year (the 30th of February): libical
-// would look for one until the year 20000 before it gives up.
-bool MonthDaysExist(const icalrecurrencetype& rule) {
-    static constexpr int kLongest[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (rule.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX) return true;
-    for (int m = 1; m <= 12; ++m) {
-        bool monthGiven = rule.by_month[0] == ICAL_RECURRENCE_ARRAY_MAX;
-        for (int i = 0;
-             !monthGiven && i < ICAL_BY_MONTH_SIZE && rule.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX;
-             ++i)
-            monthGiven = rule.by_month[i] == m;
-        if (!monthGiven) continue;
-        for (int i = 0;
-             i < ICAL_BY_MONTHDAY_SIZE && rule.by_month_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
-            const int day = rule.by_month_day[i];
-            if (day != 0 && std::abs(day) <= kLongest[m - 1]) return true;
-        }
-    }
-    return false;
 }
 
 bool Listed(const short* list, int size, int value) {
@@ -70,13 +48,13 @@ bool DayListed(const icalrecurrencetype& rule, const DayPlace& place) {
     return false;
 }
 
-// False when a monthly or yearly rule's BYMONTH, BYMONTHDAY, BYYEARDAY and BYDAY leave no day
-// in a whole 400-year cycle of the calendar, after which every weekday and leap year repeat.
-// libical would look for such a day, month by month, until the year 20000: seconds of work.
-// Rules it cannot judge (BYWEEKNO, BYSETPOS, other calendars) are taken as having days.
+// False when a rule's BYMONTH, BYMONTHDAY, BYYEARDAY and BYDAY leave no day in a whole
+// 400-year cycle of the calendar, after which every weekday and leap year repeat (the 30th of
+// February). libical would look for such a day until the year 20000 (monthly and yearly rules)
+// or until the walk's end, one step of the rule's unit at a time. Rules it cannot judge
+// (BYWEEKNO, BYSETPOS, other calendars) are taken as having days.
 bool DaysExist(const icalrecurrencetype& rule) {
-    if ((rule.freq != ICAL_MONTHLY_RECURRENCE && rule.freq != ICAL_YEARLY_RECURRENCE) ||
-        Given(rule.by_week_no) || Given(rule.by_set_pos) || (rule.rscale && *rule.rscale))
+    if (Given(rule.by_week_no) || Given(rule.by_set_pos) || (rule.rscale && *rule.rscale))
         return true;
     // BYDAY counts within the month for a monthly rule or a yearly one with BYMONTH.
     const bool inMonth = rule.freq == ICAL_MONTHLY_RECURRENCE || Given(rule.by_month);
@@ -174,8 +152,7 @@ RuleWalk::RuleWalk(icalrecurrencetype rule, icaltimetype start, TimeValue fromRe
     if (hasRuleUntil) limit = std::min(limit, ruleUntil);
     rule.until = FieldsOf(limit, start);
 
-    iterator = MonthDaysExist(rule) && DaysExist(rule) ? icalrecur_iterator_new(rule, iteratorStart)
-                                                       : nullptr;
+    iterator = DaysExist(rule) ? icalrecur_iterator_new(rule, iteratorStart) : nullptr;
     if (iterator && enterLater && !unit &&
         !icalrecur_iterator_set_start(iterator, FieldsOf(fromReading, start))) {
         icalrecur_iterator_free(iterator);

@@ -465,6 +465,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ImportProblem::None},
         HostileCase{"EveryMinuteOfTheTwoHundredthDayOfJanuary",
                     NeverRule("19000101T000000Z", "FREQ=MINUTELY;BYMONTH=1;BYYEARDAY=200"),
+                    ImportProblem::OutOfRange},
+        // Every second of 29 February: the next one is 14 months of seconds away, more than a
+        // walk may step through, so whether it comes is not worked out.
+        HostileCase{"EverySecondOfALeapDayMonthsAway",
+                    NeverRule("20261201T000000Z", "FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29"),
                     ImportProblem::TooComplex},
         HostileCase{"AZoneChangingEverySecond", ZoneRepeating("SECONDLY"),
                     ImportProblem::TooComplex},
