@@ -28,8 +28,9 @@ std::string ZeroFilled(const char* format, long pid, std::size_t width) {
     return digits;
 }
 
-void Warn(const char* name, int error) {
-    ShowWarning(kFileError, FileErrorDetail(name, error));
+void Warn(const RecordLogFailures& failures) {
+    for (const RecordLogFailure& f : failures)
+        ShowWarning(kFileError, FileErrorDetail(f.name, f.error));
 }
 
 // Reads up to size bytes at offset; the count read, -1 with errno set on an error.
@@ -88,15 +89,25 @@ std::string RecordLog::Label(RecordKind kind) {
 }
 
 void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeValue now) {
+    const RecordLogFailures failures = Append(kind, settings, now);
+    // Every entry tries again (a trim that failed is repeated by the next entry, which finds
+    // the log still over the threshold); only the first failure after an entry that worked
+    // is shown, so a disk that stays full does not bring a box at every record.
+    if (failures.empty()) {
+        failing = false;
+        return;
+    }
+    if (!failing) Warn(failures);
+    failing = true;
+}
+
+RecordLogFailures RecordLog::Append(RecordKind kind, const ClockSettings& settings, TimeValue now) {
     // The log is checked once and every later step (the append, the cut back, the trim) works
     // on the descriptor and the folder that were checked.
     FileTarget target;
     const int log =
         target.Resolve(kRecordFileName) ? target.Open(O_RDWR | O_CREAT | O_APPEND, 0666) : -1;
-    if (log < 0) {
-        Warn(kRecordFileName, errno);
-        return;
-    }
+    if (log < 0) return {{kRecordFileName, errno}};
     struct stat st {};
     const off_t before = ::fstat(log, &st) == 0 ? st.st_size : -1;
     std::string entry;
@@ -114,15 +125,16 @@ void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeV
         const int cut = before >= 0 ? ::ftruncate(log, before) : 0;
         static_cast<void>(cut);
         ::close(log);
-        Warn(kRecordFileName, error);
-        return;
+        return {{kRecordFileName, error}};
     }
     const off_t size = ::fstat(log, &st) == 0 ? st.st_size : -1;
+    RecordLogFailures failures;
     if (size >= 0 && static_cast<std::int64_t>(size) >=
                          static_cast<std::int64_t>(settings.recordSizeLimit) - kTrimMargin) {
-        Trim(log, target);
+        failures = Trim(log, target);
     }
     ::close(log);
+    return failures;
 }
 
 std::string CityTimeText(const ClockSettings& settings, int city, TimeValue now) {
@@ -140,12 +152,14 @@ std::string CityTimeText(const ClockSettings& settings, int city, TimeValue now)
 void RecordLog::TrimLog() {
     FileTarget target;
     const int log = target.Resolve(kRecordFileName) ? target.Open(O_RDONLY) : -1;
-    if (log < 0) Warn(kRecordFileName, errno);
-    Trim(log, target);
+    RecordLogFailures failures;
+    if (log < 0) failures.push_back({kRecordFileName, errno});
+    for (const RecordLogFailure& f : Trim(log, target)) failures.push_back(f);
     if (log >= 0) ::close(log);
+    Warn(failures);
 }
 
-void RecordLog::Trim(int log, const FileTarget& target) {
+RecordLogFailures RecordLog::Trim(int log, const FileTarget& target) {
     // The copy is made new in the log's own folder, beside the file it replaces, with its
     // permissions.
     struct stat st {};
@@ -154,8 +168,9 @@ void RecordLog::Trim(int log, const FileTarget& target) {
     // both names are reported when both are unusable.
     const int folder = target.Folder() >= 0 ? target.Folder() : AT_FDCWD;
     const int temp = CreateNew(folder, kRecordTempFileName, mode);
+    RecordLogFailures failures;
     if (temp < 0) {
-        Warn(kRecordTempFileName, errno);
+        failures.push_back({kRecordTempFileName, errno});
     } else {
         ::fchmod(temp, mode);  // best effort: the umask must not narrow the log's permissions
     }
@@ -164,7 +179,7 @@ void RecordLog::Trim(int log, const FileTarget& target) {
             ::close(temp);
             ::unlinkat(folder, kRecordTempFileName, 0);  // the empty copy just made
         }
-        return;
+        return failures;
     }
     const off_t from = KeptPartStart(log);
     if (from < 0 || !CopyRest(log, from, temp)) {
@@ -172,10 +187,10 @@ void RecordLog::Trim(int log, const FileTarget& target) {
         const int error = errno;
         ::close(temp);
         ::unlinkat(folder, kRecordTempFileName, 0);
-        Warn(kRecordTempFileName, error);
-        return;
+        return {{kRecordTempFileName, error}};
     }
     // One rename replaces the old log atomically: there is always a log, and when the rename
     // fails the old log stays as it was.
-    if (!CommitReplacement(temp, target, kRecordTempFileName)) Warn(kRecordFileName, errno);
+    if (!CommitReplacement(temp, target, kRecordTempFileName)) return {{kRecordFileName, errno}};
+    return {};
 }

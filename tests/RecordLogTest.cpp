@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/TimeValue.h"
@@ -237,6 +238,7 @@ TEST_F(RecordLogTest, UnopenableLogWarnsAndKeepsTheCount) {
     Write(RecordKind::Periodic);
     fs::remove(kRecordFileName);
     fs::create_symlink("/dev/full", kRecordFileName);  // a link to anything but a plain file
+    log = RecordLog();  // a run of its own, whose first failure is reported too
     Write(RecordKind::Periodic);
     EXPECT_EQ(warnings.texts, (std::vector<std::string>(2, "Record Time File Error")));
     EXPECT_EQ(warnings.details, (std::vector<std::string>{
@@ -332,6 +334,54 @@ TEST_F(RecordLogTest, FailedCopyKeepsTheLog) {
     EXPECT_EQ(warnings.texts, std::vector<std::string>{"Record Time File Error"});
     EXPECT_EQ(LogText(), content);
     EXPECT_FALSE(fs::exists(kRecordTempFileName));
+}
+
+// The disk fills and frees during one run. Every record is tried: a trim that failed is
+// tried again by the next record (the log is still over the threshold), an append that
+// failed by the next one; one warning for each streak of failures.
+TEST_F(RecordLogTest, FailuresAreRetriedAtEveryRecordWithOneWarningPerStreak) {
+    const std::size_t entry = EntryLength();
+    settings.recordSizeLimit = 4096;
+    WriteFile(kRecordFileName, Filler(56, 64));  // 3584 bytes: every entry now trims
+    enum class Disk { Free, NoRoomForTheCopy, Full };
+    struct Step {
+        const char* name;
+        Disk disk;
+        bool written;  // this record's line ends the log
+        bool trimmed;  // the log lost its oldest part
+        int warnings;  // shown so far
+    } steps[] = {
+        {"the trim's copy cannot be made", Disk::NoRoomForTheCopy, true, false, 1},
+        {"again: the line is kept, no second box", Disk::NoRoomForTheCopy, true, false, 1},
+        {"room again: the trim is done", Disk::Free, true, true, 1},
+        {"the disk is full", Disk::Full, false, false, 2},
+        {"still full", Disk::Full, false, false, 2},
+        {"room again: the record is written", Disk::Free, true, false, 2},
+        {"full once more: a new streak warns", Disk::Full, false, false, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::string before = LogText();
+        if (step.disk == Disk::NoRoomForTheCopy) fs::create_directory(kRecordTempFileName);
+        {
+            std::optional<FileSizeLimit> full;
+            if (step.disk == Disk::Full) full.emplace(before.size());
+            Write(RecordKind::Periodic);
+        }
+        fs::remove(kRecordTempFileName);
+        const std::string after = LogText();
+        char label[40];
+        std::snprintf(label, sizeof label, "periodical record (%6d)", log.PeriodicCount());
+        const std::string last = after.substr(after.rfind('\n', after.size() - 2) + 1);
+        EXPECT_EQ(last.find(label) != std::string::npos, step.written) << last;
+        EXPECT_EQ(after.size(), step.trimmed   ? before.size() + entry - 49 * 64
+                                : step.written ? before.size() + entry
+                                               : before.size());
+        EXPECT_EQ(static_cast<int>(warnings.texts.size()), step.warnings);
+        EXPECT_EQ(log.Failing(), step.disk != Disk::Free);
+    }
+    EXPECT_EQ(warnings.details.front(), std::string(kRecordTempFileName) + ": Is a directory");
+    EXPECT_EQ(warnings.details.back(), std::string(kRecordFileName) + ": File too large");
 }
 
 // A log whose last line has no line end (a killed run, another program): the entry starts a
