@@ -92,12 +92,14 @@ void RecordLog::WriteEntry(RecordKind kind, const ClockSettings& settings, TimeV
     const RecordLogFailures failures = Append(kind, settings, now);
     // Every entry tries again (a trim that failed is repeated by the next entry, which finds
     // the log still over the threshold); only the first failure after an entry that worked
-    // is shown, so a disk that stays full does not bring a box at every record.
+    // is shown, so a disk that stays full does not bring a box at every record. The run's
+    // last entry says its failure anyway: the window is gone then, the warning goes to
+    // standard error, and the streak's box may have been closed unread by the ending.
     if (failures.empty()) {
         failing = false;
         return;
     }
-    if (!failing) Warn(failures);
+    if (!failing || kind == RecordKind::Terminated) Warn(failures);
     failing = true;
 }
 

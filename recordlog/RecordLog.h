@@ -38,7 +38,7 @@ class RecordLog {
 
     // Appends one line and trims the log when it nears the limit; warns "Record Time File
     // Error" when the log cannot be written or trimmed. Each entry tries again, but only the
-    // first failure after an entry that worked warns.
+    // first failure after an entry that worked warns, and the Terminated entry's.
     void WriteEntry(RecordKind kind, const ClockSettings& settings, TimeValue now);
     // Drops everything up to the first line end at or after byte 3072. Warns "Record Time File
     // Error" when the log cannot be read or its trimmed copy cannot be made or put in its place.

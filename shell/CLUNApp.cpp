@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QStringList>
 #include <csignal>
+#include <ctime>
 
 #include "core/Version.h"
 #include "core/Warning.h"
@@ -21,17 +22,30 @@ namespace {
 int signalPipe[2] = {-1, -1};  // written by the signal handler, read by the event loop
 
 // The normal end runs from the event loop. Where Qt holds the main thread in a call that
-// does not come back, the event loop never reads the pipe; so the first request also arms
-// an alarm, and the program that has not ended by then ends at the alarm, without its
-// normal shutdown: a pending planner edit is not saved and the termination record is not
-// written. Only async-signal-safe calls happen in the handlers.
-constexpr unsigned kShutdownDeadlineSeconds = 2;
+// does not come back, the event loop never reads the pipe; so the first request also arms a
+// timer, and a program whose event loop has not taken the request 2.5 s later ends then,
+// without its normal shutdown: a pending planner edit is not saved and the termination
+// record is not written. Once the event loop has taken it, the normal end (slow under a
+// memory checker or on a loaded machine) gets 10 s. Only async-signal-safe calls happen in
+// the handlers (timer_settime is one).
+constexpr long kShutdownDeadlineMs = 2500;
+constexpr long kNormalEndDeadlineMs = 10000;
+timer_t shutdownTimer{};
+bool shutdownTimerMade = false;
 volatile std::sig_atomic_t requestedSignal = 0;  // the first termination request's signal
+
+void ArmShutdownDeadline(long ms) {
+    if (!shutdownTimerMade) return;
+    itimerspec due{};
+    due.it_value.tv_sec = ms / 1000;
+    due.it_value.tv_nsec = ms % 1000 * 1000000;
+    timer_settime(shutdownTimer, 0, &due, nullptr);  // 0 ms disarms it
+}
 
 void OnSignal(int s) {
     if (requestedSignal == 0) {
         requestedSignal = s;
-        alarm(kShutdownDeadlineSeconds);
+        ArmShutdownDeadline(kShutdownDeadlineMs);
     }
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = write(signalPipe[1], &byte, 1);
@@ -39,7 +53,7 @@ void OnSignal(int s) {
 
 void OnShutdownDeadline(int) {
     static constexpr char kText[] =
-        "orv: not ended 2 s after the termination request; ending without saving\n";
+        "orv: the termination request was not carried out in time; ending without saving\n";
     [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
     // Ends by the request's own signal, as a program without a handler would.
     const int s = requestedSignal;
@@ -59,12 +73,17 @@ int& CatchTerminationSignals(int& argc) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return argc;
     struct sigaction action = {};
-    action.sa_handler = &OnSignal;
+    action.sa_handler = &OnShutdownDeadline;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
-    action.sa_handler = &OnShutdownDeadline;
     sigaction(SIGALRM, &action, nullptr);
+    sigevent notify{};
+    notify.sigev_notify = SIGEV_SIGNAL;
+    notify.sigev_signo = SIGALRM;
+    if (!shutdownTimerMade)
+        shutdownTimerMade = timer_create(CLOCK_MONOTONIC, &notify, &shutdownTimer) == 0;
+    action.sa_handler = &OnSignal;
+    for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
     return argc;
 }
 
@@ -100,7 +119,7 @@ CLUNApp::CLUNApp(int& argc, char** argv) : QApplication(CatchTerminationSignals(
 CLUNApp::~CLUNApp() {
     frame.reset();
     SetWarningHandler({});
-    alarm(0);  // the normal end is done
+    ArmShutdownDeadline(0);  // the normal end is done
 }
 
 bool CLUNApp::InitInstance() {
@@ -147,6 +166,7 @@ void CLUNApp::OnTerminationSignal() {
     char bytes[16];
     while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
     }
+    ArmShutdownDeadline(kNormalEndDeadlineMs);  // the main thread runs: the normal end begins
     Terminate();
 }
 

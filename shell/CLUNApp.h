@@ -14,9 +14,11 @@ class QSocketNotifier;
 //
 // A termination request (SIGTERM, SIGINT, SIGHUP), from the first moment of the
 // application object on, closes every open box and the frame and ends the program normally,
-// with the view's shutdown. Warnings of the start-up show once the window is on screen;
-// once the program is ending (after a termination request or the frame's close), warnings
-// go to standard error and nothing waits for a person.
+// with the view's shutdown; one whose event loop has not taken the request 2.5 s after it
+// (Qt held in a call that never returns), or that has not ended 10 s after that, ends by the
+// signal, without saving. Warnings of the start-up show once the window is on screen; once
+// the program is ending (after a termination request or the frame's close), warnings go to
+// standard error and nothing waits for a person.
 class CLUNApp : public QApplication {
     Q_OBJECT
 

@@ -233,7 +233,7 @@ TEST_F(FaultTest, LogDeletedOrReplacedByADirectoryBetweenEntries) {
     fs::create_directory(kLog);
     view->OnTimer(CLUNView::kRecordTimer);
     view->OnTimer(CLUNView::kRecordTimer);
-    ExpectWarnings("log replaced by a directory", {kLogError, kLogError});
+    ExpectWarnings("log replaced by a directory", {kLogError});  // one for the streak
     fs::remove(kLog);
     view->OnTimer(CLUNView::kRecordTimer);
     ExpectWarnings("directory removed again", {});
@@ -289,7 +289,8 @@ TEST_F(FaultTest, ReadOnlyWorkingDirectory) {
     EditAndSave();
     ExpectWarnings("planner save", {kSaveError});
     frame->OnFileNew();
-    ExpectWarnings("settings rewrite", {kLogError});  // the start entry; the settings are silent
+    // The start entry fails again, in the same streak; the settings are silent.
+    ExpectWarnings("settings rewrite", {});
     EXPECT_EQ(ReadFile(kSettingsFile), "  1.21\n");
 
     setReadOnly(false);
@@ -319,11 +320,12 @@ TEST_F(FaultTest, WorkingDirectoryRemovedAndRecreated) {
     EditAndSave();
     ExpectWarnings("planner save", {kSaveError});
     frame->OnFileNew();
-    ExpectWarnings("new document", {kLogError});  // the start entry; the settings are silent
+    // The start entry fails again, in the same streak; the settings are silent.
+    ExpectWarnings("new document", {});
 
     fs::create_directory(run);
     view->OnTimer(CLUNView::kRecordTimer);
-    ExpectWarnings("recreated, still in the removed directory", {kLogError});
+    ExpectWarnings("recreated, still in the removed directory", {});
     EXPECT_FALSE(fs::exists(run / kLog));
 
     fs::current_path(run);

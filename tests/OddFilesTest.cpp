@@ -194,6 +194,7 @@ TEST_F(OddFilesTest, OddEntriesAreRefusedAtOnceAndLeftWhereTheyAre) {
 
             WarningRecorder warnings;
             Planner planner{settings};  // a fresh one: a planner warns once per failure streak
+            log = RecordLog();          // and so does the log
             WithinAMinute([&] { c.act(planner, log); }, c.oddName, label);
 
             EXPECT_EQ(warnings.texts, c.warnings) << label;

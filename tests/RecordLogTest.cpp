@@ -347,17 +347,22 @@ TEST_F(RecordLogTest, FailuresAreRetriedAtEveryRecordWithOneWarningPerStreak) {
     struct Step {
         const char* name;
         Disk disk;
+        RecordKind kind;
         bool written;  // this record's line ends the log
         bool trimmed;  // the log lost its oldest part
         int warnings;  // shown so far
     } steps[] = {
-        {"the trim's copy cannot be made", Disk::NoRoomForTheCopy, true, false, 1},
-        {"again: the line is kept, no second box", Disk::NoRoomForTheCopy, true, false, 1},
-        {"room again: the trim is done", Disk::Free, true, true, 1},
-        {"the disk is full", Disk::Full, false, false, 2},
-        {"still full", Disk::Full, false, false, 2},
-        {"room again: the record is written", Disk::Free, true, false, 2},
-        {"full once more: a new streak warns", Disk::Full, false, false, 3},
+        {"the trim's copy cannot be made", Disk::NoRoomForTheCopy, RecordKind::Periodic, true,
+         false, 1},
+        {"again: the line is kept, no second box", Disk::NoRoomForTheCopy, RecordKind::Periodic,
+         true, false, 1},
+        {"room again: the trim is done", Disk::Free, RecordKind::Periodic, true, true, 1},
+        {"the disk is full", Disk::Full, RecordKind::Periodic, false, false, 2},
+        {"still full", Disk::Full, RecordKind::Periodic, false, false, 2},
+        {"room again: the record is written", Disk::Free, RecordKind::Periodic, true, false, 2},
+        {"full once more: a new streak warns", Disk::Full, RecordKind::Periodic, false, false, 3},
+        {"the run's end, in the streak: said all the same", Disk::Full, RecordKind::Terminated,
+         false, false, 4},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -366,7 +371,7 @@ TEST_F(RecordLogTest, FailuresAreRetriedAtEveryRecordWithOneWarningPerStreak) {
         {
             std::optional<FileSizeLimit> full;
             if (step.disk == Disk::Full) full.emplace(before.size());
-            Write(RecordKind::Periodic);
+            Write(step.kind);
         }
         fs::remove(kRecordTempFileName);
         const std::string after = LogText();

@@ -106,9 +106,9 @@ wait_for_term_handler "$orv_pid"
 wait_until 30 eval '[ "$(grep -c answered "$work/bus.log" 2>/dev/null)" -ge 2 ]' ||
   fail "Qt never connected to the bus: $(cat "$work/orv.log")"
 term_and_time "bus silent after authentication"
-[ "$status" -eq 143 ] || [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/orv.log")"
-if [ "$status" -eq 143 ]; then
-  grep -q '^orv: not ended 2 s after the termination request' "$work/orv.log" ||
-    fail "ended by the deadline without saying so: $(cat "$work/orv.log")"
-fi
+# 143: ended by SIGTERM itself, as the deadline does.
+[ "$status" -eq 143 ] || fail "exit status $status: $(cat "$work/orv.log")"
+grep -q '^orv: the termination request was not carried out in time' "$work/orv.log" ||
+  fail "ended by the deadline without saying so: $(cat "$work/orv.log")"
+
 echo "PASS"
