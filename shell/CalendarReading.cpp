@@ -114,9 +114,10 @@ bool ReadCalendarAndApply(const CalendarRead& read, const CalendarApply& apply, 
     // Runs on this thread; a result that comes after the program began to end is dropped.
     const auto deliver = [&](const ImportedEvent& event) {
         arrived = true;
-        if (!watch.Ended()) applied = apply(event);
+        // The next request may read while this one's warning box waits for a person.
         readingRuns = false;
         ReleaseWaiters();
+        if (!watch.Ended()) applied = apply(event);
         loop.quit();
     };
     // The worker posts its result to this object, which lives on this thread; a result still
