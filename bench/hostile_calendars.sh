@@ -4,7 +4,8 @@
 # For each hostile file and each way in (named at the start; handed over to a running clock
 # that has a planner edit pending) it prints:
 #   window  start: the time until the window is mapped; hand-over: until its title turns next
-#           (it turns every five seconds while the clock runs); "none after N s"
+#           (it turns every five seconds while the clock runs, when it is due in brackets);
+#           "none after N s"
 #   import  the time until the file was worked out (its warning box shows, or the planner
 #           file takes its event); "none after N s"
 #   peak    the resident memory's peak (VmHWM), in MB
@@ -50,7 +51,7 @@ planner_state() {  # folder
   esac
 }
 
-# Until the file is worked out: a warning box, or the planner file changed to something else.
+# The file is worked out: a warning box, or the planner file changed to something else.
 import_ended() {  # pid, folder, line to compare with
   has_box "$1" || [ "$(cat "$2/ORV122-time-sim.txt" 2>/dev/null)" != "$3" ]
 }
@@ -76,36 +77,52 @@ terminate() {  # pid: the time from SIGTERM to the end
   wait "$1" 2>/dev/null || true
 }
 
+# Polls until the window is live and the file worked out, or the wait is over; sets window
+# and import to the time each was first seen.
+watch_both() {  # pid, folder, started, command that tells the window is live
+  local pid=$1 dir=$2 started=$3 live=$4
+  window="none after $limit s"
+  import="none after $limit s"
+  local seenWindow="" seenImport=""
+  while [ $(( $(millis) - started )) -lt $((limit * 1000)) ]; do
+    [ -n "$seenWindow" ] || ! eval "$live" || { seenWindow=1; window=$(since "$started"); }
+    [ -n "$seenImport" ] || ! import_ended "$pid" "$dir" "$original" ||
+      { seenImport=1; import=$(since "$started"); }
+    [ -n "$seenWindow" ] && [ -n "$seenImport" ] && break
+    sleep 0.02
+  done
+}
+
+report() {  # case, route
+  printf '%-17s %-9s window %-23s import %-16s peak %-7s term %-9s planner %s\n' \
+    "$1" "$2" "$window" "$import" "$peak" "$term" "$(planner_state "$dir")"
+}
+
 measure_start() {  # case
-  local dir=$work/start-$1 pid started window import peak term
+  local pid started
+  dir=$work/start-$1
   mkdir "$dir"
   printf '%s\n' "$original" >"$dir/ORV122-time-sim.txt"
   write_hostile "$1" "$dir/hostile.ics"
   started=$(millis)
   (cd "$dir" && exec "$orv" hostile.ics) >"$dir/orv.log" 2>&1 &
   pid=$!
-  if wait_until "$limit" eval '[ -n "$(frame_of '"$pid"')" ]'; then window=$(since "$started"); else window="none after $limit s"; fi
-  if wait_until "$(left "$started")" import_ended "$pid" "$dir" "$original"; then
-    import=$(since "$started")
-  else
-    import="none after $limit s"
-  fi
+  watch_both "$pid" "$dir" "$started" '[ -n "$(frame_of '"$pid"')" ]'
   peak=$(peak_mb "$pid")
   wait_for_term_handler "$pid" >/dev/null 2>&1 || true
   term=$(terminate "$pid")
-  printf '%-17s %-9s window %-16s import %-16s peak %-7s term %-9s planner %s\n' \
-    "$1" start "$window" "$import" "$peak" "$term" "$(planner_state "$dir")"
+  report "$1" start
 }
 
 measure_handover() {  # case
-  local dir=$work/handover-$1 pid started window import peak term first
+  local pid started first frame
+  dir=$work/handover-$1
   mkdir "$dir"
   printf '%s\n' "$original" >"$dir/ORV122-time-sim.txt"
   write_hostile "$1" "$dir/hostile.ics"
   (cd "$dir" && exec "$orv") >"$dir/orv.log" 2>&1 &
   pid=$!
-  wait_until 60 eval '[ -n "$(frame_of '"$pid"')" ]' || { echo "$1 handover: no clock"; kill -KILL "$pid"; return; }
-  local frame
+  wait_until 60 eval '[ -n "$(frame_of '"$pid"')" ]' || { echo "$1 hand-over: no clock"; kill -KILL "$pid"; return; }
   frame=$(frame_of "$pid")
   # The end's minute in the first city's row (canvas 376, 177, below the menu bar): a
   # planner edit that waits ten minutes for its save.
@@ -115,20 +132,13 @@ measure_handover() {  # case
   started=$(millis)
   (cd "$dir" && exec timeout -s KILL "$limit" "$orv" hostile.ics) >"$dir/second.log" 2>&1 || true
   first=$(xdotool getwindowname "$frame" 2>/dev/null || true)
-  if wait_until "$limit" eval '[ "$(xdotool getwindowname '"$frame"' 2>/dev/null)" != "$first" ]'; then
-    window=$(since "$started")
-  else
-    window="none after $limit s"
-  fi
-  if wait_until "$(left "$started")" import_ended "$pid" "$dir" "$original"; then
-    import=$(since "$started")
-  else
-    import="none after $limit s"
-  fi
+  # The title turns every five seconds: live within five seconds of the hand-over.
+  watch_both "$pid" "$dir" "$started" '[ "$(xdotool getwindowname '"$frame"' 2>/dev/null)" != "$first" ]'
+  local due=$(( 5000 - started % 5000 ))
+  [[ "$window" == none* ]] || window="$window (due $((due / 1000)).$(printf '%02d' $((due % 1000 / 10))))"
   peak=$(peak_mb "$pid")
   term=$(terminate "$pid")
-  printf '%-17s %-9s window %-16s import %-16s peak %-7s term %-9s planner %s\n' \
-    "$1" hand-over "$window" "$import" "$peak" "$term" "$(planner_state "$dir")"
+  report "$1" hand-over
 }
 
 echo "program: $orv"
