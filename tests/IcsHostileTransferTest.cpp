@@ -42,6 +42,11 @@ class IcsHostileTransferTest : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
+        // The first city's fixed offsets are not its zone's, so that a reading that loses the
+        // zone shows.
+        WriteFile("ORV122-setting.ini",
+                  "  1.22\nNORMAL  0  0  600  128  \n\"New York\"  \"NY\"    9.0    0.0  "
+                  "America/New_York\n\"Mar Tesa\"  \"MT\"   -8.0    1.0\n");
         WriteFile("ORV122-time-sim.txt", PlannerLine(kEventStart, kEventEnd));
         ASSERT_TRUE(frame->OnFileNew());
         view->OnTimer(CLUNView::kClockTickTimer);
@@ -89,6 +94,16 @@ TEST_F(IcsHostileTransferTest, AFileThatCannotBeWorkedOutChangesNothingAndSaysWh
         EXPECT_EQ(view->EditClock().EventPlanner().End(), kEventEnd) << c.name;
         EXPECT_EQ(ReadFile("ORV122-time-sim.txt"), plannerFile) << c.name;
     }
+}
+
+// The reading works on a copy of the first city with zone rules of its own: an all-day event
+// starts at that city's local midnight, by its zone.
+TEST_F(IcsHostileTransferTest, AnAllDayEventStartsAtTheFirstCitysMidnightByItsZone) {
+    ASSERT_NE(view->EditClock().Settings().city[0].zone, nullptr);
+    WriteFile("day.ics", Calendar(Event("DTSTART;VALUE=DATE:20270614\r\n")));
+    EXPECT_TRUE(ImportEventFile("day.ics", *view)) << testing::PrintToString(warnings.texts);
+    EXPECT_EQ(view->EditClock().EventPlanner().Start(), MakeUtc(2027, 5, 14, 4, 0));
+    EXPECT_EQ(view->EditClock().EventPlanner().End(), MakeUtc(2027, 5, 15, 4, 0));
 }
 
 }  // namespace
