@@ -9,10 +9,15 @@
 #include <QAccessibleValueInterface>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "access/ClockAccessible.h"
 #include "access/SpokenText.h"
+#include "core/CityTime.h"
 
 namespace {
 
@@ -20,35 +25,20 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("ClockAccessible", text);
 }
 
-// A read-only text: a city's row, or one of the planner's rows in words.
-class TextPart : public ClockPart, public QAccessibleTextInterface {
+// The text interface of an element whose text is what it shows, read only: a screen reader
+// reads a spin box's shown value (a month's or a weekday's name) through it.
+class ShownTextInterface : public QAccessibleTextInterface {
   public:
-    using Source = std::function<QString(const ClockAccessible&)>;
-    TextPart(ClockAccessible& root, QAccessibleInterface* parent, CanvasRect area, Source name,
-             Source value)
-        : ClockPart(root, parent, area), name(std::move(name)), value(std::move(value)) {}
+    virtual QString Shown() const = 0;
 
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QString Name() const override { return name(root); }
-    QString Value() const override { return value(root); }
-    void TellValue(const QString& oldValue) override {
-        QAccessibleTextUpdateEvent event(this, 0, oldValue, Value());
-        ClockAccessible::Send(&event);
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                               : nullptr;
-    }
-
-    using ClockPart::text;
     QString text(int startOffset, int endOffset) const override {
-        const QString all = Value();
+        const QString all = Shown();
         if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
         return startOffset < 0 || startOffset >= endOffset
                    ? QString()
                    : all.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(Value().size()); }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
     void selection(int, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
     }
@@ -65,6 +55,30 @@ class TextPart : public ClockPart, public QAccessibleTextInterface {
         *startOffset = *endOffset = offset;
         return QString();
     }
+};
+
+// A read-only text: a city's row, or one of the planner's rows in words.
+class TextPart : public ClockPart, public ShownTextInterface {
+  public:
+    using Source = std::function<QString(const ClockAccessible&)>;
+    TextPart(ClockAccessible& root, QAccessibleInterface* parent, CanvasRect area, Source name,
+             Source value)
+        : ClockPart(root, parent, area), name(std::move(name)), value(std::move(value)) {}
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QString Name() const override { return name(root); }
+    QString Value() const override { return value(root); }
+    QString Shown() const override { return Value(); }
+    void TellValue(const QString& oldValue) override {
+        QAccessibleTextUpdateEvent event(this, 0, oldValue, Value());
+        ClockAccessible::Send(&event);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                               : nullptr;
+    }
+    using ClockPart::text;
+    using ShownTextInterface::text;
 
   private:
     Source name;
@@ -81,10 +95,38 @@ BrokenDownTime CityMoment(const ClockAccessible& root, int city, bool end) {
     return BreakDownUtc(root.Clock().EventPlanner().Local(2 * city + (end ? 1 : 0)));
 }
 
+// The planner refuses every step that would take a moment, or a city's reading of it, out
+// of 1970-01-01 00:00:00 to 3000-12-31 23:59:59 UTC.
+constexpr TimeValue kPlannerFirst = 0;
+constexpr TimeValue kPlannerLast = 32535215999;
+
+// The earliest and the latest moment the planner's steps can reach with these cities.
+std::pair<TimeValue, TimeValue> ReachableMoments(const ClockSettings& settings) {
+    TimeValue first = kPlannerFirst;
+    TimeValue last = kPlannerLast;
+    for (const CityZone& city : settings.city) {
+        const TimeValue early = CityTimeOf(city, kPlannerFirst).local - kPlannerFirst;
+        const TimeValue late = CityTimeOf(city, kPlannerLast).local - kPlannerLast;
+        if (early < 0) first = std::max(first, kPlannerFirst - early);  // a city behind UTC
+        if (late > 0) last = std::min(last, kPlannerLast - late);       // a city ahead of it
+    }
+    return {first, last};
+}
+
+// A span's days figure as the band shows it: the days with the span's sign.
+int SignedDays(std::int64_t seconds) {
+    const SpanParts parts = SplitSpan(seconds);
+    return parts.sign * parts.days;
+}
+
+// The most steps one change of a value takes; a value farther away is refused.
+constexpr int kMaxSetSteps = 400;
+
 // One editable figure of the planner: a spin box whose actions are a left and a right press.
 class FigurePart : public ClockPart,
                    public QAccessibleValueInterface,
-                   public QAccessibleActionInterface {
+                   public QAccessibleActionInterface,
+                   public ShownTextInterface {
   public:
     FigurePart(ClockAccessible& root, QAccessibleInterface* parent, int index)
         : ClockPart(root, parent, layout::PlannerFigureRect(index)),
@@ -129,18 +171,21 @@ class FigurePart : public ClockPart,
         QAccessibleValueChangeEvent event(this, Number());
         ClockAccessible::Send(&event);
     }
+    QString Shown() const override { return Value(); }
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
         if (t == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
+    using ClockPart::text;
+    using ShownTextInterface::text;
 
     QVariant currentValue() const override { return Number(); }
-    // The figures change only by steps, as the mouse changes them.
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return Limit(+1); }
-    QVariant minimumValue() const override { return Limit(-1); }
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override { return std::max(Limit(+1), Number()); }
+    QVariant minimumValue() const override { return std::min(Limit(-1), Number()); }
     QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override {
@@ -176,20 +221,61 @@ class FigurePart : public ClockPart,
                               start.minute,    end.monthDay,   end.hour,      end.minute};
         return values[column];
     }
-    QVariant Limit(int side) const {
+    // The figure's bound on one side (-1 the lowest, +1 the highest value).
+    int Limit(int side) const {
         if (row >= 2) {
-            if (column == 0) return QVariant();  // days: no bound of their own
+            if (column == 0) return DaysLimit(side);
             return side * (column == 1 ? 23 : 59);
         }
         static constexpr int kLow[] = {1, 1, 0, 0, 0, 1, 0, 0};
         static constexpr int kHigh[] = {12, 31, 6, 23, 59, 31, 23, 59};
         return side < 0 ? kLow[column] : kHigh[column];
     }
+    // The days of the duration run from the longest event ending before it starts to the
+    // longest one; those of the rest time from the earliest start to the latest, seen from
+    // the current minute.
+    int DaysLimit(int side) const {
+        const Planner& planner = root.Clock().EventPlanner();
+        const auto [first, last] = ReachableMoments(root.Clock().Settings());
+        if (row == 2) return SignedDays(side * (last - first));
+        const TimeValue nowMinute = planner.Start() - planner.Rest();
+        return SignedDays((side < 0 ? first : last) - nowMinute);
+    }
 
     int index;
     int row;
     int column;
 };
+
+// Steps toward the value one at a time, exactly as presses on the figure would, so every
+// rule of the steps holds (the month step's short months, the moments' span, the save). It
+// stops at the value, where a step is refused, and where a step would pass the value or
+// wrap around (the 31st of a 30-day month, an hour that a clock change skips); a step that
+// led away from the value is taken back. A value out of range or more than kMaxSetSteps
+// steps away changes nothing.
+void FigurePart::setCurrentValue(const QVariant& value) {
+    bool ok = false;
+    const int target = value.toInt(&ok);
+    if (!ok || !isValid()) return;
+    if (target < minimumValue().toInt() || target > maximumValue().toInt()) return;
+    const int distance = target - Number();
+    if (distance == 0 || std::abs(distance) > kMaxSetSteps) return;
+    const int sign = distance > 0 ? 1 : -1;
+    const Planner& planner = root.Clock().EventPlanner();
+    // Hours that a clock change repeats show the same figure twice: a little slack.
+    for (int steps = 0; steps < std::abs(distance) + 4; ++steps) {
+        const int before = Number();
+        const TimeValue start = planner.Start(), end = planner.End();
+        root.Host().StepFigure(index, sign);
+        if (planner.Start() == start && planner.End() == end) return;  // refused
+        const int after = Number();
+        if (after == target || (target - after) * sign < 0) return;
+        if (std::abs(target - after) > std::abs(target - before)) {
+            root.Host().StepFigure(index, -sign);
+            return;
+        }
+    }
+}
 
 constexpr int kDays = 7;
 constexpr int kWeeks = 2;
@@ -321,8 +407,14 @@ class DayStripPart : public ClockPart {
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QString Name() const override {
         if (!root.Clock().Settings().showDayStrip) return QString();
-        return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "day strip, %1"))
-            .arg(SpokenDate(BreakDownUtc(root.Clock().Strip().DayReading().local)));
+        const DayStrip& strip = root.Clock().Strip();
+        const QString date = SpokenDate(BreakDownUtc(strip.DayReading().local));
+        // A day of a clock change says its length, as the strip's header does.
+        if (strip.DayLengthSeconds() == kSecondsPerDay) {
+            return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "day strip, %1")).arg(date);
+        }
+        return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "day strip, %1, a day of %2"))
+            .arg(date, SpokenHoursLength(strip.DayLengthSeconds()));
     }
 };
 

@@ -89,27 +89,47 @@ QString SpokenMinute(std::int32_t minuteOfDay) {
                        : QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
 }
 
-QString SpokenSpans(const std::vector<DayStrip::Span>& spans) {
+// With days, each run says its weekday: "Monday 12 to 17".
+QString SpokenSpans(const std::vector<DayStrip::Span>& spans, bool days) {
     QStringList runs;
     for (const DayStrip::Span& s : spans) {
-        runs << QCoreApplication::translate("SpokenText", "%1 to %2")
-                    .arg(SpokenMinute(s.from), SpokenMinute(s.to));
+        runs << (days ? Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 %2 to %3"))
+                            .arg(WeekdayName(s.weekday), SpokenMinute(s.from), SpokenMinute(s.to))
+                      : Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 to %2"))
+                            .arg(SpokenMinute(s.from), SpokenMinute(s.to)));
     }
     return runs.join(QCoreApplication::translate("SpokenText", " and "));
 }
 
 }  // namespace
 
+// A row whose runs lie on more than one of its city's dates names the day of every run, so
+// that "12 to 17 and 9 to 12" never leaves open which comes first.
 QString SpokenDayStripRow(const QString& city, const DayStrip& strip, int row) {
     const std::vector<DayStrip::Span> work = strip.WorkSpans(row);
     const std::vector<DayStrip::Span> both = strip.BothAtWorkSpans(row);
+    bool days = false;
+    for (const auto* spans : {&work, &both}) {
+        for (const DayStrip::Span& s : *spans) days = days || s.localDay != work.front().localDay;
+    }
     const QString working =
         work.empty()
             ? QCoreApplication::translate("SpokenText", "not working")
-            : QCoreApplication::translate("SpokenText", "working %1").arg(SpokenSpans(work));
+            : QCoreApplication::translate("SpokenText", "working %1").arg(SpokenSpans(work, days));
     const QString together =
-        both.empty()
-            ? QCoreApplication::translate("SpokenText", "no hours both at work")
-            : QCoreApplication::translate("SpokenText", "both at work %1").arg(SpokenSpans(both));
+        both.empty() ? QCoreApplication::translate("SpokenText", "no hours both at work")
+                     : QCoreApplication::translate("SpokenText", "both at work %1")
+                           .arg(SpokenSpans(both, days));
     return QCoreApplication::translate("SpokenText", "%1: %2, %3").arg(city, working, together);
+}
+
+QString SpokenHoursLength(std::int64_t seconds) {
+    const int hours = static_cast<int>(seconds / 3600);
+    const int minutes = static_cast<int>(seconds % 3600 / 60);
+    const QString h = Count(hours, QT_TRANSLATE_NOOP("SpokenText", "hour"),
+                            QT_TRANSLATE_NOOP("SpokenText", "hours"));
+    if (minutes == 0) return h;
+    return Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 and %2"))
+        .arg(h, Count(minutes, QT_TRANSLATE_NOOP("SpokenText", "minute"),
+                      QT_TRANSLATE_NOOP("SpokenText", "minutes")));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "bands/DayStrip.h"
 #include "bands/Planner.h"
@@ -22,6 +23,9 @@ QString SpokenCityTime(const QString& city, const BrokenDownTime& t);
 QString SpokenEvent(const QString& city, const BrokenDownTime& start, const BrokenDownTime& end);
 // "duration: 1 day, 2 hours and 5 minutes", "rest time: minus 3 minutes"
 QString SpokenSpan(const QString& label, const SpanParts& span);
-// A day strip row: "Veldor: working 9 to 17, both at work 9 to 10"; a run past a column's
-// quarter hour says its minutes ("13:45 to 17").
+// A day strip row: "Veldor: working 9 to 17, both at work 9 to 10", each run to the minute in
+// the city's own hours ("8:30 to 12"); a row over two of the city's dates names each run's
+// day ("working Monday 12 to 17 and Tuesday 9 to 12").
 QString SpokenDayStripRow(const QString& city, const DayStrip& strip, int row);
+// A length in hours and minutes: "23 hours", "24 hours and 30 minutes".
+QString SpokenHoursLength(std::int64_t seconds);

@@ -31,6 +31,30 @@ TimeValue FirstWhere(const CityZone& city, TimeValue from, TimeValue to, bool wa
     return to;
 }
 
+// The shade of a local second of day on a day of the given kind, and the next second of day
+// (at most one day) at which the shade may change.
+struct LocalShade {
+    DayStrip::Shade shade;
+    std::int64_t until;
+};
+
+LocalShade ShadeOfSecond(const WorkingHours& hours, bool workingDay, std::int64_t second) {
+    const std::int64_t start = hours.startMinute * std::int64_t{60};
+    const std::int64_t end = hours.endMinute * std::int64_t{60};
+    constexpr std::int64_t kMorning = 7 * 3600, kEvening = 22 * 3600;
+    std::int64_t until = kSecondsPerDay;
+    for (const std::int64_t b : {kMorning, start, end, kEvening}) {
+        if (b > second) until = std::min(until, b);
+    }
+    if (workingDay && second >= start && second < end) return {DayStrip::Shade::Work, until};
+    if (second < kMorning || second >= kEvening) return {DayStrip::Shade::Night, until};
+    return {workingDay ? DayStrip::Shade::Free : DayStrip::Shade::DayOff, until};
+}
+
+int WeekdayOfDay(std::int64_t day) {
+    return static_cast<int>(((day + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
+}
+
 }  // namespace
 
 TimeValue CityDayStart(const CityZone& city, TimeValue utc) {
@@ -82,6 +106,11 @@ bool DayStrip::Recompute(const ClockSettings& settings, const Planner& planner, 
             cell.otherDate = DayNumber(cell.local.local) != firstDay;
         }
     }
+    for (int c = 0; c < 2; ++c) {
+        FindPieces(settings.city[c], c);
+        FindStretches(c);
+    }
+    FindBothAtWork();
     // Every column the event touches; an event of no length, the column of its start.
     eventFrom = eventTo = -1;
     const TimeValue start = planner.Start();
@@ -112,6 +141,16 @@ std::vector<std::int64_t> DayStrip::ShownKey() const {
                           c.local.fields.weekday);
         }
     }
+    for (const auto& row : stretches) {
+        for (const Stretch& s : row) {
+            key.push_back(s.from);
+            key.push_back(static_cast<int>(s.shade));
+        }
+    }
+    for (const Stretch& s : both) {
+        key.push_back(s.from);
+        key.push_back(s.to);
+    }
     return key;
 }
 
@@ -121,30 +160,130 @@ void DayStrip::ScrollDays(const ClockSettings& settings, int days) {
     for (; days < 0; ++days) dayStart = CityDayStart(first, dayStart - 1);
 }
 
-std::vector<DayStrip::Span> DayStrip::WorkSpans(int city) const {
-    return Spans(city, false);
-}
-
-std::vector<DayStrip::Span> DayStrip::BothAtWorkSpans(int city) const {
-    return Spans(city, true);
-}
-
-std::vector<DayStrip::Span> DayStrip::Spans(int city, bool both) const {
-    std::vector<Span> spans;
-    bool open = false;
-    std::int64_t openDay = 0;
+// The city's clock runs at one offset from each piece's start to the next. Offsets change
+// rarely, so each column's start and end are compared and only a column whose offset differs
+// at its two ends is searched, by bisection, for the instant of each change.
+void DayStrip::FindPieces(const CityZone& city, int c) {
+    auto offsetAt = [&city](TimeValue t) { return CityTimeOf(city, t).local - t; };
+    std::vector<Piece>& out = pieces[c];
+    out.clear();
+    const std::int64_t last = offsetAt(ShownEnd());
     for (int i = 0; i < columns; ++i) {
-        const Cell& cell = cells[city][i];
-        const bool in = both ? BothAtWork(i) : cell.shade == Shade::Work;
-        const std::int64_t day = DayNumber(cell.local.local);
-        // A run is told in one local day's hours: one that runs past midnight is two.
-        if (in && (!open || day != openDay)) {
-            spans.push_back({std::max(cell.minuteOfDay, hours[city].startMinute), 0});
+        const TimeValue from = ColumnStart(i), to = ColumnStart(i + 1);
+        std::int64_t offset = cells[c][i].local.local - from;
+        if (out.empty() || out.back().offset != offset) out.push_back({from, offset});
+        const std::int64_t end = i + 1 < columns ? cells[c][i + 1].local.local - to : last;
+        // Each change within the column, in turn; a column rarely holds more than one.
+        TimeValue low = from;
+        while (offset != end) {
+            TimeValue high = to;  // the offset differs from `offset` at high
+            while (high - low > 1) {
+                const TimeValue mid = low + (high - low) / 2;
+                if (offsetAt(mid) == offset) {
+                    low = mid;
+                } else {
+                    high = mid;
+                }
+            }
+            offset = offsetAt(high);
+            out.push_back({high, offset});
+            low = high;
+            if (high == to) break;
         }
-        // A column's hour, cut to the working hours it lies in.
-        if (in) spans.back().to = std::min({cell.minuteOfDay + 60, hours[city].endMinute, 24 * 60});
-        open = in;
-        openDay = day;
+    }
+}
+
+void DayStrip::FindStretches(int c) {
+    stretches[c].clear();
+    work[c].clear();
+    const std::vector<Piece>& p = pieces[c];
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const TimeValue to = k + 1 < p.size() ? p[k + 1].from : ShownEnd();
+        if (to > p[k].from) AddStretches(c, p[k].from, to, p[k].offset);
+    }
+    for (const Stretch& s : stretches[c]) {
+        if (s.shade == Shade::Work) work[c].push_back(s);
+    }
+}
+
+// [from, to) at one offset, cut where the local day or the shade changes; a stretch that
+// goes on in the same shade and local day lengthens the last one.
+void DayStrip::AddStretches(int c, TimeValue from, TimeValue to, std::int64_t offset) {
+    std::vector<Stretch>& out = stretches[c];
+    for (TimeValue t = from; t < to;) {
+        const TimeValue local = t + offset;
+        const std::int64_t day = DayNumber(local);
+        const TimeValue midnight = day * kSecondsPerDay;
+        const LocalShade s =
+            ShadeOfSecond(hours[c], hours[c].IsWorkingDay(WeekdayOfDay(day)), local - midnight);
+        const TimeValue next = std::min(to, midnight + s.until - offset);
+        if (!out.empty() && out.back().to == t && out.back().shade == s.shade &&
+            out.back().localDay == day) {
+            out.back().to = next;
+        } else {
+            out.push_back({t, next, s.shade, day});
+        }
+        t = next;
+    }
+}
+
+void DayStrip::FindBothAtWork() {
+    both.clear();
+    std::size_t i = 0, j = 0;
+    while (i < work[0].size() && j < work[1].size()) {
+        const Stretch& a = work[0][i];
+        const Stretch& b = work[1][j];
+        const TimeValue from = std::max(a.from, b.from), to = std::min(a.to, b.to);
+        if (from < to) {
+            if (!both.empty() && both.back().to == from) {
+                both.back().to = to;
+            } else {
+                both.push_back({from, to, Shade::Work, 0});
+            }
+        }
+        if (a.to < b.to) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+}
+
+std::int64_t DayStrip::OffsetAt(int city, TimeValue utc) const {
+    const std::vector<Piece>& p = pieces[city];
+    auto after = std::upper_bound(p.begin(), p.end(), utc,
+                                  [](TimeValue t, const Piece& piece) { return t < piece.from; });
+    return after == p.begin() ? (p.empty() ? 0 : p.front().offset) : std::prev(after)->offset;
+}
+
+// A run told in the city's hours: its start as the clock then reads, its end as the clock
+// reads running on from the run's last second (so an end at midnight is 24, not 0).
+DayStrip::Span DayStrip::LocalSpan(int city, const Stretch& run) const {
+    const TimeValue from = run.from + OffsetAt(city, run.from);
+    const TimeValue to = run.to - 1 + OffsetAt(city, run.to - 1) + 1;
+    const std::int64_t day = run.localDay;
+    const TimeValue midnight = day * kSecondsPerDay;
+    const auto minute = [&](TimeValue local) {
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>((local - midnight) / 60, 0, 1440));
+    };
+    return {minute(from), std::max(minute(from), minute(to)), day, WeekdayOfDay(day)};
+}
+
+std::vector<DayStrip::Span> DayStrip::WorkSpans(int city) const {
+    std::vector<Span> spans;
+    for (const Stretch& s : work[city]) spans.push_back(LocalSpan(city, s));
+    return spans;
+}
+
+// Both at work over a midnight of one city is one run in UTC but two in that city's hours.
+std::vector<DayStrip::Span> DayStrip::BothAtWorkSpans(int city) const {
+    std::vector<Span> spans;
+    for (const Stretch& run : both) {
+        for (const Stretch& w : work[city]) {
+            const TimeValue from = std::max(run.from, w.from), to = std::min(run.to, w.to);
+            if (from < to) spans.push_back(LocalSpan(city, {from, to, Shade::Work, w.localDay}));
+        }
     }
     return spans;
 }

@@ -16,7 +16,10 @@ TimeValue CityNextDateChange(const CityZone& city, TimeValue utc);
 
 // The day strip's model: one column per hour of the first city's local day (the day of the
 // planned event, or today once the event is over), and for each city and column that city's
-// reading of the column's moment and how its working hours class it. Knows no canvas.
+// reading of the column's moment and how its working hours class it. Besides the columns it
+// keeps each city's row as stretches of one shade to the second, so that a boundary inside a
+// column (a city off the first city's hour, working hours off the hour) is not lost. Knows no
+// canvas.
 class DayStrip {
   public:
     static constexpr int kMaxColumns = 26;
@@ -27,14 +30,24 @@ class DayStrip {
     struct Cell {
         LocalTime local;               // the city's reading at the column's start
         std::int32_t minuteOfDay = 0;  // [0, 1439]
-        Shade shade = Shade::Free;
-        bool otherDate = false;  // the city's date is not the first city's at that moment
+        Shade shade = Shade::Free;     // at the column's start
+        bool otherDate = false;        // the city's date is not the first city's at that moment
     };
 
-    // A run of hours, in minutes of a city's local day; to may be 1440 (midnight after).
+    // [from, to) in UTC, within one local day of the city it belongs to.
+    struct Stretch {
+        TimeValue from = 0;
+        TimeValue to = 0;
+        Shade shade = Shade::Free;
+        std::int64_t localDay = 0;  // DayNumber of the city's local reading
+    };
+
+    // A run of hours, in minutes of one local day of a city; to may be 1440 (midnight after).
     struct Span {
         std::int32_t from = 0;
         std::int32_t to = 0;
+        std::int64_t localDay = 0;  // DayNumber of the city's local day
+        int weekday = 0;            // of that day, [0, 6], Sunday = 0
         bool operator==(const Span&) const = default;
     };
 
@@ -52,10 +65,15 @@ class DayStrip {
     std::int64_t DayLengthSeconds() const { return dayEnd - dayStart; }
     int ColumnCount() const { return columns; }
     TimeValue ColumnStart(int column) const { return dayStart + column * std::int64_t{3600}; }
+    // The end of the last column: the day's end, or past it on a day of a part hour.
+    TimeValue ShownEnd() const { return ColumnStart(columns); }
     const Cell& At(int city, int column) const { return cells[city][column]; }
-    bool BothAtWork(int column) const {
-        return cells[0][column].shade == Shade::Work && cells[1][column].shade == Shade::Work;
-    }
+    // The city's row from DayStart to ShownEnd, in order, without gaps.
+    const std::vector<Stretch>& Stretches(int city) const { return stretches[city]; }
+    // The city's runs at work, and the runs when both are, in UTC, in order; a run of one
+    // city's work ends at its local midnight.
+    const std::vector<Stretch>& WorkRuns(int city) const { return work[city]; }
+    const std::vector<Stretch>& BothAtWorkRuns() const { return both; }
     // The columns the event covers, [eventFrom, eventTo]; eventFrom -1 when none.
     int EventFrom() const { return eventFrom; }
     int EventTo() const { return eventTo; }
@@ -64,12 +82,22 @@ class DayStrip {
     const LocalTime& DayReading() const { return dayReading; }  // the first city's, at start
 
     // The city's hours at work, and those when both are, in the city's local time, one span
-    // per run of shown columns.
+    // per run, to the minute.
     std::vector<Span> WorkSpans(int city) const;
     std::vector<Span> BothAtWorkSpans(int city) const;
 
   private:
-    std::vector<Span> Spans(int city, bool both) const;
+    // From this UTC instant on (to the next piece) the city's clock is offset seconds ahead.
+    struct Piece {
+        TimeValue from = 0;
+        std::int64_t offset = 0;
+    };
+    void FindPieces(const CityZone& city, int c);
+    void FindStretches(int c);
+    void AddStretches(int c, TimeValue from, TimeValue to, std::int64_t offset);
+    void FindBothAtWork();
+    std::int64_t OffsetAt(int city, TimeValue utc) const;
+    Span LocalSpan(int city, const Stretch& run) const;
     // What the painted strip depends on, to tell a change.
     std::vector<std::int64_t> ShownKey() const;
 
@@ -84,5 +112,9 @@ class DayStrip {
     std::int64_t nowOffset = -1;
     LocalTime dayReading;
     WorkingHours hours[2];
+    std::vector<Piece> pieces[2];
+    std::vector<Stretch> stretches[2];
+    std::vector<Stretch> work[2];
+    std::vector<Stretch> both;  // localDay unused
     std::vector<std::int64_t> shownKey;
 };

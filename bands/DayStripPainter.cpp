@@ -30,6 +30,20 @@ Figures MinuteText(int minute) {
     return {{':', static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10)}, 3};
 }
 
+// The strip's time axis: kDayStripPitch pixels an hour from the day's start, the now line's
+// scale, so a pixel stands for four minutes and is shaded as the moment at its middle is.
+// Each column's last pixel, the gap between cells, stands for the hour's last minutes.
+constexpr std::int64_t kSecondsPerPixel = 3600 / layout::kDayStripPitch;
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+    return a / b + (a % b > 0);  // b > 0
+}
+
+// The first pixel, counted from the columns' left, whose middle is at or after utc.
+std::int64_t PixelFrom(const DayStrip& strip, TimeValue utc) {
+    return CeilDiv(utc - strip.DayStart() - kSecondsPerPixel / 2, kSecondsPerPixel);
+}
+
 // Text of the given width centred on a column.
 void CentredText(DrawingSurface& surface, int column, int y, const char* text, int length,
                  int width) {
@@ -120,11 +134,32 @@ void DayStripPainter::PaintCells(DrawingSurface& surface, const DayStrip& strip,
             Fill(surface, left, top + layout::kDayStripMarkTop, layout::kDayStripCellWidth, 2,
                  WeekdayColor(cell.local.fields.weekday));
         }
-        Fill(surface, left, top + layout::kDayStripShadeTop, layout::kDayStripCellWidth,
-             layout::kDayStripShadeHeight, ShadeColor(cell.shade));
         if (i >= strip.EventFrom() && i <= strip.EventTo() && strip.EventFrom() >= 0) {
             Fill(surface, left, top + layout::kDayStripEventTop, layout::kDayStripPitch, 3,
                  kEventBar);
+        }
+    }
+    PaintShades(surface, strip, city);
+}
+
+// Each stretch of one shade over the pixels its moments cover, kept to the cells: a column a
+// boundary crosses is shaded in two parts, one that none crosses is filled whole.
+void DayStripPainter::PaintShades(DrawingSurface& surface, const DayStrip& strip, int city) {
+    const int top = layout::kDayStripRowTop[city] + layout::kDayStripShadeTop;
+    const std::int64_t pixels = std::int64_t{strip.ColumnCount()} * layout::kDayStripPitch;
+    for (const DayStrip::Stretch& s : strip.Stretches(city)) {
+        const std::int64_t from = std::max<std::int64_t>(PixelFrom(strip, s.from), 0);
+        const std::int64_t to = std::min(PixelFrom(strip, s.to), pixels);
+        for (std::int64_t x = from; x < to;) {
+            const std::int64_t column = x / layout::kDayStripPitch;
+            const std::int64_t cellEnd =
+                column * layout::kDayStripPitch + layout::kDayStripCellWidth;
+            const std::int64_t end = std::min(to, cellEnd);
+            if (end > x) {
+                Fill(surface, layout::kDayStripColumnsLeft + static_cast<int>(x), top,
+                     static_cast<int>(end - x), layout::kDayStripShadeHeight, ShadeColor(s.shade));
+            }
+            x = (column + 1) * layout::kDayStripPitch;
         }
     }
 }
@@ -166,11 +201,16 @@ int DayStripPainter::MinuteWidth(DrawingSurface& surface, int minute) {
     return minuteWidths[minute];
 }
 
+// From the pixel where both are at work to the one where either stops, across the gaps.
 void DayStripPainter::PaintBothAtWork(DrawingSurface& surface, const DayStrip& strip) {
-    for (int i = 0; i < strip.ColumnCount(); ++i) {
-        if (strip.BothAtWork(i)) {
-            Fill(surface, layout::DayStripColumnLeft(i), layout::kDayStripBothTop,
-                 layout::kDayStripPitch, layout::kDayStripBothHeight, kBothAtWork);
+    const std::int64_t pixels = std::int64_t{strip.ColumnCount()} * layout::kDayStripPitch;
+    for (const DayStrip::Stretch& run : strip.BothAtWorkRuns()) {
+        const std::int64_t from = std::max<std::int64_t>(PixelFrom(strip, run.from), 0);
+        const std::int64_t to = std::min(PixelFrom(strip, run.to), pixels);
+        if (to > from) {
+            Fill(surface, layout::kDayStripColumnsLeft + static_cast<int>(from),
+                 layout::kDayStripBothTop, static_cast<int>(to - from), layout::kDayStripBothHeight,
+                 kBothAtWork);
         }
     }
 }

@@ -26,6 +26,7 @@ class DayStripPainter {
     void PaintHeader(DrawingSurface& surface, const DayStrip& strip, const ClockSettings& settings);
     void PaintName(DrawingSurface& surface, const ClockSettings& settings, int city);
     void PaintCells(DrawingSurface& surface, const DayStrip& strip, int city);
+    void PaintShades(DrawingSurface& surface, const DayStrip& strip, int city);
     void PaintBothAtWork(DrawingSurface& surface, const DayStrip& strip);
     void PaintHours(DrawingSurface& surface, const DayStrip& strip, int city);
     void PaintNowLine(DrawingSurface& surface, const DayStrip& strip);

@@ -138,11 +138,8 @@ bool DeskClock::PressDayStrip(int x) {
     if (column < 0) return false;
     const TimeValue start = dayStrip.ColumnStart(column);
     const std::int64_t duration = planner.End() - planner.Start();
-    // Kept where the planner's own steps may take the event.
-    constexpr TimeValue kLast = 32535215999;  // 3000-12-31 23:59:59 UTC
-    if (start < 0 || start > kLast || start + duration < 0 || start + duration > kLast) {
-        return false;
-    }
+    // Only where the planner's file gives the event back after a restart, as its own steps.
+    if (!PlannerFileKeeps(start) || !PlannerFileKeeps(start + duration)) return false;
     SetPlannerEvent(start, start + duration, EventSave::Countdown);
     return true;
 }

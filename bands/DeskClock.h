@@ -76,7 +76,8 @@ class DeskClock {
     void SetPlannerEvent(TimeValue start, TimeValue end, EventSave save);
     // A left press on the day strip: the event moved to start at the pressed column's hour,
     // its duration kept, as a planner edit; false when no column is there (or the strip is
-    // off), and then nothing changed.
+    // off) or when the moved start or end is one the planner's file cannot keep, and then
+    // nothing changed.
     bool PressDayStrip(int x);
     // The wheel over the strip: the shown day moves by whole days.
     void ScrollDayStrip(int days);

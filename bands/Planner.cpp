@@ -17,9 +17,10 @@
 
 namespace {
 
-// Every moment, and both cities' local readings of it, stays within this span (UTC).
-constexpr TimeValue kMomentMin = 0;            // 1970-01-01 00:00:00
-constexpr TimeValue kMomentMax = 32535215999;  // 3000-12-31 23:59:59
+// The span a city's local reading of a moment stays in, where the calendar breakdown and
+// the band's figures hold; the moments themselves stay in what the file keeps, well inside.
+constexpr TimeValue kReadingFirst = 0;           // 1970-01-01 00:00:00
+constexpr TimeValue kReadingLast = 32535215999;  // 3000-12-31 23:59:59
 
 constexpr const char* kSaveFailed = "time simulation data can't be saved";
 
@@ -28,11 +29,18 @@ TimeValue MinuteOf(TimeValue now) {
     return now / 60 * 60;
 }
 
-// How far t lies outside the span; 0 inside.
-TimeValue Outside(TimeValue t) {
-    if (t < kMomentMin) return kMomentMin - t;
-    if (t > kMomentMax) return t - kMomentMax;
+// How far t lies outside [first, last]; 0 inside.
+TimeValue Outside(TimeValue t, TimeValue first, TimeValue last) {
+    if (t < first) return first - t;
+    if (t > last) return t - last;
     return 0;
+}
+
+// A step may end outside the span only when it comes no farther out than it was: a value
+// already outside may still come back toward it.
+bool MayStep(TimeValue from, TimeValue to, TimeValue first, TimeValue last) {
+    const TimeValue after = Outside(to, first, last);
+    return after == 0 || after <= Outside(from, first, last);
 }
 
 // The low 32 bits of a moment as a signed integer, as the file stores it.
@@ -43,6 +51,14 @@ std::int32_t Low32(TimeValue t) {
 TimeValue WithLow32(TimeValue t, std::int32_t low) {
     const std::uint64_t high = static_cast<std::uint64_t>(t) & 0xFFFFFFFF00000000u;
     return static_cast<TimeValue>(high | static_cast<std::uint32_t>(low));
+}
+
+// The file's mark of a given reminder: the start's low 32 bits read as unsigned, then the
+// reminder's minutes as two more digits (171040680010: the 10-minute reminder of the event
+// at 1710406800). Twelve digits at most, so it fills the line's column like the others, and a
+// mark left from another start or another reminder never matches the line it stands on.
+std::int64_t GivenMark(TimeValue start, int minutes) {
+    return static_cast<std::int64_t>(static_cast<std::uint32_t>(Low32(start))) * 100 + minutes;
 }
 
 enum class ReadResult { Value, TooLarge, NoNumber };
@@ -86,6 +102,10 @@ bool StepMonth(TimeValue t, int s, TimeValue& result) {
 }
 
 }  // namespace
+
+bool PlannerFileKeeps(TimeValue moment) {
+    return moment >= kPlannerFileFirst && moment <= kPlannerFileLast;
+}
 
 bool IsReminderChoice(int minutesBefore) {
     for (int choice : kReminderChoices) {
@@ -159,13 +179,12 @@ void Planner::HitTest(int x, int y) {
 }
 
 bool Planner::MayMoveTo(TimeValue from, TimeValue to) const {
-    // A value already outside the span may still come back toward it.
-    const auto allowed = [](TimeValue before, TimeValue after) {
-        return Outside(after) == 0 || Outside(after) <= Outside(before);
-    };
-    if (!allowed(from, to)) return false;
+    if (!MayStep(from, to, kPlannerFileFirst, kPlannerFileLast)) return false;
     for (int city = 0; city < 2; ++city) {
-        if (!allowed(CityTime(from, city).local, CityTime(to, city).local)) return false;
+        if (!MayStep(CityTime(from, city).local, CityTime(to, city).local, kReadingFirst,
+                     kReadingLast)) {
+            return false;
+        }
     }
     return true;
 }
@@ -303,6 +322,15 @@ void Planner::SetReminder(int minutesBefore) {
     reminderMinutes = IsReminderChoice(minutesBefore) ? minutesBefore : kReminderOff;
 }
 
+bool Planner::ReminderGiven() const {
+    return HasReminder() && givenMinutes == reminderMinutes && givenStart == start;
+}
+
+void Planner::NoteReminderGiven() {
+    givenStart = start;
+    givenMinutes = reminderMinutes;
+}
+
 void Planner::Load() {
     const ClassicLocale classic;  // the file's digits and spaces, whatever the user's locale
     std::FILE* f = OpenRegularFile(kPlannerFileName, "r");
@@ -312,30 +340,40 @@ void Planner::Load() {
     }
     // Like "%d %d": reading stops at the first item that is not a number at all.
     TimeValue* const moments[2] = {&start, &end};
-    bool complete = true;
-    for (TimeValue* moment : moments) {
+    ReadResult results[2] = {ReadResult::NoNumber, ReadResult::NoNumber};
+    for (int i = 0; i < 2; ++i) {
         std::int32_t value = 0;
-        const ReadResult result = ReadInt32(f, value);
-        if (result == ReadResult::NoNumber) {
-            complete = false;
-            break;
-        }
-        if (result == ReadResult::Value) *moment = WithLow32(*moment, value);
+        results[i] = ReadInt32(f, value);
+        if (results[i] == ReadResult::NoNumber) break;
+        if (results[i] == ReadResult::Value) *moments[i] = WithLow32(*moments[i], value);
     }
+    const bool complete = results[1] != ReadResult::NoNumber;
     // The optional third number, the reminder's minutes before the start. A file without it
     // (as older versions write it), or with anything but one of the choices, has none; like
     // the moments, unreadable input here is passed over without a message.
     reminderMinutes = kReminderOff;
     std::int32_t minutes = 0;
     if (complete && ReadInt32(f, minutes) == ReadResult::Value) SetReminder(minutes);
+    // The optional fourth number: this reminder of this start has been given. Only a mark that
+    // fits the start read from the line and its reminder counts; without one, what this run
+    // noted stays (a reload of the file it wrote itself).
+    std::int64_t mark = 0;
+    if (HasReminder() && results[0] == ReadResult::Value && ReadInteger(f, mark) &&
+        mark == GivenMark(start, reminderMinutes)) {
+        NoteReminderGiven();
+    }
     std::fclose(f);
 }
 
 void Planner::Save() {
-    // Without a reminder the line is exactly what older versions write and read.
-    const std::string line = HasReminder() ? FormatText("%12d  %12d  %12d  \n", Low32(start),
-                                                        Low32(end), reminderMinutes)
-                                           : FormatText("%12d  %12d  \n", Low32(start), Low32(end));
+    // Without a reminder the line is exactly what older versions write and read; those read
+    // the first numbers and pass over the rest.
+    std::string line = FormatText("%12d  %12d  ", Low32(start), Low32(end));
+    if (HasReminder()) line += FormatText("%12d  ", reminderMinutes);
+    if (ReminderGiven()) {
+        line += FormatText("%12lld  ", static_cast<long long>(GivenMark(start, reminderMinutes)));
+    }
+    line += '\n';
     // Replaced in one step: a save that fails (a full disk) leaves the saved moments as they
     // were instead of an emptied file.
     std::string failedName;

@@ -8,6 +8,14 @@
 
 inline constexpr const char* kPlannerFileName = "ORV" ORV_FILE_VERSION_DIGITS "-time-sim.txt";
 
+// The moments the planner's file gives back exactly: it keeps the low 32 bits of each, and a
+// load takes the high half from the current time, so only 1970-01-01 00:00:00 to
+// 2106-02-07 06:28:15 UTC survives a restart. The planner's own steps never leave this span;
+// whatever else sets the event (an import, a press on the day strip) checks with this first.
+inline constexpr TimeValue kPlannerFileFirst = 0;
+inline constexpr TimeValue kPlannerFileLast = 0xFFFFFFFF;
+bool PlannerFileKeeps(TimeValue moment);
+
 // The editable figures of the planner band; -1 is NoField.
 enum PlannerField : std::int32_t {
     NoField = -1,
@@ -76,9 +84,10 @@ class Planner {
     // month), where auto-repeat pauses.
     bool IsLandmarkValue() const;
 
-    // The file: Load keeps the moments it cannot read, and a reminder it cannot read is off. A
-    // failed save arms the countdown again, so it is tried once more later; only the first failure
-    // after a save that worked warns.
+    // The file: Load keeps the moments it cannot read, and a reminder it cannot read is off; a
+    // mark of a given reminder that does not fit the file's start and reminder is passed over. A
+    // failed save arms the countdown again, so it is tried once more later; only the first
+    // failure after a save that worked warns.
     void Load();
     void Save();
     // One countdown tick of the deferred save; the save runs when it reaches zero.
@@ -92,6 +101,12 @@ class Planner {
     void SetReminder(int minutesBefore);
     int ReminderMinutes() const { return reminderMinutes; }
     bool HasReminder() const { return reminderMinutes != kReminderOff; }
+    // The reminder of the event as it now stands (this start, these minutes) has been given:
+    // here or, as the file says, by an earlier run. A changed start or reminder is not given.
+    bool ReminderGiven() const;
+    // Notes that the reminder of the event as it stands has been given. The caller writes the
+    // file at once (Save) so that no restart gives it again; the countdown is not touched.
+    void NoteReminderGiven();
 
     TimeValue Start() const { return start; }
     TimeValue End() const { return end; }
@@ -109,8 +124,8 @@ class Planner {
 
   private:
     LocalTime CityTime(TimeValue moment, int city) const;
-    // Steps refused when they would take a moment, or a city's reading of it, out of
-    // 1970-01-01 00:00:00 to 3000-12-31 23:59:59 UTC; false when refused.
+    // Steps refused when they would take a moment out of what the file keeps, or a city's
+    // reading of it out of 1970-01-01 00:00:00 to 3000-12-31 23:59:59; false when refused.
     bool MayMoveTo(TimeValue from, TimeValue to) const;
     bool StepMoments(std::int64_t startBy, std::int64_t endBy);
     bool StepMonths(int s);
@@ -130,5 +145,8 @@ class Planner {
     std::int32_t pressedField = NoField;
     std::int32_t saveCountdown = -1;  // a failed save arms it again
     int reminderMinutes = kReminderOff;
+    // The reminder given last, by its start and minutes; kReminderOff minutes when none was.
+    TimeValue givenStart = 0;
+    int givenMinutes = kReminderOff;
     bool saveFailing = false;  // the last save failed and was reported
 };

@@ -30,30 +30,31 @@ std::string CityMomentText(const ClockSettings& settings, int city, TimeValue mo
                       t.month + 1, t.monthDay);
 }
 
-bool Reminder::AlreadyGiven(const Planner& planner) const {
-    return given && givenStart == planner.Start() && givenMinutes == planner.ReminderMinutes();
-}
-
-void Reminder::Check(const Planner& planner, const ClockSettings& settings, TimeValue now) {
-    if (!planner.HasReminder() || AlreadyGiven(planner)) return;
+void Reminder::Check(Planner& planner, const ClockSettings& settings, TimeValue now) {
+    if (!planner.HasReminder() || planner.ReminderGiven()) return;
     const DueSpan due = DueSpanOf(planner);
     if (now < due.moment || now >= due.until) return;
-    given = true;
-    givenStart = planner.Start();
-    givenMinutes = planner.ReminderMinutes();
-    if (!notify) return;
-    ReminderNotice notice;
-    const TimeValue left = planner.Start() - now;
-    notice.minutesLeft = left > 0 ? (left + 59) / 60 : 0;
-    for (int city = 0; city < 2; ++city) {
-        notice.cityStart[city] = CityMomentText(settings, city, planner.Start());
+    // Noted before anything else runs, so that a tick inside a nested event loop (a warning
+    // box of the save below) finds it given.
+    planner.NoteReminderGiven();
+    if (notify) {
+        ReminderNotice notice;
+        const TimeValue left = planner.Start() - now;
+        notice.minutesLeft = left > 0 ? (left + 59) / 60 : 0;
+        for (int city = 0; city < 2; ++city) {
+            notice.cityStart[city] = CityMomentText(settings, city, planner.Start());
+        }
+        notice.start = planner.Start();
+        notify(notice);
     }
-    notice.start = planner.Start();
-    notify(notice);
+    // Written now, not at the lazy save: a crash or a restart later in the day must find it
+    // given. The notice goes out first, so a failing disk's warning never holds it back. A
+    // pending edit is written with it, and its countdown still runs to its own save.
+    planner.Save();
 }
 
 std::int64_t Reminder::MsToDue(const Planner& planner, ClockReading now) const {
-    if (!planner.HasReminder() || AlreadyGiven(planner)) return -1;
+    if (!planner.HasReminder() || planner.ReminderGiven()) return -1;
     const DueSpan due = DueSpanOf(planner);
     const std::int64_t ms = (due.moment - now.seconds) * 1000 - now.milliseconds;
     if (ms > 0) return ms;

@@ -30,8 +30,9 @@ std::string CityMomentText(const ClockSettings& settings, int city, TimeValue mo
 // notice once when its moment (the start less the reminder's minutes) comes. A moment
 // passed unseen (the computer asleep, the clock set forward) is given at once while the
 // event has not started; a reminder at the start is given within its first minute. Each
-// event start and reminder is given once, also when the clock is set back after it; a
-// changed start or reminder is a new one.
+// event start and reminder is given once, also when the clock is set back after it and
+// after a restart: the planner keeps what was given with the event and its file is written
+// as the notice goes out. A changed start or reminder is a new one.
 class Reminder {
   public:
     using Notify = std::function<void(const ReminderNotice&)>;
@@ -40,18 +41,13 @@ class Reminder {
     static constexpr TimeValue kStartGraceSeconds = 60;
 
     void SetNotify(Notify handler) { notify = std::move(handler); }
-    // At each tick (and after the event or settings changed).
-    void Check(const Planner& planner, const ClockSettings& settings, TimeValue now);
+    // At each tick (and after the event or settings changed). A notice given is noted in the
+    // planner and its file written at once.
+    void Check(Planner& planner, const ClockSettings& settings, TimeValue now);
     // Milliseconds from now to the next reminder moment; 0 when one is due; -1 when none is
     // ahead.
     std::int64_t MsToDue(const Planner& planner, ClockReading now) const;
 
   private:
-    // The reminder given last: the event's start and the minutes before it.
-    bool given = false;
-    TimeValue givenStart = 0;
-    int givenMinutes = 0;
-
-    bool AlreadyGiven(const Planner& planner) const;
     Notify notify;
 };

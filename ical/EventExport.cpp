@@ -54,15 +54,35 @@ std::string MomentText(const CityZone& city, TimeValue utc, bool full) {
     return text;
 }
 
-// "Veldor (VEL, Europe/Berlin): Sat 2026-03-14 09:00 to Sat 2026-03-14 10:00"
+TimeValue OffsetAt(const CityZone& city, TimeValue utc) {
+    return CityTimeOf(city, utc).local - utc;
+}
+
+// "Veldor (VEL, Europe/Berlin): Sat 2026-03-14 09:00 to Sat 2026-03-14 10:00", or with a fixed
+// rule "Mar Tesa (MT, UTC-08:00): ...". When the city's clock changes between the start and
+// the end, each moment carries its own offset instead ("Mar Tesa (MT): Sun 2026-11-01 01:30
+// UTC-07:00 to Sun 2026-11-01 01:30 UTC-08:00"): a wall-clock time alone would be ambiguous in
+// a repeated hour, and one offset for both would be wrong for the end.
 std::string CityLine(const CityZone& city, const ExportedEvent& event) {
-    std::string zone = city.zone ? AsUtf8(FieldText(city.zoneId))
-                                 : OffsetText(CityTimeOf(city, event.start).local - event.start);
-    std::string line = AsUtf8(FieldText(city.name)) + " (";
+    const TimeValue startOffset = OffsetAt(city, event.start);
+    const TimeValue endOffset = OffsetAt(city, event.end);
     const std::string_view shortName = FieldText(city.shortName);
-    if (!shortName.empty()) line += AsUtf8(shortName) + ", ";
-    return line + zone + "): " + MomentText(city, event.start, true) + " to " +
-           MomentText(city, event.end, true);
+    std::string line = AsUtf8(FieldText(city.name));
+    if (startOffset == endOffset) {
+        const std::string zone =
+            city.zone ? AsUtf8(FieldText(city.zoneId)) : OffsetText(startOffset);
+        line += " (";
+        if (!shortName.empty()) line += AsUtf8(shortName) + ", ";
+        return line + zone + "): " + MomentText(city, event.start, true) + " to " +
+               MomentText(city, event.end, true);
+    }
+    // A fixed rule's offsets now stand with the moments, so only the zone id stays in the
+    // parentheses, and they go when nothing is left in them.
+    std::string labels = AsUtf8(shortName);
+    if (city.zone) labels += (labels.empty() ? "" : ", ") + AsUtf8(FieldText(city.zoneId));
+    if (!labels.empty()) line += " (" + labels + ")";
+    return line + ": " + MomentText(city, event.start, true) + " " + OffsetText(startOffset) +
+           " to " + MomentText(city, event.end, true) + " " + OffsetText(endOffset);
 }
 
 icaltimetype Utc(TimeValue t) {

@@ -23,5 +23,7 @@ std::string EventUid(TimeValue start, TimeValue end, std::string_view folder);
 // One event as an iCalendar object (CRLF lines folded at 75 octets): start and end in UTC, a
 // summary with both cities' local start and a description with each city's start and end,
 // its short name and its zone id (or UTC offset), and a display alarm when one is asked for.
+// A city whose UTC offset at the end differs from the one at the start has each moment
+// followed by its own offset, so an event across a clock change reads one way only.
 // City names that are not UTF-8 are read as Latin-1, as the window shows them.
 std::string EventCalendarText(const ExportedEvent& event, const ClockSettings& settings);

@@ -198,7 +198,6 @@ struct EventTimes {
     icaltimetype start{};
     EventZone zone;
     Span span;
-    bool hasEnd = false;  // DTEND or DURATION given
 };
 
 // One occurrence, as UTC instants.
@@ -234,7 +233,6 @@ ImportProblem ReadSpan(icalcomponent* event, Reading& reading, EventTimes& times
             case ZoneFound::TooComplex:
                 return ImportProblem::TooComplex;
         }
-        times.hasEnd = true;
         const bool sameZone = end.is_date == times.start.is_date && endZone.id == times.zone.id;
         if (sameZone) {
             times.span.nominal = ReadingOf(end) - ReadingOf(times.start);
@@ -246,7 +244,6 @@ ImportProblem ReadSpan(icalcomponent* event, Reading& reading, EventTimes& times
                    icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
         const icaldurationtype d = icalproperty_get_duration(duration);
         const TimeValue sign = d.is_neg ? -1 : 1;
-        times.hasEnd = true;
         times.span.nominal = sign * (TimeValue(d.weeks) * 7 + d.days) * kSecondsPerDay;
         times.span.exact =
             sign * (TimeValue(d.hours) * 3600 + TimeValue(d.minutes) * 60 + d.seconds);
@@ -425,13 +422,12 @@ std::vector<icalcomponent*> OverridesOf(icalcomponent* series, icalcomponent* ca
     return overrides;
 }
 
-// An override's own occurrence; one without an end of its own keeps the series' span.
-std::optional<Occurrence> OverrideOccurrence(icalcomponent* event, const EventTimes& series,
-                                             Reading& reading) {
+// An override's own occurrence: a whole event of its own, so one with a start and no end
+// lasts no time (a day, for a date), as any event does.
+std::optional<Occurrence> OverrideOccurrence(icalcomponent* event, Reading& reading) {
     EventTimes times;
     std::string ignored;
     if (ReadTimes(event, reading, times, ignored) != ImportProblem::None) return std::nullopt;
-    if (!times.hasEnd) times.span = series.span;
     const TimeValue startReading = ReadingOf(times.start);
     const TimeValue start = LocalToUtc(startReading, times.zone.offsetAt);
     return Occurrence{start, EndAt(times, startReading, start)};
@@ -478,7 +474,7 @@ ImportedEvent ReadEvent(icalcomponent* series, Reading& reading, TimeValue now) 
         icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
         exceptions.Add(id, icalproperty_get_recurrenceid(id), reading);
         if (IsCancelled(event)) continue;
-        if (const auto moved = OverrideOccurrence(event, times, reading)) choice.Offer(*moved);
+        if (const auto moved = OverrideOccurrence(event, reading)) choice.Offer(*moved);
     }
     exceptions.Sort();
 

@@ -28,6 +28,7 @@ test_packages=(
   appstream libxml2-utils librsvg2-bin libqt6svg6
   weston qt6-wayland iproute2 faketime libfaketime locales
   dbus-daemon at-spi2-core python3-pyatspi imagemagick stress-ng python3-dbusmock
+  python3-icalendar python3-recurring-ical-events
 )
 # The real locales the file and window tests run under: decimal commas, other digits, other
 # scripts. Generated with localedef when missing.

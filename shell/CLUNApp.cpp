@@ -20,9 +20,32 @@ namespace {
 
 int signalPipe[2] = {-1, -1};  // written by the signal handler, read by the event loop
 
-void OnSignal(int) {
+// The normal end runs from the event loop. Where Qt holds the main thread in a call that
+// does not come back, the event loop never reads the pipe; so the first request also arms
+// an alarm, and the program that has not ended by then ends at the alarm, without its
+// normal shutdown: a pending planner edit is not saved and the termination record is not
+// written. Only async-signal-safe calls happen in the handlers.
+constexpr unsigned kShutdownDeadlineSeconds = 2;
+volatile std::sig_atomic_t requestedSignal = 0;  // the first termination request's signal
+
+void OnSignal(int s) {
+    if (requestedSignal == 0) {
+        requestedSignal = s;
+        alarm(kShutdownDeadlineSeconds);
+    }
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = write(signalPipe[1], &byte, 1);
+}
+
+void OnShutdownDeadline(int) {
+    static constexpr char kText[] =
+        "orv: not ended 2 s after the termination request; ending without saving\n";
+    [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
+    // Ends by the request's own signal, as a program without a handler would.
+    const int s = requestedSignal;
+    signal(s, SIG_DFL);
+    raise(s);
+    _exit(128 + s);
 }
 
 // Installed before the QApplication base is made (it connects to the display and loads its
@@ -30,12 +53,18 @@ void OnSignal(int) {
 // the event loop reads it, instead of ending the program by the signal's default action.
 // Gives argc back, for the base's constructor.
 int& CatchTerminationSignals(int& argc) {
+    // The menu bar stays in the window. A desktop's global menu would be looked for on the
+    // session bus, with a call that waits for its answer while the frame is being built, so
+    // a bus that accepts and never answers would keep the window from ever showing.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return argc;
     struct sigaction action = {};
     action.sa_handler = &OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
+    action.sa_handler = &OnShutdownDeadline;
+    sigaction(SIGALRM, &action, nullptr);
     return argc;
 }
 
@@ -71,6 +100,7 @@ CLUNApp::CLUNApp(int& argc, char** argv) : QApplication(CatchTerminationSignals(
 CLUNApp::~CLUNApp() {
     frame.reset();
     SetWarningHandler({});
+    alarm(0);  // the normal end is done
 }
 
 bool CLUNApp::InitInstance() {

@@ -164,6 +164,11 @@ void CLUNView::OnDestroy() {
     if (started) clock.WriteRecord(RecordKind::Terminated);
 }
 
+void CLUNView::RecordCopies(bool on) {
+    recordCopies = on;
+    if (!on) std::vector<QRect>().swap(copies);  // its storage goes with it
+}
+
 bool CLUNView::TimerActive(int id) const {
     if (id == kClockTickTimer && stepWatch.TickArmed()) return true;
     return id >= kClockTickTimer && id <= kRepeatTimer && timers[id - 1].isActive();
@@ -242,7 +247,7 @@ void CLUNView::timerEvent(QTimerEvent* event) {
 void CLUNView::Copy(const CanvasRect& area) {
     // The models stand as the copy shows them: the accessible tree tells what changed.
     if (ClockAccessible::Listening()) ClockAccessible::TellChanges(this);
-    copies.push_back(ToQRect(area));
+    if (recordCopies) copies.push_back(ToQRect(area));
     const QRect r = ToQRect(area) & QRect(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight) &
                     QRect(QPoint(0, 0), contentsRect().size());
     if (r.isEmpty()) return;
@@ -257,7 +262,7 @@ void CLUNView::Copy(const CanvasRect& area) {
 // title line. invalid is in canvas coordinates.
 void CLUNView::OnDraw(const QRegion& invalid) {
     const QRect paintCopy = ToQRect(layout::kPaintCopy);
-    copies.push_back(paintCopy);
+    if (recordCopies) copies.push_back(paintCopy);
     if (clock.Started()) {
         const QRegion area = invalid & paintCopy & QRect(QPoint(0, 0), contentsRect().size());
         for (const QRect& r : area)

@@ -25,9 +25,11 @@ inline QRect ToQRect(const CanvasRect& r) {
 //
 // For tests:
 //  - OnTimer(id) is the timer handler by number; tests drive ticks with a fake clock.
-//  - copies records every canvas rectangle copied to the window, in canvas coordinates and
-//    as asked for (before clipping); tests may clear it at will. The paint handler records
-//    its rectangle, the layout's paint copy.
+//  - RecordCopies(true) makes copies record every canvas rectangle copied to the window, in
+//    canvas coordinates and as asked for (before clipping); tests may clear it at will. The
+//    paint handler records its rectangle, the layout's paint copy. Recording is off unless a
+//    test switches it on: a running clock copies ten times a second and never reads the
+//    record, which would grow without end.
 //  - TimerActive(id) and TimerInterval(id) tell which timers run and how often; for the clock
 //    tick the interval is its 100 ms grid, and ArmedWakeMs() the delay it is armed for.
 //  - OnClockStep() is what a step of the wall clock runs; tests call it to stand for one.
@@ -87,6 +89,8 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     // The pointer's canvas position at its latest move; (-1, -1) before the first.
     QPoint LastPointer() const { return lastPointer; }
 
+    // Off: copies stays empty. Switching it off empties it as well.
+    void RecordCopies(bool on);
     std::vector<QRect> copies;
 
   signals:
@@ -157,4 +161,5 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     bool keyHeld = false;    // a figure's step key is down: the repeat steps that figure
     bool destroyed = false;
     bool inPaint = false;
+    bool recordCopies = false;
 };

@@ -1,5 +1,11 @@
 #include "shell/Notifier.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -7,6 +13,12 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "canvas/DrawingSurface.h"
 
@@ -27,7 +39,131 @@ QString EscapeMarkup(QString text) {
     return text;
 }
 
+// A D-Bus address's value with its %XX escapes undone; empty when an escape is broken.
+std::string Unescaped(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '%') {
+            out += value[i];
+            continue;
+        }
+        const auto digit = [&](std::size_t at) {
+            const char c = at < value.size() ? value[at] : 'x';
+            return c >= '0' && c <= '9'   ? c - '0'
+                   : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                   : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                          : -1;
+        };
+        const int high = digit(i + 1), low = digit(i + 2);
+        if (high < 0 || low < 0) return {};
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return out;
+}
+
+// The socket of one entry of a bus address ("unix:path=..." or "unix:abstract=..."); false
+// for any other transport or an entry without either key.
+bool UnixSocketOf(std::string_view entry, sockaddr_un& to, socklen_t& length) {
+    constexpr std::string_view kUnix = "unix:";
+    if (!entry.starts_with(kUnix)) return false;
+    entry.remove_prefix(kUnix.size());
+    while (!entry.empty()) {
+        const std::size_t comma = entry.find(',');
+        const std::string_view pair = entry.substr(0, comma);
+        entry = comma == std::string_view::npos ? "" : entry.substr(comma + 1);
+        const bool abstract = pair.starts_with("abstract=");
+        if (!abstract && !pair.starts_with("path=")) continue;
+        const std::string name = Unescaped(pair.substr(pair.find('=') + 1));
+        const std::size_t offset = abstract ? 1 : 0;  // an abstract name starts with a zero byte
+        if (name.empty() || name.size() + offset >= sizeof to.sun_path) return false;
+        to = {};
+        to.sun_family = AF_UNIX;
+        std::memcpy(to.sun_path + offset, name.data(), name.size());
+        length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + name.size() +
+                                        (abstract ? 0 : 1));
+        return true;
+    }
+    return false;
+}
+
+std::int64_t MonotonicMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+enum class Probe { Answered, Silent, Unreachable };
+
+// Waits until fd is ready for `events` or the deadline (monotonic ms) passes.
+bool WaitReady(int fd, short events, std::int64_t deadline) {
+    for (;;) {
+        const std::int64_t left = deadline - MonotonicMs();
+        if (left <= 0) return false;
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(left));
+        if (n > 0) return true;
+        if (n < 0 && errno != EINTR) return false;
+    }
+}
+
+// Connects and begins the bus's authentication, as every client does first ("AUTH
+// EXTERNAL" with the user's id): a bus replies at once, whether it accepts or rejects.
+Probe ProbeSocket(const sockaddr_un& to, socklen_t length, int patienceMs) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return Probe::Unreachable;
+    const std::int64_t deadline = MonotonicMs() + patienceMs;
+    Probe result = Probe::Silent;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), length) != 0) {
+        // EAGAIN: its queue of waiting connections is full, so it takes none.
+        if (errno != EINPROGRESS && errno != EAGAIN) result = Probe::Unreachable;
+        if (errno == EINPROGRESS && !WaitReady(fd, POLLOUT, deadline)) result = Probe::Silent;
+    }
+    if (result == Probe::Silent) {
+        std::string uid;
+        for (const char digit : std::to_string(::getuid())) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            uid += kHex[static_cast<unsigned char>(digit) >> 4];
+            uid += kHex[static_cast<unsigned char>(digit) & 15];
+        }
+        const std::string hello = std::string(1, '\0') + "AUTH EXTERNAL " + uid + "\r\n";
+        char reply[64];
+        if (::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) < 0 && errno != EAGAIN) {
+            result = Probe::Unreachable;
+        } else if (WaitReady(fd, POLLIN, deadline)) {
+            // A reply or a closed connection: either way the bus does not leave us waiting.
+            static_cast<void>(::recv(fd, reply, sizeof reply, 0));
+            result = Probe::Answered;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
 }  // namespace
+
+bool Notifier::SessionBusSilent(int patienceMs) {
+    std::string address;
+    if (const char* set = std::getenv("DBUS_SESSION_BUS_ADDRESS"); set && *set) {
+        address = set;
+    } else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        address = std::string("unix:path=") + runtime + "/bus";  // where libdbus looks then
+    }
+    // The entries are tried in order, as libdbus does; the first that takes the connection
+    // is the bus.
+    std::string_view entries = address;
+    while (!entries.empty()) {
+        const std::size_t end = entries.find(';');
+        const std::string_view entry = entries.substr(0, end);
+        entries = end == std::string_view::npos ? "" : entries.substr(end + 1);
+        sockaddr_un to{};
+        socklen_t length = 0;
+        if (!UnixSocketOf(entry, to, length)) return false;
+        const Probe probe = ProbeSocket(to, length, patienceMs);
+        if (probe != Probe::Unreachable) return probe == Probe::Silent;
+    }
+    return false;
+}
 
 Notifier::Notifier(QWidget* window, QObject* parent) : QObject(parent), window(window) {
     askAttention = [this] {

@@ -42,6 +42,13 @@ class Notifier : public QObject {
     // How long a call may wait for the service's reply before it counts as unanswered.
     static constexpr int kReplyTimeoutMs = 10000;
 
+    // True when the session bus (DBUS_SESSION_BUS_ADDRESS, else the runtime folder's "bus")
+    // takes a connection and then says nothing for patienceMs. Qt's own connection to such a
+    // bus waits for it without end, on the thread that asked. False when it answers, when no
+    // bus can be reached (Qt then gives up at once too) and for transports other than Unix
+    // sockets, which are not tried. Needs no application object.
+    static bool SessionBusSilent(int patienceMs);
+
   signals:
     // The service's reply (delivered) or its absence (the window asked for attention).
     void Answered(bool delivered);

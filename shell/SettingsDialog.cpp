@@ -121,8 +121,31 @@ class FittingScrollArea : public QScrollArea {
     }
 };
 
+// An offset field that takes both the decimal point and the dialog's own separator: people
+// type "3.5" whatever their locale, and a German types "3,5". Both become the locale's
+// separator as typed, so the field shows what will be saved.
+class OffsetSpinBox : public QDoubleSpinBox {
+  public:
+    QValidator::State validate(QString& text, int& pos) const override {
+        text = Normalized(text);
+        return QDoubleSpinBox::validate(text, pos);
+    }
+    double valueFromText(const QString& text) const override {
+        return QDoubleSpinBox::valueFromText(Normalized(text));
+    }
+
+  private:
+    QString Normalized(QString text) const {
+        const QString point = locale().decimalPoint();
+        if (point.size() != 1) return text;  // never shifts the cursor
+        text.replace(QLatin1Char('.'), point.front());
+        text.replace(QLatin1Char(','), point.front());
+        return text;
+    }
+};
+
 QDoubleSpinBox* OffsetBox(double hours) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new OffsetSpinBox;
     box->setDecimals(1);  // what the file keeps
     box->setSingleStep(0.5);
     box->setSuffix(SettingsDialog::tr(" h"));
@@ -140,6 +163,7 @@ double OffsetEntered(const QDoubleSpinBox* box, double loaded, double shown) {
 }  // namespace
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), catalog(ZoneCatalog::System()) {
+    setLocale(DialogLocale());  // before the fields: they take it from the dialog
     setWindowTitle(tr("ORV Settings"));
     LoadSettings(loaded);  // into the defaults: what the file holds, a hand edit included
     InitDayNames(loaded);
@@ -308,9 +332,9 @@ void SettingsDialog::AddWorkingHours(int c, const QString& who, const CityZone& 
     for (int i = 0; i < 7; ++i) {
         const int weekday = (i + 1) % 7;  // Monday first
         const int qtDay = weekday == 0 ? 7 : weekday;
-        auto* box = new QCheckBox(QLocale().dayName(qtDay, QLocale::ShortFormat));
+        auto* box = new QCheckBox(locale().dayName(qtDay, QLocale::ShortFormat));
         box->setObjectName(QStringLiteral("workDay%1_%2").arg(c).arg(weekday));
-        box->setAccessibleName(who + tr(" works on %1").arg(QLocale().dayName(qtDay)));
+        box->setAccessibleName(who + tr(" works on %1").arg(locale().dayName(qtDay)));
         box->setChecked(hours.IsWorkingDay(weekday));
         city.workDays[weekday] = box;
         days->addWidget(box);
@@ -530,9 +554,20 @@ bool SettingsDialog::ZoneValid(const City& city) const {
            (!city.zoneId.isEmpty() && catalog.Knows(city.zoneId.toStdString()));
 }
 
+QLocale SettingsDialog::DialogLocale() {
+    //: The language of this translation as a locale name ("de", "zh_CN"): the dialog's
+    //: numbers and day names follow it, so they are in the same language as its words.
+    const QLocale own(tr("en"));
+    const QLocale user;
+    // The user's own locale where it is of the dialog's language (de_CH keeps its point).
+    return user.language() == own.language() ? user : own;
+}
+
 bool SettingsDialog::AllValid() const {
     return std::all_of(std::begin(cities), std::end(cities), [this](const City& city) {
-        return NameProblem(NameBytes(city), kMaxNameBytes).isEmpty() &&
+        // An offset still being typed ("-", "") would be saved as the value before it.
+        return city.standardOffset->hasAcceptableInput() && city.dstOffset->hasAcceptableInput() &&
+               NameProblem(NameBytes(city), kMaxNameBytes).isEmpty() &&
                NameProblem(ShortNameBytes(city), kMaxShortNameBytes).isEmpty() && ZoneValid(city) &&
                HoursProblem(city).isEmpty();
     });

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QLocale>
 #include <QString>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ class SettingsDialog : public QDialog {
     QPushButton* OkButton() const;
 
     void accept() override;
+
+    // The locale of the dialog's numbers and day names: that of the language its words are
+    // in, the user's own when it is of that language.
+    static QLocale DialogLocale();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,13 +8,18 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,7 +29,7 @@
 
 namespace {
 
-constexpr int kWidestWord = 360;         // pixels; a wider word is shortened in its middle
+constexpr int kWidestWord = 360;         // pixels; a wider name or word is shortened in its middle
 constexpr int kExposeDeadlineMs = 3000;  // held warnings show then even without the window
 
 enum class Route { Box, Held, StandardError };
@@ -34,10 +39,31 @@ struct Warning {
     std::string detail;
 };
 
+using SteadyClock = std::chrono::steady_clock;
+
 struct BoxState {
+    ~BoxState() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (watchdog.joinable()) watchdog.join();
+    }
+
     QPointer<QWidget> parent;
+    // route and held are read by the watchdog's thread too.
+    std::mutex mutex;
     Route route = Route::Box;
     std::deque<Warning> held;
+    SteadyClock::time_point heldSince;  // when held last became non-empty
+    // Writes warnings still held kHeldWarningDeadlineMs after they were held to standard
+    // error. Its own thread: the fallback timer needs the event loop, and Qt can block the
+    // user-interface thread outright (a session bus that never answers), so a warning left
+    // to the loop alone could be lost when the program is then killed.
+    std::thread watchdog;
+    std::condition_variable wake;
+    bool stopping = false;
     // Texts whose box is open right now. Without this, a failure that repeats faster than
     // the user can answer (a short record interval and an unwritable log) would stack boxes
     // without bound.
@@ -56,6 +82,30 @@ void WriteToStandardError(const Warning& w) {
     line += '\n';
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
+}
+
+void WatchHeldWarnings() {
+    BoxState& state = State();
+    std::unique_lock lock(state.mutex);
+    const auto deadline = std::chrono::milliseconds(kHeldWarningDeadlineMs);
+    while (!state.stopping) {
+        if (state.held.empty()) {
+            state.wake.wait(lock);
+        } else if (SteadyClock::now() < state.heldSince + deadline) {
+            state.wake.wait_until(lock, state.heldSince + deadline);
+        } else {
+            for (const Warning& w : state.held) WriteToStandardError(w);
+            state.held.clear();
+        }
+    }
+}
+
+// With state.mutex held.
+void Hold(BoxState& state, const Warning& w) {
+    if (state.held.empty()) state.heldSince = SteadyClock::now();
+    state.held.push_back(w);
+    if (!state.watchdog.joinable()) state.watchdog = std::thread(&WatchHeldWarnings);
+    state.wake.notify_all();
 }
 
 // The warnings are made in English below the windows, and go to standard error in English;
@@ -89,35 +139,44 @@ QRegularExpression PatternOf(const QString& english) {
                               QRegularExpression::DotMatchesEverythingOption);
 }
 
-QString Translated(const QString& text) {
+// A name from outside (a zone id, a path, text from a file) no wider than kWidestWord.
+QString ShortenedName(const QString& name, const QFontMetrics& metrics) {
+    if (metrics.horizontalAdvance(name) <= kWidestWord) return name;
+    return metrics.elidedText(name, Qt::ElideMiddle, kWidestWord);
+}
+
+// Every run between two places where a line may break that is wider than kWidestWord keeps
+// its two ends around an ellipsis. The places are those the box's word wrap uses: spaces,
+// after a slash, and between any two characters of Chinese or Japanese, which have no
+// spaces; so only a long path or id is ever shortened, never the words around it.
+QString ElideLongWords(const QString& text, const QFontMetrics& metrics) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QString result;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype to = breaks.toNextBoundary();
+        if (to < 0) to = text.size();
+        result += ShortenedName(text.mid(from, to - from), metrics);
+        from = to;
+    }
+    return result;
+}
+
+// The text in the user's language, a known one with each name in it shortened on its own.
+QString Shown(const QString& text, const QFontMetrics& metrics) {
     for (const char* english : kKnownTexts) {
         const QRegularExpressionMatch m = PatternOf(QString::fromUtf8(english)).match(text);
         if (!m.hasMatch()) continue;
         const QString shown = QCoreApplication::translate("WarningBox", english);
         // One pass over both names, so a name holding "%2" stays as it is.
-        if (m.lastCapturedIndex() == 2) return shown.arg(m.captured(1), m.captured(2));
-        if (m.lastCapturedIndex() == 1) return shown.arg(m.captured(1));
+        if (m.lastCapturedIndex() == 2) {
+            return shown.arg(ShortenedName(m.captured(1), metrics),
+                             ShortenedName(m.captured(2), metrics));
+        }
+        if (m.lastCapturedIndex() == 1) return shown.arg(ShortenedName(m.captured(1), metrics));
         return shown;
     }
-    return text;
-}
-
-// Every word (a run without white space) wider than kWidestWord keeps its two ends around an
-// ellipsis: a box word-wraps only at spaces, and a long zone id or path would otherwise
-// stretch it off the screen.
-QString ElideLongWords(const QString& text, const QFontMetrics& metrics) {
-    QString result;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        qsizetype end = i;
-        const bool space = text[i].isSpace();
-        while (end < text.size() && text[end].isSpace() == space) ++end;
-        const QString run = text.mid(i, end - i);
-        const bool wide = !space && metrics.horizontalAdvance(run) > kWidestWord;
-        result += wide ? metrics.elidedText(run, Qt::ElideMiddle, kWidestWord) : run;
-        i = end;
-    }
-    return result;
+    return ElideLongWords(text, metrics);
 }
 
 // A message box computes its final size only as it is shown, after its position was chosen
@@ -152,9 +211,8 @@ void RunBox(const Warning& w) {
     // Texts can hold file data (a zone id, a path): never read as markup.
     box.setTextFormat(Qt::PlainText);
     const QFontMetrics metrics(box.font());
-    box.setText(ElideLongWords(Translated(ShownText(w.text)), metrics));
-    if (!w.detail.empty())
-        box.setInformativeText(ElideLongWords(Translated(ShownText(w.detail)), metrics));
+    box.setText(Shown(ShownText(w.text), metrics));
+    if (!w.detail.empty()) box.setInformativeText(Shown(ShownText(w.detail), metrics));
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     state.openBoxes.emplace_back(&box);
     box.exec();
@@ -165,13 +223,16 @@ void RunBox(const Warning& w) {
 
 void Show(const Warning& w) {
     BoxState& state = State();
-    if (state.route == Route::StandardError) {
-        WriteToStandardError(w);
-        return;
-    }
-    if (state.route == Route::Held) {
-        state.held.push_back(w);
-        return;
+    {
+        const std::lock_guard lock(state.mutex);
+        if (state.route == Route::StandardError) {
+            WriteToStandardError(w);
+            return;
+        }
+        if (state.route == Route::Held) {
+            Hold(state, w);
+            return;
+        }
     }
     if (!state.openTexts.insert(w.text).second) return;
     RunBox(w);
@@ -222,13 +283,18 @@ class ExposeWatch : public QObject {
 void InstallWarningBox(QWidget* parent) {
     BoxState& state = State();
     state.parent = parent;
-    state.route = Route::Box;
-    state.held.clear();
+    {
+        const std::lock_guard lock(state.mutex);
+        state.route = Route::Box;
+        state.held.clear();
+    }
     SetWarningHandler(&ShowWarningBox);
 }
 
 void HoldWarnings() {
-    State().route = Route::Held;
+    BoxState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.route = Route::Held;
 }
 
 void ShowHeldWarningsWhenShown(QWidget* window) {
@@ -237,23 +303,25 @@ void ShowHeldWarningsWhenShown(QWidget* window) {
 
 void ShowHeldWarnings() {
     BoxState& state = State();
-    if (state.route == Route::Held) state.route = Route::Box;
+    std::deque<Warning> taken;
+    {
+        // All at once: those still waiting behind an open box must not be taken by the
+        // watchdog while the person reads the first.
+        const std::lock_guard lock(state.mutex);
+        if (state.route == Route::Held) state.route = Route::Box;
+        taken.swap(state.held);
+    }
     // One at a time: a box's nested event loop may end the program, and then the rest go to
     // standard error.
-    while (!state.held.empty()) {
-        const Warning w = std::move(state.held.front());
-        state.held.pop_front();
-        Show(w);
-    }
+    for (const Warning& w : taken) Show(w);
 }
 
 void SendWarningsToStandardError() {
     BoxState& state = State();
+    const std::lock_guard lock(state.mutex);
     state.route = Route::StandardError;
-    while (!state.held.empty()) {
-        WriteToStandardError(state.held.front());
-        state.held.pop_front();
-    }
+    for (const Warning& w : state.held) WriteToStandardError(w);
+    state.held.clear();
 }
 
 void CloseWarningBoxes() {

@@ -7,14 +7,19 @@ class QWidget;
 // The program's warnings. While the program runs each shows in a modal box captioned "ORV"
 // over parent, with the detail (which file, and why) as the box's informative text; both
 // show as plain text, and a word too wide for the box (a long zone id or path) is shortened
-// with an ellipsis. The box keeps dispatching window and timer events while it is open, so
-// handlers may run nested; a text that is already on screen is not opened a second time
-// while the first box is open.
+// with an ellipsis: only that name, never the words around it, so the box still says what is
+// wrong in every language, and the rest wraps within the box. The box keeps dispatching window and
+// timer events while it is open, so handlers may run nested; a text that is already on screen is
+// not opened a second time while the first box is open.
 //
 // Around the boxes: warnings of the start-up are held until the window is on screen, and
 // once the program is ending they go to standard error, so no box ever waits for a person
-// without a window behind it.
+// without a window behind it. A held warning comes out exactly once: in its box, or on
+// standard error when the user-interface thread has not taken it within
+// kHeldWarningDeadlineMs (Qt blocked there, say), whatever becomes of the event loop.
 void InstallWarningBox(QWidget* parent);
+
+constexpr int kHeldWarningDeadlineMs = 6000;  // past the window's 3-second fallback
 
 // From now on warnings are kept instead of shown.
 void HoldWarnings();
@@ -26,7 +31,8 @@ void ShowHeldWarningsWhenShown(QWidget* window);
 void ShowHeldWarnings();
 
 // From now on, and for the kept ones now, warnings are written to standard error as
-// "orv: <text>: <detail>", and nothing waits.
+// "orv: <text>: <detail>", and nothing waits. May be called from any thread (not from a
+// signal handler).
 void SendWarningsToStandardError();
 // Closes every open warning box, as its OK button does.
 void CloseWarningBoxes();

@@ -10,10 +10,13 @@
 
 #include "shell/CLUNApp.h"
 #include "shell/CommandLine.h"
+#include "shell/Notifier.h"
 #include "shell/SingleInstance.h"
 #include "shell/Translations.h"
 
 namespace {
+
+constexpr int kBusPatienceMs = 2000;  // a working bus answers within milliseconds
 
 // The platforms Qt is asked for: the command line's -platform, else QT_QPA_PLATFORM. Empty
 // for Qt's default, which on this system is X11 or Wayland.
@@ -103,6 +106,16 @@ int main(int argc, char** argv) {
         !IsSet("WAYLAND_DISPLAY")) {
         std::fputs("orv: no display; start it from a desktop session\n", stderr);
         return 1;
+    }
+    // Qt connects to the session bus while the window is first shown (for assistive
+    // technology) and waits for its answer without end; a bus that takes connections and
+    // never answers would keep the window from ever showing. Such a bus is left alone.
+    if (Notifier::SessionBusSilent(kBusPatienceMs)) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        std::fputs(
+            "orv: the session bus does not answer; this run has no desktop notifications "
+            "and no screen reader access\n",
+            stderr);
     }
     CLUNApp::SetUpScreenScaling();
     previousHandler = qInstallMessageHandler(StartUpMessageHandler);

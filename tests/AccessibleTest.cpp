@@ -331,6 +331,81 @@ TEST_F(AccessibleTest, PlannerReadsTheEventAndItsFigures) {
     EXPECT_EQ(Figure(21)->valueInterface()->currentValue().toInt(), -2);
 }
 
+// Each figure's range is what the planner's steps can reach; its text is what the band shows,
+// a weekday as the calendar's header names it.
+TEST_F(AccessibleTest, FiguresTellTheirRangeAndTheirShownText) {
+    Start();
+    struct Case {
+        int figure;
+        int minimum;
+        int maximum;
+        const char* text;
+    };
+    // Every moment and both readings of it stay within 1970-01-01 to 3000-12-31 23:59:59 UTC:
+    // 376564 days and 25199 seconds apart once Mar Tesa's 8 hours behind and Veldor's 9 ahead
+    // are taken off. The rest time is counted from 14 March 2007 10:20, 13586 days and some
+    // hours after the earliest start.
+    const Case cases[] = {
+        {0, 1, 12, "March"},        {1, 1, 31, "14"},   {2, 0, 6, "Wednesday"},
+        {3, 0, 23, "19"},           {4, 0, 59, "28"},   {13, 1, 31, "14"},
+        {16, -376564, 376564, "0"}, {17, -23, 23, "2"}, {18, -59, 59, "5"},
+        {19, -13586, 362978, "0"},  {20, -23, 23, "0"}, {21, -59, 59, "8"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* figure = Figure(c.figure);
+        const QString name = figure->text(QAccessible::Name);
+        EXPECT_EQ(figure->valueInterface()->minimumValue().toInt(), c.minimum)
+            << name.toStdString();
+        EXPECT_EQ(figure->valueInterface()->maximumValue().toInt(), c.maximum)
+            << name.toStdString();
+        EXPECT_EQ(Text(figure), c.text) << name.toStdString();
+    }
+    EXPECT_EQ(Text(Figure(2)), Calendar()->child(3)->text(QAccessible::Name));
+    EXPECT_EQ(Text(Figure(10)), Calendar()->child(3)->text(QAccessible::Name));  // Mar Tesa's
+}
+
+// Setting a value steps the figure there one press at a time: what the steps cannot reach
+// stops at the nearest value they can, and a value out of range, too far off or not a number
+// changes nothing. The rows run in order on one event.
+TEST_F(AccessibleTest, SettingAValueStepsTheFigureThere) {
+    Start();
+    const ::Planner& planner = view->Clock().EventPlanner();
+    struct Case {
+        const char* what;
+        int figure;
+        QVariant value;
+        int shown;                // the figure's value afterwards
+        std::int64_t startMoved;  // seconds, since the row before
+        std::int64_t endMoved;
+    };
+    constexpr std::int64_t kHour = 3600, kDay = 86400;
+    const Case cases[] = {
+        {"start hour forward", 3, 22, 22, 3 * kHour, 0},
+        {"start minute back", 4, 20, 20, -8 * 60, 0},
+        // The duration is now minus 57 minutes, whose hours figure reads 0 as 3 minutes does.
+        {"duration hours across zero", 17, 4, 4, 0, 5 * kHour},
+        {"weekday: the event moves", 2, 6, 6, 3 * kDay, 3 * kDay},
+        {"duration days", 16, 2, 2, 0, 2 * kDay},
+        {"rest time days back", 19, 1, 1, -2 * kDay, -2 * kDay},
+        {"start month, a month's steps", 0, 4, 4, 31 * kDay, 31 * kDay},
+        // 15 April is a Sunday; April has 30 days: the 31st would be 1 May.
+        {"start day past the month's end", 1, 31, 30, 15 * kDay, 15 * kDay},
+        {"out of range", 3, 24, 22, 0, 0},
+        {"too far", 16, 1000, 2, 0, 0},
+        {"not a number", 3, QStringLiteral("soon"), 22, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const TimeValue start = planner.Start(), end = planner.End();
+        Figure(c.figure)->valueInterface()->setCurrentValue(c.value);
+        EXPECT_EQ(Figure(c.figure)->valueInterface()->currentValue().toInt(), c.shown) << c.what;
+        EXPECT_EQ(planner.Start() - start, c.startMoved) << c.what;
+        EXPECT_EQ(planner.End() - end, c.endMoved) << c.what;
+        EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer)) << c.what;
+    }
+    EXPECT_EQ(planner.SaveCountdown(), ::Planner::kSaveTicks);  // the steps armed the save
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
 TEST(SpokenSpanTest, SaysEachPartThatIsThereAndTheSign) {
     struct Case {
         SpanParts span;
@@ -467,8 +542,9 @@ TEST_F(AccessibleTest, DayStripRowsSayWhenBothAreAtWork) {
     ASSERT_EQ(strip->childCount(), 2);
     EXPECT_EQ(Text(strip->child(0)), "Veldor: working 9 to 17, both at work 9 to 12");
     // Mar Tesa's row runs from its Tuesday 8:00 to its Wednesday 8:00.
-    EXPECT_EQ(Text(strip->child(1)).toStdString(),
-              "Mar Tesa: working 8 to 20 and 6 to 8, both at work 17 to 20");
+    EXPECT_EQ(
+        Text(strip->child(1)).toStdString(),
+        "Mar Tesa: working Tuesday 8 to 20 and Wednesday 6 to 8, both at work Tuesday 17 to 20");
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get(), 30000));
     const QRect row = strip->child(1)->rect();

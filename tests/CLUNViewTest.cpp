@@ -59,6 +59,7 @@ class CLUNViewTest : public FrameTest {
   protected:
     // Initial update, then the first tick, which paints everything once.
     void Start(bool firstTick = true) {
+        view->RecordCopies(true);
         ASSERT_TRUE(frame->OnFileNew());
         if (firstTick) view->OnTimer(CLUNView::kClockTickTimer);
         view->copies.clear();

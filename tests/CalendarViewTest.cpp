@@ -47,6 +47,7 @@ class CalendarViewTest : public FrameTest {
   protected:
     // The first initial update paints the band, then the first tick runs.
     void Start(double city0OffsetHours = 9.0) {
+        view->RecordCopies(true);
         WriteFile("ORV122-setting.ini", SettingsFile(city0OffsetHours));
         ASSERT_TRUE(frame->OnFileNew());
         view->OnTimer(CLUNView::kClockTickTimer);

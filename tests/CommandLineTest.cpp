@@ -1,13 +1,22 @@
 // The command line read before Qt starts: the program's two options, the Qt options handed on,
 // everything else that looks like an option refused, and file arguments left alone.
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QString>
+#include <cctype>
+#include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "shell/CommandLine.h"
+#include "shell/Translations.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -97,6 +106,89 @@ TEST(CommandLineTest, HelpNamesWhatIsAccepted) {
         EXPECT_NE(command.action, Action::Refuse) << name;
     }
     EXPECT_EQ(help.rfind("Usage: orv [FILE]\n", 0), 0u) << "the usage comes first";
+}
+
+// The help as the program prints it for a user whose language is `language` ("" for English):
+// worked out in a child process, because the user's language is read from the environment
+// once per process.
+std::string HelpIn(const std::string& language) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        if (language.empty()) {
+            unsetenv("LANGUAGE");
+        } else {
+            setenv("LANGUAGE", language.c_str(), 1);
+        }
+        setenv("LC_ALL", language.empty() ? "C.UTF-8" : (language + ".UTF-8").c_str(), 1);
+        const QByteArray help =
+            EarlyTranslate("CommandLine", Parse({"--help"}).text.c_str()).toUtf8();
+        const bool written = write(channel[1], help.constData(), help.size()) == help.size();
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : std::string();
+}
+
+// True when text has the option as a word of its own, not only as the start of a longer one
+// ("-platform" in "-platformtheme").
+bool NamesOption(const std::string& text, const std::string& option) {
+    for (std::size_t at = text.find(option); at != std::string::npos;
+         at = text.find(option, at + 1)) {
+        const std::size_t end = at + option.size();
+        if (end == text.size() || !std::isalpha(static_cast<unsigned char>(text[end]))) return true;
+    }
+    return false;
+}
+
+// Terminal columns of a line: East Asian wide characters take two.
+int Columns(const std::string& line, locale_t utf8) {
+    const locale_t previous = uselocale(utf8);
+    int columns = 0;
+    for (const char32_t c : QString::fromStdString(line).toUcs4()) {
+        const int width = wcwidth(static_cast<wchar_t>(c));
+        columns += width < 0 ? 1000 : width;  // a control character fits no terminal line
+    }
+    uselocale(previous);
+    return columns;
+}
+
+// Every line of the help fits an 80-column terminal in every language it is shipped in, and
+// each translation still names every option.
+TEST(CommandLineTest, HelpFitsEightyColumnsInEveryLanguage) {
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    ASSERT_NE(utf8, locale_t{});
+    ASSERT_EQ(Columns("\u6642\u8A08 ab", utf8), 7) << "wide characters are not counted as two";
+    std::vector<std::string> languages{""};
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"orv_*.qm"})) {
+        languages.push_back(file.mid(4, file.size() - 7).toStdString());  // "orv_zh_CN.qm"
+    }
+    ASSERT_GT(languages.size(), 1u) << "no translation among the resources";
+    const std::string english = HelpIn("");
+    ASSERT_EQ(english, Parse({"--help"}).text);
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language.empty() ? "en" : language);
+        const std::string help = HelpIn(language);
+        ASSERT_FALSE(help.empty());
+        if (!language.empty()) EXPECT_NE(help, english) << "the help is not translated";
+        for (const char* option :
+             {"--help", "--version", "-platform", "-platformtheme", "-platformpluginpath",
+              "-plugin", "-session", "-style", "-stylesheet", "-reverse"}) {
+            EXPECT_TRUE(NamesOption(help, option)) << option;
+        }
+        for (const std::string& line : Lines(help)) {
+            EXPECT_LE(Columns(line, utf8), 80) << line;
+        }
+    }
+    freelocale(utf8);
 }
 
 class CalendarArgumentTest : public TempDirTest {};

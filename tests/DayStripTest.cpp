@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
+#include "access/SpokenText.h"
 #include "bands/BandLayout.h"
 #include "bands/DayStrip.h"
 #include "bands/DayStripPainter.h"
@@ -78,8 +81,10 @@ struct StripCase {
     TimeValue eventStart;
     TimeValue eventEnd;
     TimeValue now;
-    int columns;     // the first city's day in hours
-    int bothAtWork;  // columns with both at work
+    int columns;      // the first city's day in hours
+    int bothMinutes;  // minutes with both at work in the shown columns
+    // Each row as a screen reader says it, with the cities' names; none where not checked.
+    const char* rows[2] = {nullptr, nullptr};
 };
 
 void PrintTo(const StripCase& c, std::ostream* os) {
@@ -125,9 +130,20 @@ class StripPainting : public ::testing::TestWithParam<StripCase> {
     DrawingSurface canvas;
 };
 
+// The strip's time axis: a pixel per four minutes from the day's start (15 an hour), each
+// shaded as the moment at its middle is; the last pixel of each column is the gap between
+// cells, left white in the shaded rows.
+constexpr TimeValue kPixelSeconds = 240;
+
+TimeValue PixelMoment(TimeValue dayStart, int pixel) {
+    return dayStart + pixel * kPixelSeconds + kPixelSeconds / 2;
+}
+
 // Every column of both rows against glibc's reading of the column's moment: the day's start
-// and length, each city's hour and minutes, its shade, the weekday mark where its date is not
-// the first city's, and the mark of the hours when both are at work.
+// and length, each city's hour and minutes, the weekday mark where its date is not the first
+// city's and the event's bar; and every pixel of the shaded rows and of the mark of the hours
+// when both are at work against glibc's reading of that pixel's moment, so a boundary inside
+// a column shows where it falls.
 TEST_P(StripPainting, ColumnsFollowEachCitysLocalTime) {
     const StripCase& c = GetParam();
     const std::string tz0 = c.city[0].zone;
@@ -137,12 +153,10 @@ TEST_P(StripPainting, ColumnsFollowEachCitysLocalTime) {
     ASSERT_EQ(strip.DayStart(), dayStart);
     ASSERT_EQ(strip.DayEnd(), dayEnd);
     ASSERT_EQ(strip.ColumnCount(), c.columns);
-    int both = 0;
     for (int i = 0; i < strip.ColumnCount(); ++i) {
         const TimeValue at = dayStart + i * kHour;
         const int x = layout::DayStripColumnLeft(i) + 6;
         const std::tm first = GlibcLocal(tz0, at);
-        bool work[2];
         for (int city = 0; city < 2; ++city) {
             const std::string label =
                 "column " + std::to_string(i) + ", city " + std::to_string(city);
@@ -150,12 +164,8 @@ TEST_P(StripPainting, ColumnsFollowEachCitysLocalTime) {
             const DayStrip::Cell& cell = strip.At(city, i);
             EXPECT_EQ(cell.local.fields.hour, tm.tm_hour) << label;
             EXPECT_EQ(cell.local.fields.minute, tm.tm_min) << label;
-            const DayStrip::Shade shade = ExpectedShade(tm, c.city[city].hours);
-            work[city] = shade == DayStrip::Shade::Work;
+            EXPECT_EQ(cell.shade, ExpectedShade(tm, c.city[city].hours)) << label;
             const int top = layout::kDayStripRowTop[city];
-            EXPECT_EQ(canvas.GetPixel(x, top + layout::kDayStripShadeTop + 3),
-                      DayStripPainter::ShadeColor(shade))
-                << label;
             const bool otherDate = LocalDate(tm) != LocalDate(first);
             const Rgb mark = canvas.GetPixel(x, top + layout::kDayStripMarkTop);
             EXPECT_EQ(mark, otherDate ? tm.tm_wday == 0   ? kSundayRed
@@ -169,16 +179,101 @@ TEST_P(StripPainting, ColumnsFollowEachCitysLocalTime) {
                       inEvent ? DayStripPainter::kEventBar : kWhite)
                 << label;
         }
-        both += work[0] && work[1];
+    }
+    int both = 0;
+    // The line at the current moment is drawn over the pixel it falls in.
+    const TimeValue nowPixel = c.now >= dayStart ? (c.now - dayStart) / kPixelSeconds : -1;
+    for (int p = 0; p < strip.ColumnCount() * layout::kDayStripPitch; ++p) {
+        if (p == nowPixel) {
+            EXPECT_EQ(canvas.GetPixel(layout::kDayStripColumnsLeft + p, layout::kDayStripBothTop),
+                      DayStripPainter::kNowLine);
+            continue;
+        }
+        const TimeValue at = PixelMoment(dayStart, p);
+        const int x = layout::kDayStripColumnsLeft + p;
+        bool work[2];
+        for (int city = 0; city < 2; ++city) {
+            const std::string label = "pixel " + std::to_string(p) + ", city " +
+                                      std::to_string(city) + ", " + std::to_string(at);
+            const DayStrip::Shade shade =
+                ExpectedShade(GlibcLocal(c.city[city].zone, at), c.city[city].hours);
+            work[city] = shade == DayStrip::Shade::Work;
+            const bool gap = p % layout::kDayStripPitch == layout::kDayStripCellWidth;
+            EXPECT_EQ(
+                canvas.GetPixel(x, layout::kDayStripRowTop[city] + layout::kDayStripShadeTop + 3),
+                gap ? kWhite : DayStripPainter::ShadeColor(shade))
+                << label;
+        }
         EXPECT_EQ(canvas.GetPixel(x, layout::kDayStripBothTop + 1),
                   work[0] && work[1] ? DayStripPainter::kBothAtWork : kWhite)
-            << "column " << i;
+            << "pixel " << p;
     }
-    EXPECT_EQ(both, c.bothAtWork);
+    // The minutes both are at work, by glibc's readings minute by minute.
+    for (TimeValue t = dayStart; t < strip.ShownEnd(); t += 60) {
+        both +=
+            ExpectedShade(GlibcLocal(c.city[0].zone, t), c.city[0].hours) ==
+                DayStrip::Shade::Work &&
+            ExpectedShade(GlibcLocal(c.city[1].zone, t), c.city[1].hours) == DayStrip::Shade::Work;
+    }
+    EXPECT_EQ(both, c.bothMinutes);
     // Nothing past the last column.
     const int past = layout::DayStripColumnLeft(strip.ColumnCount()) + 2;
     EXPECT_EQ(canvas.GetPixel(past, layout::kDayStripRowTop[0] + layout::kDayStripShadeTop + 3),
               kWhite);
+}
+
+// Runs of a city's hours by glibc, minute by minute over the shown columns: the minutes the
+// city works (or both work), a run ending where the state or the city's date changes.
+std::vector<DayStrip::Span> GlibcSpans(const StripCase& c, TimeValue from, TimeValue to, int city,
+                                       bool both) {
+    std::vector<DayStrip::Span> spans;
+    bool open = false;
+    long openDate = 0;
+    for (TimeValue t = from; t < to; t += 60) {
+        const std::tm tm = GlibcLocal(c.city[city].zone, t);
+        bool in = ExpectedShade(tm, c.city[city].hours) == DayStrip::Shade::Work;
+        if (both) {
+            in = in && ExpectedShade(GlibcLocal(c.city[1 - city].zone, t),
+                                     c.city[1 - city].hours) == DayStrip::Shade::Work;
+        }
+        const int minute = tm.tm_hour * 60 + tm.tm_min;
+        if (in && (!open || LocalDate(tm) != openDate)) {
+            const std::int64_t day =
+                MakeUtc(tm.tm_year + 1900, tm.tm_mon, tm.tm_mday) / kSecondsPerDay;
+            spans.push_back({minute, 0, day, tm.tm_wday});
+        }
+        if (in) spans.back().to = minute + 1;
+        open = in;
+        openDate = LocalDate(tm);
+    }
+    return spans;
+}
+
+std::string Describe(const std::vector<DayStrip::Span>& spans) {
+    std::string text;
+    for (const DayStrip::Span& s : spans) {
+        text += std::to_string(s.localDay) + "/" + std::to_string(s.weekday) + " " +
+                std::to_string(s.from) + "-" + std::to_string(s.to) + "; ";
+    }
+    return text;
+}
+
+// Each city's working runs and the runs both work, in that city's hours, to the minute, as
+// glibc reads the zones; and where the case gives them, the rows as a screen reader says them.
+TEST_P(StripPainting, RowsTellEachCitysHoursToTheMinute) {
+    const StripCase& c = GetParam();
+    for (int city = 0; city < 2; ++city) {
+        for (const bool both : {false, true}) {
+            const auto expected = GlibcSpans(c, strip.DayStart(), strip.ShownEnd(), city, both);
+            const auto got = both ? strip.BothAtWorkSpans(city) : strip.WorkSpans(city);
+            EXPECT_EQ(Describe(got), Describe(expected))
+                << "city " << city << (both ? ", both at work" : ", at work");
+        }
+        if (c.rows[city] == nullptr) continue;
+        const std::string row = c.rows[city];
+        const QString name = QString::fromStdString(row.substr(0, row.find(':')));
+        EXPECT_EQ(SpokenDayStripRow(name, strip, city).toStdString(), row);
+    }
 }
 
 const City kTokyo{"Asia/Tokyo", 9, 0, false, kTokyoEarly};
@@ -190,6 +285,18 @@ const City kApia{"Pacific/Apia"};
 // A city on its fixed offsets and the US summer rule (-8 h, +1 h in summer).
 const City kMarTesa{"MTS8MTD,M3.2.0,M11.1.0", -8, 1, true};
 const City kVeldor{"VEL-9", 9, 0, true};
+constexpr int kEveryDay = 0x7f;
+const City kKolkata{"Asia/Kolkata"};
+const City kLordHowe{"Australia/Lord_Howe"};
+const City kLondonDaily{"Europe/London", 0, 0, false, {9 * 60, 17 * 60, kEveryDay}};
+const City kStJohnsDaily{"America/St_Johns", 0, 0, false, {9 * 60, 17 * 60, kEveryDay}};
+const City kKolkataDaily{"Asia/Kolkata", 0, 0, false, {9 * 60, 17 * 60, kEveryDay}};
+const City kLordHoweDaily{"Australia/Lord_Howe", 0, 0, false, {9 * 60, 17 * 60, kEveryDay}};
+const City kNewYorkHalfPast{"America/New_York", 0, 0, false, {8 * 60 + 30, 17 * 60}};
+const City kNewYorkHalfPastDaily{
+    "America/New_York", 0, 0, false, {8 * 60 + 30, 17 * 60, kEveryDay}};
+const City kTokyoLong{"Asia/Tokyo", 0, 0, false, {7 * 60, 22 * 60}};
+const City kSaoPaulo{"America/Sao_Paulo"};
 
 INSTANTIATE_TEST_SUITE_P(
     DayStrip, StripPainting,
@@ -201,16 +308,16 @@ INSTANTIATE_TEST_SUITE_P(
                   MakeUtc(2026, 6, 14, 2),
                   kPast,
                   24,
-                  1},
+                  60},
         // Kathmandu's columns stand at a quarter to the hour, 4:45 ahead of summer London:
-        // London's 9 to 13 are Kathmandu's 13:45 to 17:45, so four columns both at work.
+        // both work from London's 9:00 to Kathmandu's 17:00, London's 12:15.
         StripCase{"LondonKathmandu",
                   {kLondon, kKathmandu},
                   MakeUtc(2026, 5, 10, 9),
                   MakeUtc(2026, 5, 10, 10),
                   kPast,
                   24,
-                  4},
+                  195},
         // Sydney's clocks go back on 2026-04-05 (25 hours) and forward on 2026-10-04 (23);
         // London's forward on 2026-03-29 and back on 2026-10-25.
         StripCase{"SydneyLongDay",
@@ -279,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                   MakeUtc(2026, 0, 15, 2),
                   kPast,
                   24,
-                  3},
+                  135},
         // Once the event is over, today is shown.
         StripCase{"PastEventShowsToday",
                   {kLondon, kNewYork},
@@ -287,7 +394,79 @@ INSTANTIATE_TEST_SUITE_P(
                   MakeUtc(2026, 0, 14, 10),
                   MakeUtc(2026, 1, 2, 15, 30),
                   24,
-                  3}),
+                  180},
+        // Kolkata is 5:30 ahead of winter London: both at work from 9:00 to 11:30 London.
+        StripCase{"LondonKolkata",
+                  {kLondon, kKolkata},
+                  MakeUtc(2027, 2, 15, 12),
+                  MakeUtc(2027, 2, 15, 13),
+                  kPast,
+                  24,
+                  150,
+                  {"London: working 9 to 17, both at work 9 to 11:30",
+                   "Kolkata: working 9 to 17, both at work 14:30 to 17"}},
+        // Summer Lord Howe (+11) is 5:15 ahead of Kathmandu (+5:45).
+        StripCase{"LordHoweKathmandu",
+                  {kLordHowe, kKathmandu},
+                  MakeUtc(2027, 2, 14, 23),
+                  MakeUtc(2027, 2, 15, 0),
+                  kPast,
+                  24,
+                  165,
+                  {"Lord Howe: working 9 to 17, both at work 14:15 to 17",
+                   "Kathmandu: working 9 to 17, both at work 9 to 11:45"}},
+        // A working day from 8:30: both at work from New York's 8:30, London's 13:30.
+        StripCase{"NewYorkHalfPastEight",
+                  {kNewYorkHalfPast, kLondon},
+                  MakeUtc(2027, 2, 29, 14),
+                  MakeUtc(2027, 2, 29, 15),
+                  kPast,
+                  24,
+                  210,
+                  {"New York: working 8:30 to 17, both at work 8:30 to 12",
+                   "London: working 9 to 17, both at work 13:30 to 17"}},
+        // Tokyo's Tuesday is São Paulo's Monday noon to Tuesday noon: its row names the days.
+        StripCase{"TokyoSaoPaulo",
+                  {kTokyoLong, kSaoPaulo},
+                  MakeUtc(2027, 2, 16, 1),
+                  MakeUtc(2027, 2, 16, 2),
+                  kPast,
+                  24,
+                  60,
+                  {"Tokyo: working 7 to 22, both at work 21 to 22",
+                   "São Paulo: working Monday 12 to 17 and Tuesday 9 to 12, both at work "
+                   "Tuesday 9 to 10"}},
+        // London's clocks go forward on Sunday 2027-03-28; St John's (-2:30) works that day.
+        StripCase{"LondonStJohnsShortDay",
+                  {kLondonDaily, kStJohnsDaily},
+                  MakeUtc(2027, 2, 28, 11),
+                  MakeUtc(2027, 2, 28, 12),
+                  kPast,
+                  23,
+                  270,
+                  {"London: working 9 to 17, both at work 12:30 to 17",
+                   "St John's: working 9 to 17, both at work 9 to 13:30"}},
+        // And back on Sunday 2027-10-31, a week before New York's.
+        StripCase{"LondonNewYorkLongDay",
+                  {kLondonDaily, kNewYorkHalfPastDaily},
+                  MakeUtc(2027, 9, 31, 12),
+                  MakeUtc(2027, 9, 31, 13),
+                  kPast,
+                  25,
+                  270,
+                  {"London: working 9 to 17, both at work 12:30 to 17",
+                   "New York: working 8:30 to 17, both at work 8:30 to 13"}},
+        // Lord Howe's clocks go back half an hour at 2:00 on 2027-04-04: a day of 24:30, its
+        // columns from then on at half past, the last one past the day's end.
+        StripCase{"LordHoweHalfHourBack",
+                  {kLordHoweDaily, kKolkataDaily},
+                  MakeUtc(2027, 3, 3, 23),
+                  MakeUtc(2027, 3, 4, 0),
+                  kPast,
+                  25,
+                  180,
+                  {"Lord Howe: working 9 to 17, both at work 14 to 17",
+                   "Kolkata: working 9 to 17, both at work 9 to 12"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class StripModel : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "bands/BandLayout.h"
+#include "bands/DayStripPainter.h"
 #include "bands/Planner.h"
 #include "shell/CLUNView.h"
 #include "shell/CMainFrame.h"
@@ -35,6 +38,7 @@ QPoint ColumnCentre(int column) {
 class DayStripViewTest : public FrameTest {
   protected:
     void Start(bool strip) {
+        view->RecordCopies(true);
         WriteFile("ORV122-setting.ini", Settings(strip));
         WriteFile("ORV122-time-sim.txt", PlannerLine(kEventStart, kEventEnd));
         ASSERT_TRUE(frame->OnFileNew());
@@ -166,6 +170,102 @@ TEST_F(DayStripViewTest, MalformedHoursWarnOncePerLoad) {
     ASSERT_TRUE(frame->OnFileNew());
     EXPECT_EQ(warnings.texts.size(), 2u);
     EXPECT_EQ(ReadFile("ORV122-setting.ini"), file);  // read cleanly: never rewritten
+}
+
+// Cities on their zones with the strip on, and the event at the given instant, the clock a
+// day before it.
+class ZonedStripTest : public DayStripViewTest {
+  protected:
+    void Start(const std::string& cities, TimeValue event) {
+        clock.Set(event - 86400);
+        WriteFile("ORV122-setting.ini", "  1.22\nNORMAL  0  0  600  128  1  \n" + cities);
+        WriteFile("ORV122-time-sim.txt", PlannerLine(event, event + 3600));
+        ASSERT_TRUE(frame->OnFileNew());
+        // A settings reload keeps the event in memory: set it as an import would.
+        view->SetPlannerEvent(event, event + 3600, DeskClock::EventSave::Countdown);
+        view->OnTimer(CLUNView::kClockTickTimer);
+        ShowActive();
+    }
+    // A canvas pixel as the canvas holds it and as the window shows it.
+    void ExpectPixel(int x, int y, Rgb color, const char* what) {
+        EXPECT_EQ(view->Clock().Canvas().GetPixel(x, y), color) << what << " at " << x << "," << y;
+        const QRgb shown = view->Shown().pixel(x, y);
+        EXPECT_EQ((Rgb{qRed(shown), qGreen(shown), qBlue(shown)}), color)
+            << what << " shown at " << x << "," << y;
+    }
+};
+
+// London and Kolkata (5:30 ahead in winter), both at work 9 to 17 on Monday 15 March 2027:
+// Kolkata's night ends at London's 1:30, its work runs from 3:30 to 11:30, so those columns
+// are shaded half and half, 7 pixels either side; both are at work from London's 9:00 (a
+// column's edge) to 11:30 (the middle of a column).
+TEST_F(ZonedStripTest, ABoundaryInsideAColumnShadesItsPart) {
+    Start(
+        "\"London\"  \"Lo\"  0.0  1.0  Europe/London\n"
+        "\"Kolkata\"  \"Ko\"  5.5  0.0  Asia/Kolkata\n",
+        MakeUtc(2027, 2, 15, 12));
+    ASSERT_EQ(view->Clock().Strip().DayStart(), MakeUtc(2027, 2, 15));
+    using Shade = DayStrip::Shade;
+    const Rgb work = DayStripPainter::ShadeColor(Shade::Work);
+    const Rgb free = DayStripPainter::ShadeColor(Shade::Free);
+    const Rgb night = DayStripPainter::ShadeColor(Shade::Night);
+    const int kolkata = layout::kDayStripRowTop[1] + layout::kDayStripShadeTop + 3;
+    const int london = layout::kDayStripRowTop[0] + layout::kDayStripShadeTop + 3;
+    const int bar = layout::kDayStripBothTop + 1;
+    struct Probe {
+        int x;
+        int y;
+        Rgb color;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {36 + 15 + 6, kolkata, night, "Kolkata 6:58"},   // column 1: 6:30 to 7:30
+        {36 + 15 + 7, kolkata, free, "Kolkata 7:02"},    //
+        {36 + 45 + 6, kolkata, free, "Kolkata 8:58"},    // column 3: 8:30 to 9:30
+        {36 + 45 + 7, kolkata, work, "Kolkata 9:02"},    //
+        {36 + 45 + 13, kolkata, work, "Kolkata 9:26"},   //
+        {36 + 45 + 14, kolkata, kWhite, "the gap"},      //
+        {36 + 165 + 6, kolkata, work, "Kolkata 16:58"},  // column 11: 16:30 to 17:30
+        {36 + 165 + 7, kolkata, free, "Kolkata 17:02"},  //
+        {36 + 135, london, work, "London 9:00"},         // London's hours fill whole columns
+        {36 + 134, london, kWhite, "the gap before 9"},  //
+        {36 + 133, london, free, "London 8:54"},         //
+        {36 + 134, bar, kWhite, "both before 9"},        //
+        {36 + 135, bar, DayStripPainter::kBothAtWork, "both from 9"},
+        {36 + 149, bar, DayStripPainter::kBothAtWork, "both over the gap"},
+        {36 + 165 + 6, bar, DayStripPainter::kBothAtWork, "both to 11:28"},
+        {36 + 165 + 7, bar, kWhite, "both no more at 11:30"},
+    };
+    for (const Probe& p : probes) ExpectPixel(p.x, p.y, p.color, p.what);
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+// The strip's name says the day's length where the header does: a day of a clock change.
+TEST_F(ZonedStripTest, NameSaysTheLengthOfADayOfAClockChange) {
+    struct Case {
+        const char* zone;
+        TimeValue event;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Europe/London", MakeUtc(2027, 2, 15, 12), "day strip, Monday 15 March 2027"},
+        {"Europe/London", MakeUtc(2027, 2, 28, 12),
+         "day strip, Sunday 28 March 2027, a day of 23 hours"},
+        {"Europe/London", MakeUtc(2027, 9, 31, 12),
+         "day strip, Sunday 31 October 2027, a day of 25 hours"},
+        {"Australia/Lord_Howe", MakeUtc(2027, 3, 3, 23),
+         "day strip, Sunday 4 April 2027, a day of 24 hours and 30 minutes"},
+    };
+    for (const Case& c : cases) {
+        Start(std::string("\"Here\"  \"He\"  0.0  0.0  ") + c.zone +
+                  "\n\"Mar Tesa\"  \"MT\"  -8.0  1.0\n",
+              c.event);
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(view);
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->childCount(), 5);
+        EXPECT_EQ(root->child(4)->text(QAccessible::Name).toStdString(), c.name) << c.zone;
+    }
+    EXPECT_TRUE(warnings.texts.empty());
 }
 
 }  // namespace

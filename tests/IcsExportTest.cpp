@@ -85,6 +85,57 @@ TEST_F(IcsExportTest, WritesOneEventInUtcWithBothCitiesInFoldedCrlfLines) {
     EXPECT_EQ(text.find("BEGIN:VALARM"), std::string::npos);
 }
 
+// Across a clock change each moment carries its own offset; without one the line is as it
+// always was. Mar Tesa keeps the US rule of its offsets (-8, +1), Veldor Berlin's zone.
+TEST_F(IcsExportTest, TheDescriptionGivesBothOffsetsWhenTheClockChangesInBetween) {
+    const struct {
+        const char* name;
+        TimeValue start;
+        TimeValue end;
+        bool shortNames;
+        const char* description;
+    } cases[] = {
+        {"no change", kStart, kEnd, true,
+         "Veldor (Ve\\, Europe/Berlin): Wed 2026-03-11 17:00 to Wed 2026-03-11 18:30\\n"
+         "Mar Tesa (MT\\, UTC-07:00): Wed 2026-03-11 09:00 to Wed 2026-03-11 10:30"},
+        {"both changes in between, back at the start's offsets", MakeUtc(2026, 0, 15, 12),
+         MakeUtc(2026, 11, 15, 12), true,
+         "Veldor (Ve\\, Europe/Berlin): Thu 2026-01-15 13:00 to Tue 2026-12-15 13:00\\n"
+         "Mar Tesa (MT\\, UTC-08:00): Thu 2026-01-15 04:00 to Tue 2026-12-15 04:00"},
+        {"US rule springs forward", MakeUtc(2026, 2, 8, 9), MakeUtc(2026, 2, 8, 10, 30), true,
+         "Veldor (Ve\\, Europe/Berlin): Sun 2026-03-08 10:00 to Sun 2026-03-08 11:30\\n"
+         "Mar Tesa (MT): Sun 2026-03-08 01:00 UTC-08:00 to Sun 2026-03-08 03:30 UTC-07:00"},
+        {"US rule falls back: the same wall-clock time twice", MakeUtc(2026, 10, 1, 8, 30),
+         MakeUtc(2026, 10, 1, 9, 30), true,
+         "Veldor (Ve\\, Europe/Berlin): Sun 2026-11-01 09:30 to Sun 2026-11-01 10:30\\n"
+         "Mar Tesa (MT): Sun 2026-11-01 01:30 UTC-07:00 to Sun 2026-11-01 01:30 UTC-08:00"},
+        {"zone springs forward", MakeUtc(2026, 2, 29, 0, 30), MakeUtc(2026, 2, 29, 1, 30), true,
+         "Veldor (Ve\\, Europe/Berlin): Sun 2026-03-29 01:30 UTC+01:00 to Sun 2026-03-29 03:30 "
+         "UTC+02:00\\n"
+         "Mar Tesa (MT\\, UTC-07:00): Sat 2026-03-28 17:30 to Sat 2026-03-28 18:30"},
+        {"zone falls back: the end's wall clock before the start's", MakeUtc(2026, 9, 25, 0, 30),
+         MakeUtc(2026, 9, 25, 1, 15), true,
+         "Veldor (Ve\\, Europe/Berlin): Sun 2026-10-25 02:30 UTC+02:00 to Sun 2026-10-25 02:15 "
+         "UTC+01:00\\n"
+         "Mar Tesa (MT\\, UTC-07:00): Sat 2026-10-24 17:30 to Sat 2026-10-24 18:15"},
+        {"both cities change, no short names", MakeUtc(2026, 2, 1, 12), MakeUtc(2026, 3, 1, 12),
+         false,
+         "Veldor (Europe/Berlin): Sun 2026-03-01 13:00 UTC+01:00 to Wed 2026-04-01 14:00 "
+         "UTC+02:00\\n"
+         "Mar Tesa: Sun 2026-03-01 04:00 UTC-08:00 to Wed 2026-04-01 05:00 UTC-07:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        event.start = c.start;
+        event.end = c.end;
+        ClockSettings cities = settings;
+        if (!c.shortNames) cities.city[0].shortName[0] = cities.city[1].shortName[0] = '\0';
+        const std::string text = EventCalendarText(event, cities);
+        EXPECT_EQ(Value(text, "DESCRIPTION"), c.description);
+        for (const std::string& line : LinesOf(text)) EXPECT_LE(line.size(), 75u) << line;
+    }
+}
+
 TEST_F(IcsExportTest, TheReminderBecomesADisplayAlarm) {
     for (const auto& [minutes, trigger] :
          {std::pair{10, "-PT10M"}, std::pair{60, "-PT1H"}, std::pair{0, "PT0S"}}) {

@@ -77,6 +77,7 @@ class LongRunTest : public FrameTest {
     }
 
     void Start(const char* mode) {
+        view->RecordCopies(true);
         WriteFile("ORV122-setting.ini", SettingsFile(mode));
         ASSERT_TRUE(frame->OnFileNew());
         view->OnTimer(CLUNView::kClockTickTimer);

@@ -1,6 +1,9 @@
 // The reminder's notification as a notification service receives it: a private session bus
 // (its own dbus-daemon) with python-dbusmock's notification daemon, which records each call.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -8,14 +11,19 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantMap>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bands/ClockBand.h"
@@ -271,6 +279,112 @@ TEST(NotifierTextTest, SummaryAndBody) {
     notice.cityStart[1] = "K\xf6ln 10:00 Wed 3/14";  // a Latin-1 name, as the band shows it
     EXPECT_EQ(Notifier::BodyText(notice),
               QStringLiteral("R&amp;D &lt;HQ&gt; 9:00 Wed 3/14 \u00B7 K\u00F6ln 10:00 Wed 3/14"));
+}
+
+// The session bus's environment for one case, put back afterwards.
+class ScopedBusAddress {
+  public:
+    ScopedBusAddress(const char* address, const char* runtime) {
+        Save("DBUS_SESSION_BUS_ADDRESS", address);
+        Save("XDG_RUNTIME_DIR", runtime);
+    }
+    ~ScopedBusAddress() {
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+
+  private:
+    void Save(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+// A Unix socket that takes connections (the kernel completes them) and never answers.
+class SilentListener {
+  public:
+    explicit SilentListener(const std::string& name, bool abstract = false) {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un at{};
+        at.sun_family = AF_UNIX;
+        std::memcpy(at.sun_path + (abstract ? 1 : 0), name.data(), name.size());
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
+                                                   (abstract ? 1 : 0) + name.size());
+        ok = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&at), length) == 0 &&
+             ::listen(fd, 8) == 0;
+    }
+    ~SilentListener() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool ok = false;
+
+  private:
+    int fd = -1;
+};
+
+// Whether the program leaves a bus alone that takes connections and says nothing: a real
+// bus answers, a missing one fails at once, and neither counts as silent.
+class SessionBusProbeTest : public TempDirTest {};
+
+TEST_F(SessionBusProbeTest, SilentOnlyWhenABusTakesTheConnectionAndSaysNothing) {
+    const std::string folder = dir.string();
+    const std::string silentPath = folder + "/silent,bus";
+    SilentListener silent(silentPath);
+    ASSERT_TRUE(silent.ok);
+    const std::string abstractName = "orv-test-silent-" + std::to_string(::getpid());
+    SilentListener silentAbstract(abstractName, true);
+    ASSERT_TRUE(silentAbstract.ok);
+    SilentListener inRuntime(folder + "/bus");
+    ASSERT_TRUE(inRuntime.ok);
+    PrivateBus real(QStringLiteral("orv-test-probe"));
+    ASSERT_TRUE(real.Start());
+
+    const std::string escaped = "unix:path=" + folder + "/silent%2cbus";
+    const std::string missing = "unix:path=" + folder + "/absent";
+    const std::string abstract = "unix:abstract=" + abstractName + ",guid=0123";
+    const std::string realBus = real.address.toStdString();
+    const std::string missingThenSilent = missing + ";" + escaped;
+    const std::string realThenSilent = realBus + ";" + escaped;
+    struct Case {
+        const char* name;
+        const char* address;  // null: unset
+        const char* runtime;
+        bool silent;
+    } cases[] = {
+        {"silent socket, its comma escaped", escaped.c_str(), nullptr, true},
+        {"silent abstract socket", abstract.c_str(), nullptr, true},
+        {"no address: the runtime folder's bus", nullptr, folder.c_str(), true},
+        {"a real dbus-daemon", realBus.c_str(), nullptr, false},
+        {"no socket at the path", missing.c_str(), nullptr, false},
+        {"the first reachable entry decides", missingThenSilent.c_str(), nullptr, true},
+        {"a real bus first", realThenSilent.c_str(), nullptr, false},
+        {"a transport not tried", "tcp:host=127.0.0.1,port=9", nullptr, false},
+        {"a broken escape", "unix:path=/tmp/x%zz", nullptr, false},
+        {"no address, no runtime folder", nullptr, nullptr, false},
+    };
+    constexpr int kPatienceMs = 300;
+    for (const Case& c : cases) {
+        ScopedBusAddress env(c.address, c.runtime);
+        QElapsedTimer took;
+        took.start();
+        EXPECT_EQ(Notifier::SessionBusSilent(kPatienceMs), c.silent) << c.name;
+        // The probe is bounded: a silent bus costs the patience, and no more.
+        EXPECT_LT(took.elapsed(), kPatienceMs + 5000) << c.name;
+        if (c.silent) {
+            EXPECT_GE(took.elapsed(), kPatienceMs - 1) << c.name;
+        }
+    }
 }
 
 // The whole road: the clock's wake reaches the moment, the frame's notifier sends the start in

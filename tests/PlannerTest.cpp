@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bands/BandLayout.h"
+#include "bands/DeskClock.h"
 #include "bands/Planner.h"
 #include "bands/PlannerPainter.h"
 #include "canvas/DrawingSurface.h"
@@ -322,6 +323,115 @@ TEST_F(PlannerTest, StepsLeavingTheShownSpanAreRefused) {
         sim.ApplyStep(c.field, c.step);
         EXPECT_EQ(sim.Start() != c.start || sim.End() != c.end, c.moves) << c.name;
         EXPECT_EQ(sim.SaveCountdown(), 10) << c.name;
+    }
+}
+
+struct FileSpanCase {
+    const char* name;
+    int field, step;
+    TimeValue start, end;
+    bool moves;
+};
+
+// The file keeps the low 32 bits of each moment, and a load takes the high half from the
+// current time: a step that would take a moment past 2106-02-07 06:28:15 UTC is refused, and
+// every step taken reloads as it was saved.
+TEST_F(PlannerTest, StepsStayWhereTheFileKeepsThem) {
+    ScopedTimeZone zone("UTC0");
+    const TimeValue last = kPlannerFileLast;                // 2106-02-07 06:28:15
+    const TimeValue lastMinute = last / kMinute * kMinute;  // 06:28:00
+    const FileSpanCase cases[] = {
+        {"end onto the last minute", EndMinute, 1, lastMinute - kMinute, lastMinute - kMinute,
+         true},
+        {"end past the last second", EndMinute, 1, lastMinute, lastMinute, false},
+        {"start hour past it, end stays", StartHour, 1, last - 1800, last - 1800, false},
+        {"duration days past it", DurationDays, 1, MakeUtc(2106, 1, 6, 7), MakeUtc(2106, 1, 6, 7),
+         false},
+        {"whole event a day on, past it", RestDays, 1, MakeUtc(2106, 1, 6), MakeUtc(2106, 1, 6, 7),
+         false},
+        {"whole event a day on, inside", RestDays, 1, MakeUtc(2106, 1, 5), MakeUtc(2106, 1, 6),
+         true},
+        {"month past it", StartMonth, 1, MakeUtc(2106, 0, 15), MakeUtc(2106, 0, 15), false},
+        {"month back from past it", StartMonth, -1, MakeUtc(2106, 2, 15), MakeUtc(2106, 2, 15),
+         true},
+        {"start back from past it", StartMinute, -1, last + kHour, last + 2 * kHour, true},
+        {"past 2038, written negative", RestDays, 1, TimeValue{1} << 31, (TimeValue{1} << 31) + 1,
+         true},
+    };
+    for (const FileSpanCase& c : cases) {
+        SetEvent(c.start, c.end);
+        sim.ApplyStep(c.field, c.step);
+        const bool moved = sim.Start() != c.start || sim.End() != c.end;
+        EXPECT_EQ(moved, c.moves) << c.name;
+        if (!moved || !PlannerFileKeeps(sim.Start()) || !PlannerFileKeeps(sim.End())) continue;
+        sim.Save();
+        Planner loaded{settings};
+        loaded.ResetToNow(Now());  // 2021
+        loaded.Load();
+        EXPECT_EQ(loaded.Start(), sim.Start()) << c.name;
+        EXPECT_EQ(loaded.End(), sim.End()) << c.name;
+    }
+}
+
+TEST(PlannerFileTest, KeepsExactlyTheUnsigned32BitSeconds) {
+    const struct {
+        TimeValue moment;
+        bool kept;
+    } cases[] = {
+        {-1, false},
+        {0, true},
+        {TimeValue{1} << 31, true},
+        {0xFFFFFFFF, true},
+        {TimeValue{1} << 32, false},
+        {MakeUtc(3000, 0, 1), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlannerFileKeeps(c.moment), c.kept) << c.moment;
+}
+
+// A window that takes the clock's copies and title and shows nothing.
+class NoWindow : public ClockWindow {
+  public:
+    void Copy(const CanvasRect&) override {}
+    void SetTitle(const std::string&) override {}
+};
+
+struct StripPressCase {
+    const char* name;
+    int scrollDays;  // the wheel over the strip, from the event's day
+    int column;      // an hour of the shown UTC day
+    TimeValue duration;
+    bool moves;
+};
+
+// A press on the day strip moves the event to the pressed hour with its length kept: on the
+// file's last day (2106-02-07, to 06:28:15 UTC) the press that would take the start or the end
+// past it is refused, as a planner step is, and the event stays where it was.
+TEST_F(PlannerTest, DayStripPressStaysWhereTheFileKeepsTheEvent) {
+    WriteFile(kSettingsFileName,
+              "  1.22\nNORMAL  0  0  600  128  1  \n\"Veldor\"  \"Ve\"  0.0  0.0\n"
+              "\"Mar Tesa\"  \"MT\"  0.0  0.0\n");
+    const TimeValue day = MakeUtc(2106, 1, 7);
+    const StripPressCase cases[] = {
+        {"6:00", 0, 6, 0, true},
+        {"6:00 to 6:28", 0, 6, 28 * kMinute, true},
+        {"6:00 to 6:30", 0, 6, 30 * kMinute, false},
+        {"7:00", 0, 7, 0, false},
+        {"23:00", 0, 23, kHour, false},
+        {"the day before, 23:00 to 6:00", -1, 23, 7 * kHour, true},
+        {"a day on by the wheel", 1, 0, 0, false},
+    };
+    for (const StripPressCase& c : cases) {
+        NoWindow window;
+        DeskClock clock(window);
+        clock.ReloadSettings();
+        clock.Start();
+        clock.SetPlannerEvent(day, day + c.duration, DeskClock::EventSave::Countdown);
+        clock.ScrollDayStrip(c.scrollDays);
+        const TimeValue pressed = day + c.scrollDays * kDay + c.column * kHour;
+        ASSERT_EQ(clock.Strip().ColumnStart(c.column), pressed) << c.name;
+        EXPECT_EQ(clock.PressDayStrip(layout::DayStripColumnLeft(c.column)), c.moves) << c.name;
+        EXPECT_EQ(clock.EventPlanner().Start(), c.moves ? pressed : day) << c.name;
+        EXPECT_EQ(clock.EventPlanner().Duration(), c.duration) << c.name;
     }
 }
 
@@ -670,6 +780,123 @@ TEST_F(PlannerTest, LoadReadsTheReminderOrNone) {
         EXPECT_EQ(sim.ReminderMinutes(), c.minutes) << c.name;
         EXPECT_EQ(sim.Start(), 100) << c.name;
         EXPECT_EQ(sim.SaveCountdown(), -1) << c.name;
+    }
+    EXPECT_TRUE(warnings.texts.empty());
+}
+
+// The planner file's line with the reminder and the fourth number written as given.
+std::string MarkedLine(long long start, long long end, int minutes, const std::string& mark) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%12lld  %12lld  %12d  %12s  \n", start, end, minutes,
+                  mark.c_str());
+    return line;
+}
+
+// A given reminder is a fourth number on the line, the start's 32 bits followed by the
+// reminder's two digits; it goes with the start and reminder it was given for.
+TEST_F(PlannerTest, GivenReminderIsTheLinesFourthNumber) {
+    const TimeValue start = 1710406800;  // 2024-03-14 09:00 UTC
+    const TimeValue late = (TimeValue{1} << 31) + 100;
+    const struct {
+        const char* name;
+        TimeValue start, end;
+        int minutes;
+        std::string line;
+    } cases[] = {
+        {"ten minutes", start, start + kHour, 10,
+         MarkedLine(start, start + kHour, 10, "171040680010")},
+        {"at the start", start, start, 0, MarkedLine(start, start, 0, "171040680000")},
+        {"an hour", start, start + kHour, 60, MarkedLine(start, start + kHour, 60, "171040680060")},
+        {"start past 2038, written negative", late, late + kHour, 5,
+         MarkedLine(-2147483548, -2147479948, 5, "214748374805")},
+        {"the last second the file keeps", kPlannerFileLast, kPlannerFileLast, 30,
+         MarkedLine(-1, -1, 30, "429496729530")},
+    };
+    for (const auto& c : cases) {
+        Planner given{settings};
+        given.SetEvent(c.start, c.end);
+        given.SetReminder(c.minutes);
+        EXPECT_FALSE(given.ReminderGiven()) << c.name;
+        given.NoteReminderGiven();
+        EXPECT_TRUE(given.ReminderGiven()) << c.name;
+        given.Save();
+        EXPECT_EQ(ReadFile(kPlannerFileName), c.line) << c.name;
+
+        Planner loaded{settings};
+        loaded.ResetToNow(Now());  // 2021: the file's moments come back whole
+        loaded.Load();
+        EXPECT_EQ(loaded.Start(), c.start) << c.name;
+        EXPECT_EQ(loaded.End(), c.end) << c.name;
+        EXPECT_EQ(loaded.ReminderMinutes(), c.minutes) << c.name;
+        EXPECT_TRUE(loaded.ReminderGiven()) << c.name;
+    }
+}
+
+// What was given belongs to one start and one reminder: changing either drops the mark
+// from the line, and changing it back within the run finds it given again.
+TEST_F(PlannerTest, ChangedStartOrReminderIsNotGiven) {
+    SetEvent(100, 200);
+    sim.SetReminder(10);
+    sim.NoteReminderGiven();
+    SetEvent(160, 200);
+    EXPECT_FALSE(sim.ReminderGiven());
+    sim.Save();
+    EXPECT_EQ(ReadFile(kPlannerFileName), "         160           200            10  \n");
+    SetEvent(100, 200);
+    sim.SetReminder(5);
+    EXPECT_FALSE(sim.ReminderGiven());
+    sim.SetReminder(kReminderOff);
+    EXPECT_FALSE(sim.ReminderGiven());
+    sim.Save();
+    EXPECT_EQ(ReadFile(kPlannerFileName), "         100           200  \n");
+    sim.SetReminder(10);
+    EXPECT_TRUE(sim.ReminderGiven());
+    SetEvent(100, 260);  // the end alone is no new reminder
+    EXPECT_TRUE(sim.ReminderGiven());
+}
+
+struct GivenLoadCase {
+    const char* name;
+    const char* content;
+    int minutes;
+    bool given;
+};
+
+// Whatever the fourth item holds, the first three load as before and nothing warns; only the
+// mark of the line's own start and reminder says given.
+TEST_F(PlannerTest, LoadReadsTheGivenMarkOnlyForItsOwnStartAndReminder) {
+    const GivenLoadCase cases[] = {
+        {"given", "100 200 10 10010\n", 10, true},
+        {"as written", "         100           200            10         10010  \n", 10, true},
+        {"older file, reminder", "100 200 10\n", 10, false},
+        {"older file, moments only", "100 200\n", kReminderOff, false},
+        {"start edited, mark left", "160 200 10 10010\n", 10, false},
+        {"reminder edited, mark left", "100 200 15 10010\n", 15, false},
+        {"mark of another reminder", "100 200 10 10015\n", 10, false},
+        {"mark of the end", "100 200 10 20010\n", 10, false},
+        {"a reminder that is no choice", "100 200 7 10007\n", kReminderOff, false},
+        {"mark cut short", "100 200 10 1001\n", 10, false},
+        {"negative mark", "100 200 10 -10010\n", 10, false},
+        {"a word", "100 200 10 given\n", 10, false},
+        {"huge mark", "100 200 10 99999999999999999999999\n", 10, false},
+        {"start unreadable, mark of the start kept", "4294967296 200 10 110\n", 10, false},
+        {"negative start", "-2147483548 200 5 214748374805\n", 5, true},
+    };
+    WarningRecorder warnings;
+    for (const GivenLoadCase& c : cases) {
+        WriteFile(kPlannerFileName, c.content);
+        Planner loaded{settings};
+        loaded.SetEvent(1, 2);
+        loaded.Load();
+        EXPECT_EQ(loaded.End(), 200) << c.name;
+        EXPECT_EQ(loaded.ReminderMinutes(), c.minutes) << c.name;
+        EXPECT_EQ(loaded.ReminderGiven(), c.given) << c.name;
+        EXPECT_EQ(loaded.SaveCountdown(), -1) << c.name;
+        // Saved again and read back, the line says given only when it was.
+        loaded.Save();
+        Planner again{settings};
+        again.Load();
+        EXPECT_EQ(again.ReminderGiven(), c.given) << c.name;
     }
     EXPECT_TRUE(warnings.texts.empty());
 }

@@ -43,6 +43,7 @@ std::string SettingsFile(const char* mode) {
 class PlannerViewTest : public FrameTest {
   protected:
     void Start(const char* mode = "NORMAL", TimeValue eventStart = kEventStart) {
+        view->RecordCopies(true);
         WriteFile("ORV122-setting.ini", SettingsFile(mode));
         WriteFile("ORV122-time-sim.txt", PlannerLine(eventStart, kEventEnd));
         ASSERT_TRUE(frame->OnFileNew());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,15 +11,18 @@
 #include "bands/Reminder.h"
 #include "core/ClockSettings.h"
 #include "core/TimeValue.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
 const TimeValue kStart = MakeUtc(2018, 2, 14, 1, 0, 0);  // Wed 14 March 2018, 01:00 UTC
 
-// A planner and its reminder with the notices it gave, driven by explicit instants.
-class ReminderTest : public ::testing::Test {
+// A planner and its reminder with the notices it gave, driven by explicit instants, in a
+// folder of its own for the planner's file.
+class ReminderTest : public TempDirTest {
   protected:
     void SetUp() override {
+        TempDirTest::SetUp();
         InitDayNames(settings);
         reminder.SetNotify([this](const ReminderNotice& n) { notices.push_back(n); });
         planner.SetEvent(kStart, kStart + 3600);
@@ -33,6 +38,8 @@ class ReminderTest : public ::testing::Test {
 TEST_F(ReminderTest, EachChoiceIsGivenOnceAtItsMoment) {
     for (const int minutes : kReminderChoices) {
         Reminder fresh;
+        Planner planner{settings};
+        planner.SetEvent(kStart, kStart + 3600);
         int given = 0;
         std::int64_t left = -1;
         fresh.SetNotify([&](const ReminderNotice& n) {
@@ -75,6 +82,8 @@ TEST_F(ReminderTest, MomentPassedUnseen) {
     };
     for (const LateCase& c : cases) {
         Reminder fresh;
+        Planner planner{settings};
+        planner.SetEvent(kStart, kStart + 3600);
         std::vector<ReminderNotice> given;
         fresh.SetNotify([&](const ReminderNotice& n) { given.push_back(n); });
         planner.SetReminder(c.minutes);
@@ -154,6 +163,119 @@ TEST_F(ReminderTest, NoticeGivesTheStartInBothCities) {
                       settings.dayNames[t.weekday] + " " + std::to_string(t.month + 1) + "/" +
                       std::to_string(t.monthDay));
     }
+}
+
+// The planner file's line with a reminder and, unless empty, the fourth number.
+std::string Line(TimeValue start, TimeValue end, int minutes, const std::string& mark = "") {
+    char line[96];
+    std::snprintf(line, sizeof line, "%12d  %12d  %12d  ", static_cast<int>(start),
+                  static_cast<int>(end), minutes);
+    std::string text = line;
+    if (!mark.empty()) {
+        std::snprintf(line, sizeof line, "%12s  ", mark.c_str());
+        text += line;
+    }
+    return text + "\n";
+}
+
+// One run of the clock in the folder, as a start reads the planner's file: checked every
+// two seconds from `from` to `until`; the notices it gave.
+std::vector<ReminderNotice> RunClock(const ClockSettings& settings, TimeValue from,
+                                     TimeValue until) {
+    Planner planner{settings};
+    planner.ResetToNow(from);
+    planner.Load();
+    Reminder reminder;
+    std::vector<ReminderNotice> given;
+    reminder.SetNotify([&](const ReminderNotice& n) { given.push_back(n); });
+    for (TimeValue t = from; t <= until; t += 2) reminder.Check(planner, settings, t);
+    return given;  // no save at the end: the run may as well have crashed
+}
+
+struct RestartCase {
+    const char* name;
+    TimeValue firstFrom, firstUntil;  // the first run's checks, from the moment
+    std::string fileBefore;    // the line as the second run finds it; empty: as the first left it
+    TimeValue restartAt;       // from the moment
+    std::int64_t minutesLeft;  // of the second run's one notice; -1: none
+};
+
+// A 10-minute reminder for 09:00 (the moment 08:50), the first run starting at 08:49:58: once
+// given, no later run in the folder gives it again, while a line whose start or reminder
+// differs from what was given (edited by hand, or from an older version) is a new reminder.
+TEST_F(ReminderTest, GivenOnceAcrossRestarts) {
+    const TimeValue moment = kStart - 600;
+    const TimeValue end = kStart + 3600;
+    const std::string mark = "152098920010";  // the 10-minute reminder of this start
+    const RestartCase cases[] = {
+        {"restart before the moment", -120, -60, "", -30, 10},
+        {"restart at the moment", -2, 0, "", 0, -1},
+        {"restart two minutes after", -2, 0, "", 120, -1},
+        {"restart after a run past the start", -2, 900, "", 120, -1},
+        {"start edited, mark left", -2, 0, Line(kStart + 300, end, 10, mark), 120, 10},
+        {"reminder edited, mark left", -2, 0, Line(kStart, end, 15, mark), 120, 8},
+        {"older file without the mark", -2, 0, Line(kStart, end, 10), 120, 8},
+        {"damaged mark", -2, 0, Line(kStart, end, 10, "15209892001x"), 120, 8},
+    };
+    for (const RestartCase& c : cases) {
+        planner.SetReminder(10);
+        planner.Save();  // as the Reminder menu writes it
+        const std::vector<ReminderNotice> first =
+            RunClock(settings, moment + c.firstFrom, moment + c.firstUntil);
+        ASSERT_EQ(first.size(), c.firstUntil >= 0 ? 1u : 0u) << c.name;
+        EXPECT_EQ(ReadFile(kPlannerFileName), Line(kStart, end, 10, first.empty() ? "" : mark))
+            << c.name << ": not written at once";
+        if (!c.fileBefore.empty()) WriteFile(kPlannerFileName, c.fileBefore);
+        const std::vector<ReminderNotice> second =
+            RunClock(settings, moment + c.restartAt, kStart + 120);
+        if (c.minutesLeft < 0) {
+            EXPECT_TRUE(second.empty()) << c.name << ": given again";
+        } else {
+            ASSERT_EQ(second.size(), 1u) << c.name;
+            EXPECT_EQ(second[0].minutesLeft, c.minutesLeft) << c.name;
+        }
+        // A third run later the same day gives nothing more in any case.
+        EXPECT_TRUE(RunClock(settings, moment + 180, kStart + 60).empty()) << c.name;
+    }
+}
+
+// The given reminder is written as it goes out, together with an edit that is still waiting
+// for the save countdown; the countdown runs on and saves the same line at its own tick.
+TEST_F(ReminderTest, GivenReminderIsWrittenAtOnceBesideAPendingEdit) {
+    planner.SetReminder(5);
+    planner.Save();
+    planner.SetEvent(kStart + 60, kStart + 3600);  // an edit, saved only after the countdown
+    planner.SetSaveCountdown(Planner::kSaveTicks);
+    for (int tick = 0; tick < 3; ++tick) planner.SaveCountdownTick();
+    At(kStart - 240);
+    ASSERT_EQ(notices.size(), 1u);
+    const std::string line = Line(kStart + 60, kStart + 3600, 5, "152098926005");
+    EXPECT_EQ(ReadFile(kPlannerFileName), line);
+    EXPECT_EQ(planner.SaveCountdown(), Planner::kSaveTicks - 3);
+    std::filesystem::remove(kPlannerFileName);
+    for (int tick = 0; tick < Planner::kSaveTicks - 3; ++tick) planner.SaveCountdownTick();
+    EXPECT_FALSE(std::filesystem::exists(kPlannerFileName)) << "the countdown was cut short";
+    planner.SaveCountdownTick();
+    EXPECT_EQ(ReadFile(kPlannerFileName), line);
+    EXPECT_EQ(planner.SaveCountdown(), -1);
+}
+
+// A disk that cannot take the mark: the notice still goes out, the failure warns once and the
+// countdown tries again, which then writes the mark.
+TEST_F(ReminderTest, MarkThatCannotBeWrittenIsTriedAgain) {
+    WarningRecorder warnings;
+    planner.SetReminder(0);
+    std::filesystem::create_directory(kPlannerFileName);  // cannot be replaced
+    At(kStart);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(warnings.texts, std::vector<std::string>{"time simulation data can't be saved"});
+    EXPECT_EQ(planner.SaveCountdown(), Planner::kSaveTicks);
+    At(kStart + 2);
+    EXPECT_EQ(notices.size(), 1u);
+    std::filesystem::remove(kPlannerFileName);
+    for (int tick = 0; tick <= Planner::kSaveTicks; ++tick) planner.SaveCountdownTick();
+    EXPECT_EQ(ReadFile(kPlannerFileName), Line(kStart, kStart + 3600, 0, "152098920000"));
+    EXPECT_EQ(warnings.texts.size(), 1u);
 }
 
 }  // namespace

@@ -55,14 +55,18 @@ class ReminderViewTest : public FrameTest {
         view->OnTimer(CLUNView::kClockTickTimer);
         ++wakes;
     }
-    // A new frame in a folder without the planner's file.
-    void Restart() {
+    // A new frame in the same folder, the planner's file as the last one left it.
+    void Reopen() {
         frame = std::make_unique<CMainFrame>();
         view = frame->View();
-        std::filesystem::remove(kPlannerFileName);
         given.clear();
         givenAt.clear();
         wakes = 0;
+    }
+    // A new frame in a folder without the planner's file.
+    void Restart() {
+        Reopen();
+        std::filesystem::remove(kPlannerFileName);
     }
     void RunUntil(TimeValue end) {
         while (MsOf(clock.Now()) + view->ArmedWakeMs() <= end * 1000) Wake();
@@ -146,6 +150,23 @@ TEST_F(ReminderViewTest, ClockSetBackAfterTheReminderGivesNothingMore) {
     view->OnClockStep();
     RunUntil(kEvent + 10);
     EXPECT_EQ(given.size(), 1u);
+}
+
+// A 10-minute reminder for 09:00: the clock started at 08:49:58 gives it at 08:50, and a
+// second clock started at 08:52 in the same folder gives nothing, also when it runs past the
+// start.
+TEST_F(ReminderViewTest, SecondClockInTheFolderDoesNotRepeatIt) {
+    Start({kEvent - 602, 0}, kEvent, 10);
+    RunUntil(kEvent - 590);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0].minutesLeft, 10);
+    Reopen();
+    StartClock({kEvent - 480, 0});
+    EXPECT_EQ(view->Clock().EventPlanner().Start(), kEvent);
+    EXPECT_EQ(view->Clock().EventPlanner().ReminderMinutes(), 10);
+    RunUntil(kEvent + 120);
+    EXPECT_TRUE(given.empty()) << "given again: in " << given[0].minutesLeft << " minutes";
+    EXPECT_TRUE(warnings.texts.empty());
 }
 
 // The submenu offers each choice once with its own accelerator, shows the planner's reminder

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "shell/CLUNView.h"
 #include "shell/CMainFrame.h"
 #include "shell/SettingsDialog.h"
+#include "shell/Translations.h"
 #include "shell/ZoneListModel.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
@@ -640,6 +642,64 @@ TEST_F(DialogFrameTest, CancelEscapeAndCloseWriteNothing) {
         ++way;
     }
     EXPECT_FALSE(std::filesystem::exists("ORV122-record.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+struct LocaleCase {
+    const char* locale;
+    const char* translation;  // "" for the program's own English
+    const char* monday;       // the Monday box's text
+    QChar point;              // the separator the offset field shows
+};
+
+// The dialog's numbers and day names come from the language of its words, and an offset is
+// saved as typed with either separator, whatever the locale makes of the other one.
+TEST_F(SettingsDialogTest, OffsetsAndDayNamesFollowTheDialogsLanguage) {
+    const LocaleCase locales[] = {
+        {"pt_BR", "", "Mon", u'.'},
+        {"de_DE", "de", "Mo.", u','},
+        {"de_DE", "", "Mon", u'.'},
+        {"en_US", "", "Mon", u'.'},
+    };
+    const struct {
+        const char* typed;
+        double saved;
+    } inputs[] = {{"3.5", 3.5}, {"3,5", 3.5}, {"-8.5", -8.5}, {"-8,5", -8.5}};
+    const QLocale before;
+    for (const LocaleCase& l : locales) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(l.locale)));
+        QList<QTranslator*> installed;
+        if (*l.translation)
+            installed = InstallLanguage(*QCoreApplication::instance(), l.translation);
+        for (const auto& input : inputs) {
+            const std::string where =
+                std::string(l.locale) + "/" + l.translation + " " + input.typed;
+            WriteFile(kSettingsFile, kDefaultFile);
+            SettingsDialog dialog;
+            EXPECT_EQ(Field<QCheckBox>(dialog, "workDay0_1")->text().toStdString(), l.monday)
+                << where;
+            auto* offset = Field<QDoubleSpinBox>(dialog, "standardOffset0");
+            auto* edit = offset->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(input.typed));
+            EXPECT_TRUE(offset->text().contains(l.point))
+                << where << ": " << offset->text().toStdString();
+            ASSERT_TRUE(dialog.OkButton()->isEnabled()) << where;
+            dialog.accept();
+            ClockSettings saved;
+            ASSERT_TRUE(LoadSettings(saved)) << where;
+            EXPECT_EQ(saved.city[0].standardOffsetHours, input.saved) << where;
+        }
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ struct Shown {
 class WakeViewTest : public FrameTest {
   protected:
     void Start(TimeValue t, const char* mode = "NORMAL") {
+        view->RecordCopies(true);
         WriteFile("ORV122-setting.ini", std::string("  1.22\n") + mode +
                                             "  0  0  600  128  \n"
                                             "\"Veldor\"  \"Ve\"    9.0    0.0\n"

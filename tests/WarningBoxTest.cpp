@@ -1,17 +1,25 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <string>
 
 #include "core/Warning.h"
 #include "shell/CLUNView.h"
+#include "shell/Translations.h"
 #include "shell/WarningBox.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
@@ -55,6 +63,48 @@ class BoxWatcher {
     std::function<void(QMessageBox&)> check;
     QTimer timer;
 };
+
+// Standard error into a pipe for as long as it lives; Read waits for what is written without
+// running the event loop, as a user-interface thread that Qt blocks would.
+class StandardErrorPipe {
+  public:
+    StandardErrorPipe() {
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) ::dup2(ends[1], STDERR_FILENO);
+    }
+    ~StandardErrorPipe() {
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        for (const int fd : {saved, ends[0], ends[1]}) ::close(fd);
+    }
+    // Everything written so far, once `until` holds of it or the deadline has passed.
+    std::string Read(const std::function<bool(const std::string&)>& until, int deadlineMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+        do {
+            pollfd p{ends[0], POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            char buffer[512];
+            const ssize_t n = ::read(ends[0], buffer, sizeof buffer);
+            if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+        } while (!until(text) && std::chrono::steady_clock::now() < end);
+        return text;
+    }
+    std::string ReadNow() {
+        return Read([](const std::string&) { return false; }, 0);
+    }
+
+  private:
+    int saved = -1;
+    int ends[2] = {-1, -1};
+    std::string text;
+};
+
+std::size_t Count(const std::string& in, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = in.find(what); at != std::string::npos; at = in.find(what, at + 1)) ++n;
+    return n;
+}
 
 class WarningBoxTest : public FrameTest {
   protected:
@@ -220,6 +270,120 @@ TEST_F(WarningBoxTest, ClosingTheBoxesEndsEveryOpenOne) {
     EXPECT_TRUE(innerReturned);
     EXPECT_EQ(written, "orv: time simulation data can't be saved\n");
     EXPECT_EQ(OpenBox(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Each language's translation of a known warning, cut at its placeholders: the words that
+// must stay whole around the names.
+QStringList WordsAround(const char* english) {
+    static const QRegularExpression placeholder(QStringLiteral("%[12]"));
+    return QCoreApplication::translate("WarningBox", english)
+        .split(placeholder, Qt::SkipEmptyParts);
+}
+
+// True when the label's text, wrapped at its width, fits inside it: nothing is cut off.
+bool FitsItsLabel(const QLabel& label) {
+    const QRect room = label.contentsRect();
+    const QRect need = label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                        Qt::TextWordWrap, label.text());
+    return need.width() <= room.width() && need.height() <= room.height();
+}
+
+struct LongNameCase {
+    const char* name;
+    const char* english;  // the known warning, as the program makes it
+    std::string text;
+    std::string longName;
+    std::string keptName;  // a short name beside it, shown whole
+};
+
+TEST_F(WarningBoxTest, OnlyTheLongNameIsShortenedAndTheTextWrapsInEveryLanguage) {
+    const std::string zone = "Mars/Olympus_Mons_" + std::string(120, 'x') + "_Caldera";
+    const std::string ignored = "garbage " + std::string(150, 'g') + " and more";
+    const LongNameCase messages[] = {
+        {"long zone id", "time zone \"%1\" is unknown; \"%2\" uses its fixed offsets",
+         "time zone \"" + zone + "\" is unknown; \"Veldor\" uses its fixed offsets", zone,
+         "Veldor"},
+        {"long ignored text",
+         "the text \"%1\" on the line of \"%2\" is not understood and is ignored",
+         "the text \"" + ignored + "\" on the line of \"Veldor\" is not understood and is ignored",
+         ignored, "Veldor"},
+    };
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    for (const char* language : {"en", "de", "ja", "zh_CN"}) {
+        QList<QTranslator*> installed;
+        if (std::string(language) != "en")
+            installed = InstallLanguage(*QCoreApplication::instance(), language);
+        for (const LongNameCase& m : messages) {
+            const std::string where = std::string(language) + ", " + m.name;
+            BoxWatcher watcher([&](QMessageBox& box) {
+                const QString shown = box.text();
+                for (const QString& words : WordsAround(m.english))
+                    EXPECT_TRUE(shown.contains(words)) << where << ": " << shown.toStdString();
+                EXPECT_TRUE(shown.contains(QChar(0x2026))) << where;
+                EXPECT_FALSE(shown.contains(QString::fromStdString(m.longName))) << where;
+                EXPECT_TRUE(shown.contains(QString::fromStdString(m.keptName))) << where;
+                QLabel* label = nullptr;
+                for (QLabel* l : box.findChildren<QLabel*>())
+                    if (l->text() == shown) label = l;
+                ASSERT_NE(label, nullptr) << where;
+                EXPECT_TRUE(FitsItsLabel(*label)) << where << ": " << label->width();
+                const QRect screen = box.screen()->availableGeometry();
+                EXPECT_TRUE(screen.contains(box.frameGeometry())) << where << ": " << box.width();
+            });
+            ShowWarning(m.text);
+            EXPECT_EQ(watcher.seen, 1) << where;
+        }
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+}
+
+// Qt can hold the user-interface thread outright (a session bus that accepts and never
+// answers blocks it inside Qt's own calls); the window's fallback timer then never fires, and
+// a held warning must still come out, on standard error, once, and never in a box later.
+TEST_F(WarningBoxTest, HeldWarningReachesStandardErrorWhileTheEventLoopIsBlocked) {
+    const std::string line =
+        "orv: time zone \"No/Zone\" is unknown; \"Veldor\" uses its fixed offsets\n";
+    StandardErrorPipe standardError;
+    HoldWarnings();
+    ShowWarning("time zone \"No/Zone\" is unknown; \"Veldor\" uses its fixed offsets");
+    ShowHeldWarningsWhenShown(frame.get());
+    frame->show();
+    // No event is handled until the line has come: the thread is blocked here.
+    const std::string written =
+        standardError.Read([&](const std::string& t) { return t.find(line) != std::string::npos; },
+                           kHeldWarningDeadlineMs + kDeadlineMs);
+    EXPECT_EQ(Count(written, line), 1u) << written;
+    // Unblocked: the window comes, its fallback too, and nothing shows a second time.
+    BoxWatcher watcher([](QMessageBox&) {});
+    QTest::qWait(3000 + 1000);  // past the window's fallback, to see that nothing comes
+    EXPECT_EQ(watcher.seen, 0);
+    EXPECT_EQ(Count(standardError.ReadNow(), line), 1u);
+}
+
+// A window that is never exposed: the fallback shows the box, and the warning is not also
+// written to standard error once the watchdog's deadline has passed.
+TEST_F(WarningBoxTest, HeldWarningShowsOnceWhenTheExposeNeverComes) {
+    StandardErrorPipe standardError;
+    const auto start = std::chrono::steady_clock::now();
+    HoldWarnings();
+    ShowWarning("time simulation data can't be saved");
+    ShowHeldWarningsWhenShown(frame.get());  // never shown
+    BoxWatcher watcher(
+        [&](QMessageBox& box) { EXPECT_EQ(box.text(), "time simulation data can't be saved"); });
+    ASSERT_TRUE(watcher.WaitFor(1));
+    const auto pastDeadline = start + std::chrono::milliseconds(kHeldWarningDeadlineMs + 1000);
+    QTest::qWaitFor([&] { return std::chrono::steady_clock::now() >= pastDeadline; },
+                    kHeldWarningDeadlineMs + kDeadlineMs);
+    EXPECT_EQ(watcher.seen, 1);
+    EXPECT_EQ(Count(standardError.ReadNow(), "orv: "), 0u);
 }
 
 }  // namespace

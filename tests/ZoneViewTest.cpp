@@ -25,6 +25,7 @@ std::string SettingsFile(const std::string& zone, bool record = false) {
 class ZoneViewTest : public FrameTest {
   protected:
     void Start(const std::string& zone, TimeValue utc, int ms = 0, bool record = false) {
+        view->RecordCopies(true);
         clock.Set(utc, ms);
         WriteFile("ORV122-setting.ini", SettingsFile(zone, record));
         ASSERT_TRUE(frame->OnFileNew());

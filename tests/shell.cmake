@@ -10,3 +10,15 @@ add_test(NAME WindowEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_e2e.
 set_tests_properties(WindowEndToEnd PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e)
 add_test(NAME ShutdownEndToEnd COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/shutdown_e2e.sh $<TARGET_FILE:orv>)
 set_tests_properties(ShutdownEndToEnd PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS e2e)
+add_test(NAME SilentBusEndToEnd
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/silent_bus_e2e.sh $<TARGET_FILE:orv>)
+set_tests_properties(SilentBusEndToEnd PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e)
+
+# Hours of simulated real-time ticks, a minute or more of one core, and a heap measure that
+# means nothing under a sanitizer's allocator: labelled long, as the long run is.
+add_executable(RealTimeMemoryTest RealTimeMemoryTest.cpp)
+target_link_libraries(RealTimeMemoryTest PRIVATE orv_frame_test_support orv_qt_test_main
+                                                 GTest::gtest)
+add_test(NAME RealTimeMemory COMMAND RealTimeMemoryTest)
+set_tests_properties(RealTimeMemory PROPERTIES LABELS long TIMEOUT 1800
+                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8")

@@ -284,6 +284,10 @@
         <source>rest time</source>
         <translation>剩余时间</translation>
     </message>
+    <message>
+        <source>day strip, %1, a day of %2</source>
+        <translation>时段条，%1，当天共 %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -291,14 +295,16 @@
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
-Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and an
-event planner in one small window. It keeps its settings (ORV122-setting.ini), the
-planner&apos;s event and its record log in the current directory.
+Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
+an event planner in one small window. It keeps its settings
+(ORV122-setting.ini), the planner&apos;s event and its record log in the current
+directory.
 
-  FILE       named in the window title as the open document; nothing is read from it
-  FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR): its
-             first event becomes the planner&apos;s event; when a clock already runs in
-             this directory, that clock takes the file and comes forward
+  FILE       named in the window title as the open document; nothing is read
+             from it
+  FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
+             its first event becomes the planner&apos;s event; when a clock already
+             runs in this directory, that clock takes the file and comes forward
   --help     print this help and exit
   --version  print the version and exit
 
@@ -535,6 +541,11 @@ choose one from the list.</source>
         <source>Show the &amp;day strip</source>
         <translation>显示时段条(&amp;D)</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
+        <translation>zh_CN</translation>
+    </message>
 </context>
 <context>
     <name>SpokenText</name>
@@ -677,6 +688,10 @@ choose one from the list.</source>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1：%2，%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 至 %3</translation>
     </message>
 </context>
 <context>
