@@ -9,7 +9,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "bands/DeskClock.h"
 #include "core/CityTime.h"
@@ -19,6 +24,8 @@
 #include "ical/EventExport.h"
 #include "ical/EventImport.h"
 #include "shell/CLUNView.h"
+#include "shell/CalendarReading.h"
+#include "zones/ZoneCatalog.h"
 
 namespace {
 
@@ -55,6 +62,13 @@ const char* ProblemText(ImportProblem problem) {
         case ImportProblem::EndsBeforeStart:
             return QT_TRANSLATE_NOOP("CalendarTransfer",
                                      "Cannot import %1: its event ends before it starts.");
+        case ImportProblem::OutOfRange:
+            return QT_TRANSLATE_NOOP("CalendarTransfer",
+                                     "Cannot import %1: its event lies outside the years 1970 "
+                                     "to 2106 that the planner can keep.");
+        case ImportProblem::TooComplex:
+            return QT_TRANSLATE_NOOP("CalendarTransfer",
+                                     "Cannot import %1: it takes too long to work out.");
     }
     return QT_TRANSLATE_NOOP("CalendarTransfer", "Cannot import %1: it cannot be read.");
 }
@@ -85,6 +99,44 @@ QString FileWhat(const QString& path) {
 int ReminderMinutes(const DeskClock& clock) {
     const Planner& planner = clock.EventPlanner();
     return planner.HasReminder() ? planner.ReminderMinutes() : -1;
+}
+
+// The first city as a reading on the worker thread sees it: a copy of the settings' entry
+// with zone rules of its own, since the settings' rules belong to the window's thread and
+// are replaced whenever the settings are reloaded.
+struct ReadingCity {
+    CityZone city;
+    std::unique_ptr<ZoneRules> rules;
+};
+
+std::shared_ptr<const ReadingCity> CityForReading(const CityZone& city) {
+    auto copy = std::make_shared<ReadingCity>();
+    copy->city = city;
+    if (city.zone) {
+        // The settings resolved this id, so the system knows it.
+        const std::string id(city.zoneId, strnlen(city.zoneId, sizeof city.zoneId));
+        copy->rules = ZoneCatalog(std::set<std::string>{id}).Find(id);
+    }
+    copy->city.zone = copy->rules.get();
+    return copy;
+}
+
+using EventReader =
+    std::function<ImportedEvent(const CityZone& firstCity, TimeValue now, const ImportLimits&)>;
+
+// Reads off the window's thread, with the first city and the time as they are now, and sets
+// the planner's event from the result on the window's thread.
+bool ReadAndApply(EventReader reader, const QString& what, const std::string& fileName,
+                  CLUNView& view) {
+    const std::shared_ptr<const ReadingCity> city =
+        CityForReading(view.EditClock().Settings().city[0]);
+    const TimeValue now = ReadClock().seconds;
+    return ReadCalendarAndApply(
+        [city, now, reader = std::move(reader)](const ImportLimits& limits) {
+            return reader(city->city, now, limits);
+        },
+        [&](const ImportedEvent& event) { return Apply(event, what, fileName, view); },
+        view.window());
 }
 
 // The first local file of a drop that is named as a calendar file.
@@ -133,6 +185,8 @@ void ExportEventWithDialog(QWidget* parent, CLUNView& view) {
 }
 
 bool ExportEventFile(const QString& path, CLUNView& view) {
+    // The calendar library is not used from two threads at once.
+    if (!WaitForCalendarReadings(view.window())) return false;
     const DeskClock& clock = view.EditClock();
     ExportedEvent event;
     event.start = clock.EventPlanner().Start();
@@ -167,9 +221,11 @@ bool ImportEventFile(const QString& path, CLUNView& view) {
 
 bool ImportCalendarFile(const QByteArray& name, CLUNView& view) {
     const std::string bytes = name.toStdString();
-    const ClockSettings& settings = view.EditClock().Settings();
-    return Apply(ReadEventFile(bytes, settings.city[0], ReadClock().seconds),
-                 FileWhat(QFile::decodeName(name)), bytes, view);
+    return ReadAndApply(
+        [bytes](const CityZone& firstCity, TimeValue now, const ImportLimits& limits) {
+            return ReadEventFile(bytes, firstCity, now, limits);
+        },
+        FileWhat(QFile::decodeName(name)), bytes, view);
 }
 
 bool AcceptsCalendarDrop(const QMimeData* data) {
@@ -183,9 +239,10 @@ bool ImportDroppedCalendar(const QMimeData* data, CLUNView& view) {
     if (!file.isEmpty()) return ImportEventFile(file, view);
     if (!data->hasFormat(QLatin1String(kCalendarMime))) return false;
     const QByteArray bytes = data->data(QLatin1String(kCalendarMime));
-    const ClockSettings& settings = view.EditClock().Settings();
-    const ImportedEvent event = ReadFirstEvent(std::string_view(bytes.constData(), bytes.size()),
-                                               settings.city[0], ReadClock().seconds);
-    return Apply(event, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "the dropped calendar data")), {},
-                 view);
+    return ReadAndApply(
+        [text = std::string(bytes.constData(), bytes.size())](
+            const CityZone& firstCity, TimeValue now, const ImportLimits& limits) {
+            return ReadFirstEvent(text, firstCity, now, limits);
+        },
+        Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "the dropped calendar data")), {}, view);
 }

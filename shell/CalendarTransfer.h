@@ -9,6 +9,8 @@ class QWidget;
 
 // Calendar files in and out of the planner: the event exported as an iCalendar file, and the
 // first event of a calendar file (chosen, dropped, or named on the command line) imported.
+// A calendar is read on a worker thread while the window keeps running; each import returns
+// once its reading has ended, and one that the program's end interrupts sets nothing.
 
 // "Export event…": asks for a file name through the desktop's file dialog and writes the
 // planner's event there.

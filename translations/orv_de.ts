@@ -181,6 +181,14 @@
         <source>the dropped calendar data</source>
         <translation>die abgelegten Kalenderdaten</translation>
     </message>
+    <message>
+        <source>Cannot import %1: its event lies outside the years 1970 to 2106 that the planner can keep.</source>
+        <translation>Import nicht möglich für %1: Der Termin liegt außerhalb der Jahre 1970 bis 2106, die der Planer speichern kann.</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it takes too long to work out.</source>
+        <translation>Import nicht möglich für %1: Die Auswertung dauert zu lange.</translation>
+    </message>
 </context>
 <context>
     <name>ClockAccessible</name>

@@ -181,6 +181,14 @@
         <source>the dropped calendar data</source>
         <translation>los datos de calendario arrastrados</translation>
     </message>
+    <message>
+        <source>Cannot import %1: its event lies outside the years 1970 to 2106 that the planner can keep.</source>
+        <translation>No se puede importar %1: su evento queda fuera de los años 1970 a 2106 que el planificador puede guardar.</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it takes too long to work out.</source>
+        <translation>No se puede importar %1: se tarda demasiado en calcularlo.</translation>
+    </message>
 </context>
 <context>
     <name>ClockAccessible</name>

@@ -181,6 +181,14 @@
         <source>the dropped calendar data</source>
         <translation>les données de calendrier déposées</translation>
     </message>
+    <message>
+        <source>Cannot import %1: its event lies outside the years 1970 to 2106 that the planner can keep.</source>
+        <translation>Impossible d&apos;importer %1 : son événement se situe hors des années 1970 à 2106 que le planificateur peut conserver.</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it takes too long to work out.</source>
+        <translation>Impossible d&apos;importer %1 : son calcul prend trop de temps.</translation>
+    </message>
 </context>
 <context>
     <name>ClockAccessible</name>

@@ -181,6 +181,14 @@
         <source>the dropped calendar data</source>
         <translation>ドロップされたカレンダーデータ</translation>
     </message>
+    <message>
+        <source>Cannot import %1: its event lies outside the years 1970 to 2106 that the planner can keep.</source>
+        <translation>%1 をインポートできません: イベントが、プランナーが保持できる 1970 年から 2106 年の範囲外にあります。</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it takes too long to work out.</source>
+        <translation>%1 をインポートできません: 解析に時間がかかりすぎます。</translation>
+    </message>
 </context>
 <context>
     <name>ClockAccessible</name>

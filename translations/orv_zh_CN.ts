@@ -181,6 +181,14 @@
         <source>the dropped calendar data</source>
         <translation>拖放的日历数据</translation>
     </message>
+    <message>
+        <source>Cannot import %1: its event lies outside the years 1970 to 2106 that the planner can keep.</source>
+        <translation>无法导入%1：其活动不在计划器可保存的 1970 年至 2106 年范围内。</translation>
+    </message>
+    <message>
+        <source>Cannot import %1: it takes too long to work out.</source>
+        <translation>无法导入%1：解析耗时过长。</translation>
+    </message>
 </context>
 <context>
     <name>ClockAccessible</name>
