@@ -3,17 +3,20 @@
 #include <dlfcn.h>
 
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "access/ClockAccessible.h"
+#include "access/SpokenText.h"
 #include "core/Clock.h"
 #include "core/Warning.h"
 #include "resources/Resources.h"
@@ -428,6 +431,15 @@ void CLUNView::UpdateFocusMark() {
 
 // While a figure has the focus its keys are the planner's, not the calendar's accelerators.
 bool CLUNView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QRect area;
+        const QString text = ToolTipAt(ToCanvas(help->pos()), area);
+        // Bound to its area, the tip goes when the pointer leaves what it describes.
+        QToolTip::showText(help->globalPos(), text, this,
+                           area.isEmpty() ? QRect() : area.translated(ClientOrigin()));
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride && focusedFigure >= 0 &&
         FigureKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
@@ -489,4 +501,178 @@ void CLUNView::focusInEvent(QFocusEvent* event) {
 void CLUNView::focusOutEvent(QFocusEvent*) {
     EndKeyHold();
     UpdateFocusMark();
+}
+
+QString CLUNView::CityName(int city) const {
+    return ShownText(FieldText(clock.Settings().city[city].name));
+}
+
+QString CLUNView::ToolTipAt(QPoint p, QRect& area) const {
+    area = QRect();
+    if (clock.Started()) {
+        if (InPlannerRows(p.y())) return PlannerToolTip(p, area);
+        if (InDayStripRows(p.y())) {
+            const QString strip = DayStripToolTip(p, area);
+            if (!strip.isEmpty()) return strip;
+        }
+        if (p.y() >= layout::kCalendarBand.top && p.y() < layout::kCalendarBand.Bottom())
+            return CalendarToolTip(p, area);
+    }
+    return tr(
+        "Right-click, or press the menu key or Shift+F10, for the settings, the "
+        "reminder, importing and exporting the event and the About box.");
+}
+
+// The planner's own hit test finds the figure, on a copy so that the pressed field and the
+// repeat stay as they are.
+QString CLUNView::PlannerToolTip(QPoint p, QRect& area) const {
+    Planner probe = clock.EventPlanner();
+    probe.HitTest(p.x(), p.y());
+    const int row = probe.Row();
+    const QString steps =
+        tr("Left click: one step forward. Right click: one step back. Hold the button to "
+           "repeat.\nOr Tab to the figure and press Up or + to step forward, Down or - to "
+           "step back.");
+    if (probe.Field() != NoField) {
+        for (int figure = 0; figure < layout::kPlannerFigureCount; ++figure) {
+            const QRect r = ToQRect(layout::PlannerFigureRect(figure));
+            if (r.contains(p)) area = r;
+        }
+        QString what;
+        switch (probe.Field()) {
+            case StartMonth:
+                what = tr("%1: the month the event starts, before the slash and the day");
+                break;
+            case StartDay:
+                what = tr("%1: the day of the month the event starts");
+                break;
+            case StartWeekday:
+                what = tr("%1: the weekday the event starts");
+                break;
+            case StartHour:
+                what = tr("%1: the hour the event starts");
+                break;
+            case StartMinute:
+                what = tr("%1: the minute the event starts");
+                break;
+            case EndDay:
+                what =
+                    tr("%1: in brackets, the day of the month the event ends; grey while it "
+                       "is the day it starts");
+                break;
+            case EndHour:
+                what = tr("%1: the hour the event ends");
+                break;
+            case EndMinute:
+                what = tr("%1: the minute the event ends");
+                break;
+            case DurationDays:
+                what = tr("Duration of the event: whole days, grey when there are none");
+                break;
+            case DurationHours:
+                what = tr("Duration of the event: hours");
+                break;
+            case DurationMinutes:
+                what = tr("Duration of the event: minutes");
+                break;
+            case RestDays:
+                what =
+                    tr("Rest time until the event starts: whole days, grey when there are "
+                       "none");
+                break;
+            case RestHours:
+                what = tr("Rest time until the event starts: hours");
+                break;
+            case RestMinutes:
+                what = tr("Rest time until the event starts: minutes");
+                break;
+            default:
+                break;
+        }
+        if (row < 2) what = what.arg(CityName(row));
+        return what + QLatin1Char('\n') + steps;
+    }
+    // Left of a city row's first figure, on its line, stands the year of the start.
+    const QRect firstFigure = ToQRect(layout::PlannerFigureRect(row < 2 ? 8 * row : 0));
+    const QRect year(QPoint(layout::kPlannerFiguresLeft, firstFigure.top()),
+                     QPoint(firstFigure.left() - 1, firstFigure.bottom()));
+    if (row >= 0 && row < 2 && year.contains(p)) {
+        area = year;
+        return tr("%1: the year the event starts, grey while it is the current year there. It "
+                  "changes with the month.")
+            .arg(CityName(row));
+    }
+    return tr(
+        "Click a figure of the planner to change it. For the settings and the other "
+        "commands, right-click outside the planner, or press the menu key or Shift+F10.");
+}
+
+QString CLUNView::CalendarToolTip(QPoint p, QRect& area) const {
+    using namespace layout;
+    const WeekCalendar& calendar = clock.Calendar();
+    const QString scroll =
+        tr("The wheel over the calendar, Up and Down scroll it by weeks; "
+           "Space comes back to this week.");
+    const int dx = p.x() - kCalendarCellsLeft;
+    const int dy = p.y() - kCalendarCellsTop;
+    const int row = dy >= 0 ? dy / kCalendarRowPitch : -1;
+    const bool onRow = row >= 0 && row < 2 && dy % kCalendarRowPitch < kCalendarCellHeight;
+    const int rowTop = kCalendarCellsTop + row * kCalendarRowPitch;
+    const int cellsRight = kCalendarCellsLeft + 7 * kCalendarColumnPitch;
+    if (onRow && dx < 0 && row == 0) {
+        area = QRect(0, rowTop, kCalendarCellsLeft, kCalendarCellHeight);
+        return tr("The year of the first day shown") + QLatin1Char('\n') + scroll;
+    }
+    if (onRow && p.x() >= cellsRight && row == 1 && calendar.LastYear() != calendar.FirstYear()) {
+        area = QRect(cellsRight, rowTop, kCalendarClear.Right() - cellsRight, kCalendarCellHeight);
+        return tr("The year the fortnight ends in; the line marks where it begins") +
+               QLatin1Char('\n') + scroll;
+    }
+    const int column = dx >= 0 ? dx / kCalendarColumnPitch : -1;
+    if (!onRow || column < 0 || column >= 7 || dx % kCalendarColumnPitch >= kCalendarCellWidth)
+        return scroll;
+    area = QRect(kCalendarCellsLeft + column * kCalendarColumnPitch, rowTop, kCalendarCellWidth,
+                 kCalendarCellHeight);
+    const CalendarCell cell{row, column};
+    QStringList lines;
+    const bool today0 = calendar.Today(0) == cell;
+    const bool today1 = calendar.Today(1) == cell;
+    if (today0 && today1) {
+        lines << tr("Today in both %1 (green, from the top right) and %2 (cyan, from the bottom "
+                    "left)")
+                     .arg(CityName(0), CityName(1));
+    } else if (today0) {
+        lines << tr("Today in %1 (the green tint, from the top-right corner)").arg(CityName(0));
+    } else if (today1) {
+        lines << tr("Today in %1 (the cyan tint, from the bottom-left corner)").arg(CityName(1));
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (calendar.Transition(k) != 0 && calendar.Neighbour(k) == cell)
+            lines << tr("Midnight in %1: its tint moves to the new day").arg(CityName(k));
+    }
+    // The first day shown and the first of each month carry their month before the day.
+    const BrokenDownTime day =
+        BreakDownUtc(calendar.FirstDay() + (7 * row + column) * kSecondsPerDay);
+    if ((row == 0 && column == 0) || day.monthDay == 1)
+        lines << tr("%1/ before the day is its month").arg(day.month + 1);
+    lines << scroll;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Empty outside the strip's columns.
+QString CLUNView::DayStripToolTip(QPoint p, QRect& area) const {
+    const DayStrip& strip = clock.Strip();
+    const int column = layout::DayStripColumnAt(p.x(), strip.ColumnCount());
+    if (column < 0) return QString();
+    area = QRect(layout::DayStripColumnLeft(column), layout::kDayStripBand.top,
+                 layout::kDayStripPitch, layout::kDayStripBand.height);
+    QStringList lines;
+    for (int k = 0; k < 2; ++k) {
+        lines << SpokenCityTime(CityName(k), strip.At(k, column).local.fields);
+    }
+    if (strip.BothAtWork(column)) lines << tr("Both at work");
+    lines << tr(
+        "Click to move the event's start to this hour; the wheel shows the day before "
+        "or after.");
+    return lines.join(QLatin1Char('\n'));
 }

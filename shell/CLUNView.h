@@ -38,6 +38,10 @@ inline QRect ToQRect(const CanvasRect& r) {
 //    is widget position ClientOrigin() + (x, y). The focused figure's mark is drawn over it
 //    in the window only.
 //
+// Tooltips: where the pointer rests, the view says what lies there and how to change it: a
+// planner figure and its steps, whose today a tinted day is, the small figures beside them,
+// both cities' hours at a day strip column, and elsewhere where the context menu is.
+//
 // Keyboard: Tab and Shift+Tab walk the planner's figures and past the ends leave them;
 // while a figure has the focus, Up and + step it as a left press does, Down and - as a right
 // press, holding the key repeats as holding the button does, Escape leaves the planner.
@@ -134,6 +138,13 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     void ArmWake(bool timerWake);
     void RecomputeWake();
     QPoint ToCanvas(QPointF widgetPosition) const;
+    // The tooltip for a canvas position, and in area the canvas rectangle it holds for (empty
+    // when it holds wherever the pointer moves).
+    QString ToolTipAt(QPoint p, QRect& area) const;
+    QString CityName(int city) const;
+    QString PlannerToolTip(QPoint p, QRect& area) const;
+    QString CalendarToolTip(QPoint p, QRect& area) const;
+    QString DayStripToolTip(QPoint p, QRect& area) const;
     static bool InPlannerRows(int y) {
         return y >= layout::kPlannerInputTop && y < layout::kPlannerInputBottom;
     }

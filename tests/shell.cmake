@@ -1,6 +1,7 @@
 # tests of shell
 orv_add_test(ClockBandTest SOURCES ClockBandTest.cpp LIBS orv_bands QT)
 orv_add_test(CLUNViewTest SOURCES CLUNViewTest.cpp LIBS orv_frame_test_support QT)
+orv_add_test(ViewToolTipTest SOURCES ViewToolTipTest.cpp LIBS orv_frame_test_support QT)
 orv_add_test(MainFrameTest SOURCES MainFrameTest.cpp LIBS orv_frame_test_support QT)
 target_compile_definitions(MainFrameTest PRIVATE ORV_DESKTOP_ENTRY="${CMAKE_BINARY_DIR}/org.example.orv.desktop")
 orv_add_test(WarningBoxTest SOURCES WarningBoxTest.cpp LIBS orv_frame_test_support QT)

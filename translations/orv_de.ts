@@ -61,6 +61,123 @@
     </message>
 </context>
 <context>
+    <name>CLUNView</name>
+    <message>
+        <source>Right-click, or press the menu key or Shift+F10, for the settings, the reminder, importing and exporting the event and the About box.</source>
+        <translation>Rechtsklick oder die Menütaste bzw. Umschalt+F10 öffnet die Einstellungen, die Erinnerung, Import und Export des Termins und „Über ORV“.</translation>
+    </message>
+    <message>
+        <source>Left click: one step forward. Right click: one step back. Hold the button to repeat.
+Or Tab to the figure and press Up or + to step forward, Down or - to step back.</source>
+        <translation>Linksklick: einen Schritt vor. Rechtsklick: einen Schritt zurück. Taste gedrückt halten wiederholt.
+Oder mit Tab zur Zahl gehen und mit Auf oder + vor, mit Ab oder - zurück schalten.</translation>
+    </message>
+    <message>
+        <source>%1: the month the event starts, before the slash and the day</source>
+        <translation>%1: der Monat, in dem der Termin beginnt, vor dem Schrägstrich und dem Tag</translation>
+    </message>
+    <message>
+        <source>%1: the day of the month the event starts</source>
+        <translation>%1: der Tag des Monats, an dem der Termin beginnt</translation>
+    </message>
+    <message>
+        <source>%1: the weekday the event starts</source>
+        <translation>%1: der Wochentag, an dem der Termin beginnt</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event starts</source>
+        <translation>%1: die Stunde, in der der Termin beginnt</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event starts</source>
+        <translation>%1: die Minute, in der der Termin beginnt</translation>
+    </message>
+    <message>
+        <source>%1: in brackets, the day of the month the event ends; grey while it is the day it starts</source>
+        <translation>%1: in Klammern der Tag des Monats, an dem der Termin endet; grau, solange es der Tag des Beginns ist</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event ends</source>
+        <translation>%1: die Stunde, in der der Termin endet</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event ends</source>
+        <translation>%1: die Minute, in der der Termin endet</translation>
+    </message>
+    <message>
+        <source>Duration of the event: whole days, grey when there are none</source>
+        <translation>Dauer des Termins: ganze Tage, grau, wenn es keine gibt</translation>
+    </message>
+    <message>
+        <source>Duration of the event: hours</source>
+        <translation>Dauer des Termins: Stunden</translation>
+    </message>
+    <message>
+        <source>Duration of the event: minutes</source>
+        <translation>Dauer des Termins: Minuten</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: whole days, grey when there are none</source>
+        <translation>Restzeit bis zum Beginn des Termins: ganze Tage, grau, wenn es keine gibt</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: hours</source>
+        <translation>Restzeit bis zum Beginn des Termins: Stunden</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: minutes</source>
+        <translation>Restzeit bis zum Beginn des Termins: Minuten</translation>
+    </message>
+    <message>
+        <source>%1: the year the event starts, grey while it is the current year there. It changes with the month.</source>
+        <translation>%1: das Jahr, in dem der Termin beginnt, grau, solange es dort das laufende Jahr ist. Es ändert sich mit dem Monat.</translation>
+    </message>
+    <message>
+        <source>Click a figure of the planner to change it. For the settings and the other commands, right-click outside the planner, or press the menu key or Shift+F10.</source>
+        <translation>Klicken Sie auf eine Zahl des Planers, um sie zu ändern. Für die Einstellungen und die übrigen Befehle außerhalb des Planers rechtsklicken oder die Menütaste bzw. Umschalt+F10 drücken.</translation>
+    </message>
+    <message>
+        <source>The wheel over the calendar, Up and Down scroll it by weeks; Space comes back to this week.</source>
+        <translation>Das Mausrad über dem Kalender sowie Auf und Ab blättern wochenweise; die Leertaste kehrt zu dieser Woche zurück.</translation>
+    </message>
+    <message>
+        <source>The year of the first day shown</source>
+        <translation>Das Jahr des ersten gezeigten Tages</translation>
+    </message>
+    <message>
+        <source>The year the fortnight ends in; the line marks where it begins</source>
+        <translation>Das Jahr, in dem die zwei Wochen enden; die Linie zeigt, wo es beginnt</translation>
+    </message>
+    <message>
+        <source>Today in both %1 (green, from the top right) and %2 (cyan, from the bottom left)</source>
+        <translation>Heute in %1 (grün, von oben rechts) und in %2 (cyan, von unten links)</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the green tint, from the top-right corner)</source>
+        <translation>Heute in %1 (die grüne Tönung, von der oberen rechten Ecke)</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the cyan tint, from the bottom-left corner)</source>
+        <translation>Heute in %1 (die cyanfarbene Tönung, von der unteren linken Ecke)</translation>
+    </message>
+    <message>
+        <source>Midnight in %1: its tint moves to the new day</source>
+        <translation>Mitternacht in %1: die Tönung wandert zum neuen Tag</translation>
+    </message>
+    <message>
+        <source>%1/ before the day is its month</source>
+        <translation>%1/ vor dem Tag ist sein Monat</translation>
+    </message>
+    <message>
+        <source>Both at work</source>
+        <translation>Beide bei der Arbeit</translation>
+    </message>
+    <message>
+        <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
+        <translation>Klicken verlegt den Beginn des Termins auf diese Stunde; das Mausrad zeigt den Tag davor oder danach.</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Help</source>

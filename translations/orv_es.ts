@@ -61,6 +61,123 @@
     </message>
 </context>
 <context>
+    <name>CLUNView</name>
+    <message>
+        <source>Right-click, or press the menu key or Shift+F10, for the settings, the reminder, importing and exporting the event and the About box.</source>
+        <translation>Haga clic derecho, o pulse la tecla de menú o Mayús+F10, para los ajustes, el recordatorio, importar y exportar el evento y «Acerca de ORV».</translation>
+    </message>
+    <message>
+        <source>Left click: one step forward. Right click: one step back. Hold the button to repeat.
+Or Tab to the figure and press Up or + to step forward, Down or - to step back.</source>
+        <translation>Clic izquierdo: un paso adelante. Clic derecho: un paso atrás. Mantenga pulsado el botón para repetir.
+O vaya a la cifra con Tab y pulse Arriba o + para avanzar, Abajo o - para retroceder.</translation>
+    </message>
+    <message>
+        <source>%1: the month the event starts, before the slash and the day</source>
+        <translation>%1: el mes en que empieza el evento, antes de la barra y el día</translation>
+    </message>
+    <message>
+        <source>%1: the day of the month the event starts</source>
+        <translation>%1: el día del mes en que empieza el evento</translation>
+    </message>
+    <message>
+        <source>%1: the weekday the event starts</source>
+        <translation>%1: el día de la semana en que empieza el evento</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event starts</source>
+        <translation>%1: la hora en que empieza el evento</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event starts</source>
+        <translation>%1: el minuto en que empieza el evento</translation>
+    </message>
+    <message>
+        <source>%1: in brackets, the day of the month the event ends; grey while it is the day it starts</source>
+        <translation>%1: entre paréntesis, el día del mes en que termina el evento; en gris mientras sea el día en que empieza</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event ends</source>
+        <translation>%1: la hora en que termina el evento</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event ends</source>
+        <translation>%1: el minuto en que termina el evento</translation>
+    </message>
+    <message>
+        <source>Duration of the event: whole days, grey when there are none</source>
+        <translation>Duración del evento: días enteros, en gris cuando no hay ninguno</translation>
+    </message>
+    <message>
+        <source>Duration of the event: hours</source>
+        <translation>Duración del evento: horas</translation>
+    </message>
+    <message>
+        <source>Duration of the event: minutes</source>
+        <translation>Duración del evento: minutos</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: whole days, grey when there are none</source>
+        <translation>Tiempo restante hasta que empieza el evento: días enteros, en gris cuando no hay ninguno</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: hours</source>
+        <translation>Tiempo restante hasta que empieza el evento: horas</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: minutes</source>
+        <translation>Tiempo restante hasta que empieza el evento: minutos</translation>
+    </message>
+    <message>
+        <source>%1: the year the event starts, grey while it is the current year there. It changes with the month.</source>
+        <translation>%1: el año en que empieza el evento, en gris mientras sea el año en curso allí. Cambia con el mes.</translation>
+    </message>
+    <message>
+        <source>Click a figure of the planner to change it. For the settings and the other commands, right-click outside the planner, or press the menu key or Shift+F10.</source>
+        <translation>Haga clic en una cifra del planificador para cambiarla. Para los ajustes y las demás órdenes, haga clic derecho fuera del planificador o pulse la tecla de menú o Mayús+F10.</translation>
+    </message>
+    <message>
+        <source>The wheel over the calendar, Up and Down scroll it by weeks; Space comes back to this week.</source>
+        <translation>La rueda sobre el calendario, Arriba y Abajo lo desplazan por semanas; Espacio vuelve a esta semana.</translation>
+    </message>
+    <message>
+        <source>The year of the first day shown</source>
+        <translation>El año del primer día mostrado</translation>
+    </message>
+    <message>
+        <source>The year the fortnight ends in; the line marks where it begins</source>
+        <translation>El año en que terminan las dos semanas; la línea marca dónde empieza</translation>
+    </message>
+    <message>
+        <source>Today in both %1 (green, from the top right) and %2 (cyan, from the bottom left)</source>
+        <translation>Hoy en %1 (verde, desde arriba a la derecha) y en %2 (cian, desde abajo a la izquierda)</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the green tint, from the top-right corner)</source>
+        <translation>Hoy en %1 (el tono verde, desde la esquina superior derecha)</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the cyan tint, from the bottom-left corner)</source>
+        <translation>Hoy en %1 (el tono cian, desde la esquina inferior izquierda)</translation>
+    </message>
+    <message>
+        <source>Midnight in %1: its tint moves to the new day</source>
+        <translation>Medianoche en %1: su tono pasa al nuevo día</translation>
+    </message>
+    <message>
+        <source>%1/ before the day is its month</source>
+        <translation>%1/ antes del día es su mes</translation>
+    </message>
+    <message>
+        <source>Both at work</source>
+        <translation>Ambos en el trabajo</translation>
+    </message>
+    <message>
+        <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
+        <translation>Haga clic para mover el inicio del evento a esta hora; la rueda muestra el día anterior o el siguiente.</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Help</source>

@@ -61,6 +61,123 @@
     </message>
 </context>
 <context>
+    <name>CLUNView</name>
+    <message>
+        <source>Right-click, or press the menu key or Shift+F10, for the settings, the reminder, importing and exporting the event and the About box.</source>
+        <translation>Clic droit, ou la touche menu ou Maj+F10, pour les réglages, le rappel, l’import et l’export de l’événement et « À propos d’ORV ».</translation>
+    </message>
+    <message>
+        <source>Left click: one step forward. Right click: one step back. Hold the button to repeat.
+Or Tab to the figure and press Up or + to step forward, Down or - to step back.</source>
+        <translation>Clic gauche : un pas en avant. Clic droit : un pas en arrière. Maintenir le bouton pour répéter.
+Ou atteindre le chiffre avec Tab et appuyer sur Haut ou + pour avancer, Bas ou - pour reculer.</translation>
+    </message>
+    <message>
+        <source>%1: the month the event starts, before the slash and the day</source>
+        <translation>%1 : le mois où commence l’événement, avant la barre oblique et le jour</translation>
+    </message>
+    <message>
+        <source>%1: the day of the month the event starts</source>
+        <translation>%1 : le jour du mois où commence l’événement</translation>
+    </message>
+    <message>
+        <source>%1: the weekday the event starts</source>
+        <translation>%1 : le jour de la semaine où commence l’événement</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event starts</source>
+        <translation>%1 : l’heure à laquelle commence l’événement</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event starts</source>
+        <translation>%1 : la minute à laquelle commence l’événement</translation>
+    </message>
+    <message>
+        <source>%1: in brackets, the day of the month the event ends; grey while it is the day it starts</source>
+        <translation>%1 : entre parenthèses, le jour du mois où finit l’événement ; en gris tant que c’est le jour où il commence</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event ends</source>
+        <translation>%1 : l’heure à laquelle finit l’événement</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event ends</source>
+        <translation>%1 : la minute à laquelle finit l’événement</translation>
+    </message>
+    <message>
+        <source>Duration of the event: whole days, grey when there are none</source>
+        <translation>Durée de l’événement : jours entiers, en gris quand il n’y en a aucun</translation>
+    </message>
+    <message>
+        <source>Duration of the event: hours</source>
+        <translation>Durée de l’événement : heures</translation>
+    </message>
+    <message>
+        <source>Duration of the event: minutes</source>
+        <translation>Durée de l’événement : minutes</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: whole days, grey when there are none</source>
+        <translation>Temps restant avant le début de l’événement : jours entiers, en gris quand il n’y en a aucun</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: hours</source>
+        <translation>Temps restant avant le début de l’événement : heures</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: minutes</source>
+        <translation>Temps restant avant le début de l’événement : minutes</translation>
+    </message>
+    <message>
+        <source>%1: the year the event starts, grey while it is the current year there. It changes with the month.</source>
+        <translation>%1 : l’année où commence l’événement, en gris tant que c’est l’année en cours là-bas. Elle change avec le mois.</translation>
+    </message>
+    <message>
+        <source>Click a figure of the planner to change it. For the settings and the other commands, right-click outside the planner, or press the menu key or Shift+F10.</source>
+        <translation>Cliquez sur un chiffre du planificateur pour le changer. Pour les réglages et les autres commandes, faites un clic droit hors du planificateur, ou appuyez sur la touche menu ou Maj+F10.</translation>
+    </message>
+    <message>
+        <source>The wheel over the calendar, Up and Down scroll it by weeks; Space comes back to this week.</source>
+        <translation>La molette au-dessus du calendrier, Haut et Bas le font défiler par semaines ; Espace revient à cette semaine.</translation>
+    </message>
+    <message>
+        <source>The year of the first day shown</source>
+        <translation>L’année du premier jour affiché</translation>
+    </message>
+    <message>
+        <source>The year the fortnight ends in; the line marks where it begins</source>
+        <translation>L’année où finit la quinzaine ; la ligne marque où elle commence</translation>
+    </message>
+    <message>
+        <source>Today in both %1 (green, from the top right) and %2 (cyan, from the bottom left)</source>
+        <translation>Aujourd’hui à %1 (vert, depuis le haut à droite) et à %2 (cyan, depuis le bas à gauche)</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the green tint, from the top-right corner)</source>
+        <translation>Aujourd’hui à %1 (la teinte verte, depuis le coin supérieur droit)</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the cyan tint, from the bottom-left corner)</source>
+        <translation>Aujourd’hui à %1 (la teinte cyan, depuis le coin inférieur gauche)</translation>
+    </message>
+    <message>
+        <source>Midnight in %1: its tint moves to the new day</source>
+        <translation>Minuit à %1 : sa teinte passe au nouveau jour</translation>
+    </message>
+    <message>
+        <source>%1/ before the day is its month</source>
+        <translation>%1/ avant le jour est son mois</translation>
+    </message>
+    <message>
+        <source>Both at work</source>
+        <translation>Tous deux au travail</translation>
+    </message>
+    <message>
+        <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
+        <translation>Cliquez pour déplacer le début de l’événement à cette heure ; la molette montre le jour d’avant ou d’après.</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Help</source>

@@ -61,6 +61,123 @@
     </message>
 </context>
 <context>
+    <name>CLUNView</name>
+    <message>
+        <source>Right-click, or press the menu key or Shift+F10, for the settings, the reminder, importing and exporting the event and the About box.</source>
+        <translation>右クリック、またはメニューキーか Shift+F10 で、設定、リマインダー、予定のインポートとエクスポート、ORV について を開きます。</translation>
+    </message>
+    <message>
+        <source>Left click: one step forward. Right click: one step back. Hold the button to repeat.
+Or Tab to the figure and press Up or + to step forward, Down or - to step back.</source>
+        <translation>左クリック: 1 つ進める。右クリック: 1 つ戻す。ボタンを押し続けると繰り返します。
+または Tab で数字に移り、上か + で進め、下か - で戻します。</translation>
+    </message>
+    <message>
+        <source>%1: the month the event starts, before the slash and the day</source>
+        <translation>%1: 予定が始まる月 (スラッシュと日の前)</translation>
+    </message>
+    <message>
+        <source>%1: the day of the month the event starts</source>
+        <translation>%1: 予定が始まる日</translation>
+    </message>
+    <message>
+        <source>%1: the weekday the event starts</source>
+        <translation>%1: 予定が始まる曜日</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event starts</source>
+        <translation>%1: 予定が始まる時</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event starts</source>
+        <translation>%1: 予定が始まる分</translation>
+    </message>
+    <message>
+        <source>%1: in brackets, the day of the month the event ends; grey while it is the day it starts</source>
+        <translation>%1: 括弧内は予定が終わる日。始まる日と同じ間は灰色</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event ends</source>
+        <translation>%1: 予定が終わる時</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event ends</source>
+        <translation>%1: 予定が終わる分</translation>
+    </message>
+    <message>
+        <source>Duration of the event: whole days, grey when there are none</source>
+        <translation>予定の長さ: 日数 (0 日のときは灰色)</translation>
+    </message>
+    <message>
+        <source>Duration of the event: hours</source>
+        <translation>予定の長さ: 時間</translation>
+    </message>
+    <message>
+        <source>Duration of the event: minutes</source>
+        <translation>予定の長さ: 分</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: whole days, grey when there are none</source>
+        <translation>予定の開始までの残り時間: 日数 (0 日のときは灰色)</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: hours</source>
+        <translation>予定の開始までの残り時間: 時間</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: minutes</source>
+        <translation>予定の開始までの残り時間: 分</translation>
+    </message>
+    <message>
+        <source>%1: the year the event starts, grey while it is the current year there. It changes with the month.</source>
+        <translation>%1: 予定が始まる年。その都市の今年である間は灰色。月と一緒に変わります。</translation>
+    </message>
+    <message>
+        <source>Click a figure of the planner to change it. For the settings and the other commands, right-click outside the planner, or press the menu key or Shift+F10.</source>
+        <translation>プランナーの数字をクリックすると変更できます。設定やその他のコマンドは、プランナーの外で右クリックするか、メニューキーか Shift+F10 を押してください。</translation>
+    </message>
+    <message>
+        <source>The wheel over the calendar, Up and Down scroll it by weeks; Space comes back to this week.</source>
+        <translation>カレンダーの上のホイール、上キーと下キーで週単位にスクロールします。スペースで今週に戻ります。</translation>
+    </message>
+    <message>
+        <source>The year of the first day shown</source>
+        <translation>表示されている最初の日の年</translation>
+    </message>
+    <message>
+        <source>The year the fortnight ends in; the line marks where it begins</source>
+        <translation>2 週間が終わる年。線はその年の始まりを示します</translation>
+    </message>
+    <message>
+        <source>Today in both %1 (green, from the top right) and %2 (cyan, from the bottom left)</source>
+        <translation>%1 (緑、右上から) と %2 (シアン、左下から) の両方の今日</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the green tint, from the top-right corner)</source>
+        <translation>%1 の今日 (緑の色付け、右上の角から)</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the cyan tint, from the bottom-left corner)</source>
+        <translation>%1 の今日 (シアンの色付け、左下の角から)</translation>
+    </message>
+    <message>
+        <source>Midnight in %1: its tint moves to the new day</source>
+        <translation>%1 の真夜中: 色付けが新しい日へ移ります</translation>
+    </message>
+    <message>
+        <source>%1/ before the day is its month</source>
+        <translation>日の前の %1/ はその月です</translation>
+    </message>
+    <message>
+        <source>Both at work</source>
+        <translation>両方とも勤務中</translation>
+    </message>
+    <message>
+        <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
+        <translation>クリックで予定の開始をこの時刻に移します。ホイールで前日または翌日を表示します。</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Help</source>

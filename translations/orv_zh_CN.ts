@@ -61,6 +61,123 @@
     </message>
 </context>
 <context>
+    <name>CLUNView</name>
+    <message>
+        <source>Right-click, or press the menu key or Shift+F10, for the settings, the reminder, importing and exporting the event and the About box.</source>
+        <translation>右键单击，或按菜单键或 Shift+F10，可打开设置、提醒、导入和导出事件以及“关于 ORV”。</translation>
+    </message>
+    <message>
+        <source>Left click: one step forward. Right click: one step back. Hold the button to repeat.
+Or Tab to the figure and press Up or + to step forward, Down or - to step back.</source>
+        <translation>左键单击：前进一步。右键单击：后退一步。按住按钮可重复。
+或用 Tab 移到该数字，按上或 + 前进，按下或 - 后退。</translation>
+    </message>
+    <message>
+        <source>%1: the month the event starts, before the slash and the day</source>
+        <translation>%1：事件开始的月份，位于斜杠和日期之前</translation>
+    </message>
+    <message>
+        <source>%1: the day of the month the event starts</source>
+        <translation>%1：事件开始的日期</translation>
+    </message>
+    <message>
+        <source>%1: the weekday the event starts</source>
+        <translation>%1：事件开始的星期</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event starts</source>
+        <translation>%1：事件开始的小时</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event starts</source>
+        <translation>%1：事件开始的分钟</translation>
+    </message>
+    <message>
+        <source>%1: in brackets, the day of the month the event ends; grey while it is the day it starts</source>
+        <translation>%1：括号中是事件结束的日期；与开始日期相同时为灰色</translation>
+    </message>
+    <message>
+        <source>%1: the hour the event ends</source>
+        <translation>%1：事件结束的小时</translation>
+    </message>
+    <message>
+        <source>%1: the minute the event ends</source>
+        <translation>%1：事件结束的分钟</translation>
+    </message>
+    <message>
+        <source>Duration of the event: whole days, grey when there are none</source>
+        <translation>事件时长：整天数，没有整天时为灰色</translation>
+    </message>
+    <message>
+        <source>Duration of the event: hours</source>
+        <translation>事件时长：小时</translation>
+    </message>
+    <message>
+        <source>Duration of the event: minutes</source>
+        <translation>事件时长：分钟</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: whole days, grey when there are none</source>
+        <translation>距事件开始的剩余时间：整天数，没有整天时为灰色</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: hours</source>
+        <translation>距事件开始的剩余时间：小时</translation>
+    </message>
+    <message>
+        <source>Rest time until the event starts: minutes</source>
+        <translation>距事件开始的剩余时间：分钟</translation>
+    </message>
+    <message>
+        <source>%1: the year the event starts, grey while it is the current year there. It changes with the month.</source>
+        <translation>%1：事件开始的年份，在当地仍是今年时为灰色。它随月份变化。</translation>
+    </message>
+    <message>
+        <source>Click a figure of the planner to change it. For the settings and the other commands, right-click outside the planner, or press the menu key or Shift+F10.</source>
+        <translation>单击计划器中的数字即可更改。要打开设置和其他命令，请在计划器之外右键单击，或按菜单键或 Shift+F10。</translation>
+    </message>
+    <message>
+        <source>The wheel over the calendar, Up and Down scroll it by weeks; Space comes back to this week.</source>
+        <translation>在日历上滚动滚轮，或按上、下键，可按周滚动；按空格键回到本周。</translation>
+    </message>
+    <message>
+        <source>The year of the first day shown</source>
+        <translation>所显示第一天的年份</translation>
+    </message>
+    <message>
+        <source>The year the fortnight ends in; the line marks where it begins</source>
+        <translation>这两周结束时的年份；线条标出它开始的位置</translation>
+    </message>
+    <message>
+        <source>Today in both %1 (green, from the top right) and %2 (cyan, from the bottom left)</source>
+        <translation>%1（绿色，从右上角）和 %2（青色，从左下角）共同的今天</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the green tint, from the top-right corner)</source>
+        <translation>%1 的今天（绿色色调，从右上角开始）</translation>
+    </message>
+    <message>
+        <source>Today in %1 (the cyan tint, from the bottom-left corner)</source>
+        <translation>%1 的今天（青色色调，从左下角开始）</translation>
+    </message>
+    <message>
+        <source>Midnight in %1: its tint moves to the new day</source>
+        <translation>%1 的午夜：色调移到新的一天</translation>
+    </message>
+    <message>
+        <source>%1/ before the day is its month</source>
+        <translation>日期前的 %1/ 是它的月份</translation>
+    </message>
+    <message>
+        <source>Both at work</source>
+        <translation>两地都在工作</translation>
+    </message>
+    <message>
+        <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
+        <translation>单击可将事件开始时间移到这一小时；滚轮显示前一天或后一天。</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Help</source>
