@@ -670,7 +670,15 @@ QString CLUNView::DayStripToolTip(QPoint p, QRect& area) const {
     for (int k = 0; k < 2; ++k) {
         lines << SpokenCityTime(CityName(k), strip.At(k, column).local.fields);
     }
-    if (strip.BothAtWork(column)) lines << tr("Both at work");
+    // Both at work for any part of the column: the bar shows that part.
+    const TimeValue from = strip.ColumnStart(column);
+    const TimeValue to = strip.ColumnStart(column + 1);
+    for (const DayStrip::Stretch& run : strip.BothAtWorkRuns()) {
+        if (run.from < to && run.to > from) {
+            lines << tr("Both at work");
+            break;
+        }
+    }
     lines << tr(
         "Click to move the event's start to this hour; the wheel shows the day before "
         "or after.");
