@@ -15,8 +15,9 @@
 #           "ignored" when it outlives the wait
 #   planner what the planner file holds afterwards
 # and, in a run of its own for each way in, the time from SIGTERM to the end when it comes
-# while the file is still being read (at once after the window is mapped, or 0.2 s after the
-# hand-over), with what the planner file holds then.
+# while the file may still be read (0.3 s after the start's signal handler is in place, with
+# whether the window was up then; 0.2 s after the hand-over), with what the planner file
+# holds then.
 # Needs Xvfb and xdotool; everything runs on a private X server.
 set -euo pipefail
 
@@ -105,7 +106,7 @@ report() {  # case, route
 }
 
 report_term() {  # case, route
-  printf '%-17s %-9s term while reading %-9s planner %s\n' "$1" "$2" "$term" \
+  printf '%-17s %-9s term while reading %-9s %-10s planner %s\n' "$1" "$2" "$term" "$mapped" \
     "$(planner_state "$dir")"
 }
 
@@ -174,21 +175,19 @@ measure_handover() {  # case
   report "$1" hand-over
 }
 
-# SIGTERM while the file named at the start may still be read: sent as soon as the window is
-# mapped (or when the program's handler is in place, if the window is not there yet).
+# SIGTERM while the file named at the start may still be read: 0.3 s after the program's
+# handler is in place, which is soon after it starts and before the window is made.
 measure_start_term() {  # case
-  local pid started
+  local pid
   dir=$work/start-term-$1
   mkdir "$dir"
   printf '%s\n' "$original" >"$dir/ORV122-time-sim.txt"
   write_hostile "$1" "$dir/hostile.ics"
-  started=$(millis)
   (cd "$dir" && exec "$orv" hostile.ics) >"$dir/orv.log" 2>&1 &
   pid=$!
   wait_for_term_handler "$pid" >/dev/null 2>&1 || true
-  while [ -z "$(frame_of "$pid")" ] && alive "$pid" && [ $(( $(millis) - started )) -lt 3000 ]; do
-    sleep 0.01
-  done
+  sleep 0.3
+  mapped=$([ -n "$(frame_of "$pid")" ] && echo "window up" || echo "no window")
   term=$(terminate "$pid")
   report_term "$1" start
 }
@@ -208,6 +207,7 @@ measure_handover_term() {  # case
   wait_for_term_handler "$pid" >/dev/null 2>&1 || true
   (cd "$dir" && exec timeout -s KILL "$limit" "$orv" hostile.ics) >"$dir/second.log" 2>&1 || true
   sleep 0.2
+  mapped="window up"
   term=$(terminate "$pid")
   report_term "$1" hand-over
 }
