@@ -55,8 +55,7 @@ QPoint FigureCentre(int figure) {
 
 CLUNView::CLUNView(QWidget* parent)
     : QFrame(parent),
-      shown(DrawingSurface::kWidth * clock.Canvas().Scale(),
-            DrawingSurface::kHeight * clock.Canvas().Scale(), QImage::Format_RGB32) {
+      shown(clock.Canvas().Image().size(), QImage::Format_RGB32) {
     shown.setDevicePixelRatio(clock.Canvas().Scale());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the view's sunken client edge
     setLineWidth(2);
@@ -68,8 +67,21 @@ CLUNView::CLUNView(QWidget* parent)
     connect(&stepWatch, &ClockStepWatch::TickDue, this, [this] { OnTimer(kClockTickTimer); });
 }
 
-int CLUNView::WholeDevicePixelRatio() const {
-    return std::max(1, qRound(devicePixelRatioF()));
+double CLUNView::CanvasScale() const {
+    return std::max(1.0, devicePixelRatioF());
+}
+
+void CLUNView::FollowDevicePixelRatio() {
+    const double ratio = CanvasScale();
+    if (ratio == clock.Canvas().Scale()) return;
+    clock.EditCanvas().SetScale(ratio);
+    shown = QImage(clock.Canvas().Image().size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(palette().color(QPalette::Window));
+    copiedRegion = QRegion();
+    // The bands drawn again at the new ratio, and the whole window shown from them.
+    if (clock.Started()) clock.RefreshAll();
+    update();
 }
 
 CLUNView::~CLUNView() {
@@ -277,6 +289,10 @@ void CLUNView::OnDraw(const QRegion& invalid) {
 
 void CLUNView::paintEvent(QPaintEvent* event) {
     const QPoint origin = ClientOrigin();
+    // A ratio that changed without a screen change event is followed once this paint is over.
+    if (CanvasScale() != shown.devicePixelRatio()) {
+        QMetaObject::invokeMethod(this, &CLUNView::FollowDevicePixelRatio, Qt::QueuedConnection);
+    }
     // What copies asked to repaint is served from the window's image as it stands; the rest
     // is the window's own repaint and runs the paint handler.
     const QRegion own =
@@ -289,11 +305,25 @@ void CLUNView::paintEvent(QPaintEvent* event) {
         inPaint = false;
     }
     QPainter painter(this);
-    painter.setClipRect(contentsRect());
-    // The image is at the screen's whole device pixel ratio: drawn device pixel for device
-    // pixel, never smoothed.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(origin, shown);
+    // The image is at the screen's device pixel ratio: drawn device pixel for device pixel,
+    // never smoothed, from the device pixel the client area starts on (at 1.25 the frame's
+    // 2 pixels are 2.5 device pixels: the canvas starts on the third).
+    const double ratio = shown.devicePixelRatio();
+    const QRect client = contentsRect();
+    if (ratio == std::floor(ratio)) {
+        painter.setClipRect(client);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(origin, shown);
+    } else {
+        const QRect device(DeviceOrigin(),
+                           QPoint(qRound((client.right() + 1) * ratio) - 1,
+                                  qRound((client.bottom() + 1) * ratio) - 1));
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.setClipRect(device);
+        painter.drawImage(QRect(device.topLeft(), shown.size()), shown, shown.rect());
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(client);
+    }
     if (hasFocus() && focusedFigure >= 0) {
         painter.setPen(palette().color(QPalette::Highlight));
         painter.setBrush(Qt::NoBrush);
@@ -308,9 +338,13 @@ void CLUNView::resizeEvent(QResizeEvent* event) {
     // something is copied there again.
     const QRect client(QPoint(0, 0), contentsRect().size());
     const QColor background = palette().color(QPalette::Window);
-    QPainter painter(&shown);  // in canvas pixels, whole blocks at the image's scale
+    QPainter painter(&shown);
+    // In device pixels, the canvas's blocks of the pixels outside.
+    painter.setWorldTransform(
+        QTransform::fromScale(1 / shown.devicePixelRatio(), 1 / shown.devicePixelRatio()));
     const QRect canvas(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
-    for (const QRect& r : QRegion(canvas) - client) painter.fillRect(r, background);
+    for (const QRect& r : QRegion(canvas) - client)
+        painter.fillRect(clock.Canvas().DeviceRect(r), background);
     QFrame::resizeEvent(event);
 }
 
@@ -431,6 +465,14 @@ void CLUNView::UpdateFocusMark() {
 
 // While a figure has the focus its keys are the planner's, not the calendar's accelerators.
 bool CLUNView::event(QEvent* event) {
+    // The window moved to a screen of another ratio, or its screen's ratio changed.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        FollowDevicePixelRatio();
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         QRect area;
