@@ -54,8 +54,7 @@ QPoint FigureCentre(int figure) {
 }  // namespace
 
 CLUNView::CLUNView(QWidget* parent)
-    : QFrame(parent),
-      shown(clock.Canvas().Image().size(), QImage::Format_RGB32) {
+    : QFrame(parent), shown(clock.Canvas().Image().size(), QImage::Format_RGB32) {
     shown.setDevicePixelRatio(clock.Canvas().Scale());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the view's sunken client edge
     setLineWidth(2);
@@ -315,9 +314,8 @@ void CLUNView::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(origin, shown);
     } else {
-        const QRect device(DeviceOrigin(),
-                           QPoint(qRound((client.right() + 1) * ratio) - 1,
-                                  qRound((client.bottom() + 1) * ratio) - 1));
+        const QRect device(DeviceOrigin(), QPoint(qRound((client.right() + 1) * ratio) - 1,
+                                                  qRound((client.bottom() + 1) * ratio) - 1));
         painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         painter.setClipRect(device);
         painter.drawImage(QRect(device.topLeft(), shown.size()), shown, shown.rect());

@@ -1,6 +1,7 @@
-// The window on a screen of device pixel ratio 2. The canvas is made at that ratio: fills, lines and tints are exact 2 x 2 blocks with the very
-// colours of a 1x canvas, shown without smoothing; text is drawn at the screen's resolution,
-// so only the blocks a glyph edge crosses are mixed, and then of text colours and one ground.
+// The window on a screen of device pixel ratio 2. The canvas is made at that ratio: fills, lines
+// and tints are exact 2 x 2 blocks with the very colours of a 1x canvas, shown without smoothing;
+// text is drawn at the screen's resolution, so only the blocks a glyph edge crosses are mixed, and
+// then of text colours and one ground.
 #include <gtest/gtest.h>
 
 #include <QApplication>
