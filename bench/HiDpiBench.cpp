@@ -1,5 +1,6 @@
 // The view's real-time tick (every band painted, the whole canvas copied, the title set) on
-// a screen of device pixel ratio 2, to set beside ViewBench's BM_RealTimeTick at ratio 1;
+// a screen of device pixel ratio ORV_BENCH_RATIO (built as HiDpiBench1x, HiDpiBench1_5x and
+// HiDpiBench for 1, 1.5 and 2, so the three stand side by side on the same instant);
 // reuse 0: the canvas draws every band whole each tick, 1: only what changed.
 // Its entry (QtBenchMain.cpp built with a scale factor) sets the ratio before Qt starts.
 #include <benchmark/benchmark.h>
@@ -18,7 +19,7 @@ namespace {
 // Second 12 of a minute, far from either city's midnight: the instant of ViewBench.
 const TimeValue kInstant = MakeUtc(2024, 2, 14, 10, 20, 12);
 
-void BM_RealTimeTick2x(benchmark::State& state) {
+void ORV_BENCH_NAME(benchmark::State& state) {
     SetClockSource([] { return ClockReading{kInstant, 500}; });
     std::FILE* f = std::fopen("ORV122-setting.ini", "w");
     std::fprintf(f,
@@ -34,9 +35,11 @@ void BM_RealTimeTick2x(benchmark::State& state) {
         view->OnTimer(CLUNView::kClockTickTimer);
         view->copies.clear();
     }
-    if (view->Clock().Canvas().Scale() != 2) state.SkipWithError("the canvas is not at 2x");
+    if (view->Clock().Canvas().Scale() != ORV_BENCH_RATIO) {
+        state.SkipWithError("the canvas is not at the benchmark's ratio");
+    }
     SetClockSource({});
 }
-BENCHMARK(BM_RealTimeTick2x)->ArgName("reuse")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ORV_BENCH_NAME)->ArgName("reuse")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
