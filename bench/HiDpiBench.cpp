@@ -40,6 +40,8 @@ void ORV_BENCH_NAME(benchmark::State& state) {
     }
     SetClockSource({});
 }
-BENCHMARK(ORV_BENCH_NAME)->ArgName("reuse")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Through a macro of its own, so that the benchmark is named by the expanded name.
+#define ORV_BENCHMARK(name) BENCHMARK(name)
+ORV_BENCHMARK(ORV_BENCH_NAME)->ArgName("reuse")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
