@@ -35,16 +35,21 @@ class NullWindow : public ClockWindow {
 };
 
 // Half a second before Veldor's midnight into 2027: its today and next day are tinted in
-// part, Mar Tesa's today in full, and the year line runs between the fortnight's cells.
+// part, Mar Tesa's today in full, and the year line runs between the fortnight's cells. The
+// day strip is on, with its shades, bars and the line at the current moment.
 class FractionalCanvas : public TempDirTest, public ::testing::WithParamInterface<double> {
   protected:
     void SetUp() override {
         TempDirTest::SetUp();
+        WriteFile("ORV122-setting.ini",
+                  "  1.22\nNORMAL  0  0  600  128  1  \n\"Veldor\"  \"Ve\"  9.0  0.0\n"
+                  "\"Mar Tesa\"  \"MT\"  -8.0  1.0\n");
         for (DeskClock* desk : {&one, &scaled}) {
             desk->ReloadSettings();
             desk->Start();
         }
         ASSERT_EQ(one.Calendar().Transition(0), 1);
+        ASSERT_TRUE(one.Settings().showDayStrip);
         ASSERT_EQ(scaled.Canvas().Scale(), GetParam());
     }
 
@@ -123,8 +128,8 @@ TEST_P(FractionalCanvas, YearLineIsOneDeviceWidthAlongItsLength) {
             for (int e = first - 1; e <= next; ++e) {
                 if (seg.alongRow ? black(d, e) : black(e, d)) across.insert(e);
             }
-            ASSERT_EQ(across, expected) << (seg.alongRow ? "row " : "column ") << seg.at
-                                        << ", device " << d;
+            ASSERT_EQ(across, expected)
+                << (seg.alongRow ? "row " : "column ") << seg.at << ", device " << d;
         }
     }
 }
@@ -215,8 +220,7 @@ TEST(FractionalFrames, ReusedFrameEqualsAWholeOne) {
                 s->MoveTo(10, 25);
                 s->LineTo(60, 25);
                 s->LineTo(60, 3);
-                s->DarkenRun(18, 6, std::vector<Rgb>(30, Rgb{40, 0, 40}),
-                             std::vector<Rgb>{kBlack});
+                s->DarkenRun(18, 6, std::vector<Rgb>(30, Rgb{40, 0, 40}), std::vector<Rgb>{kBlack});
                 s->EndFrame();
             }
             ASSERT_EQ(reused.Image(), whole.Image()) << "ratio " << r << ", " << figure;
