@@ -96,7 +96,8 @@ TEST_F(FractionalWindow, CanvasFollowsTheWindowToAnotherScreen) {
         while (view->Clock().Canvas().Scale() != ratio && waited.elapsed() < 10000) {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         }
-        EXPECT_EQ(view->Clock().Canvas().Scale(), ratio) << "canvas at " << view->Clock().Canvas().Scale() << ", not " << ratio;
+        EXPECT_EQ(view->Clock().Canvas().Scale(), ratio)
+            << "canvas at " << view->Clock().Canvas().Scale() << ", not " << ratio;
         QApplication::processEvents();
     };
     moveTo(screens[1], 1.0);
