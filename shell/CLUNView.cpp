@@ -268,8 +268,14 @@ void CLUNView::Copy(const CanvasRect& area) {
     // Only what changed is repainted: the window already shows the rest of the rectangle.
     const QRect changed = clock.Canvas().CopyTo(shown, r.x(), r.y(), r.width(), r.height());
     if (changed.isEmpty()) return;
-    copiedRegion += changed;
-    update(changed.translated(ClientOrigin()));
+    // At a ratio that is not whole a canvas pixel's block can reach into the window pixel
+    // beside its own (at 1.25 canvas pixel 1 is device columns 4 and 5, after the frame's 3;
+    // its window pixel, 3, is device columns 3.75 to 5): one window pixel more on each side,
+    // so that the repaint reaches every device pixel the copy changed.
+    const double ratio = shown.devicePixelRatio();
+    const QRect repaint = ratio == std::floor(ratio) ? changed : changed.adjusted(-1, -1, 1, 1);
+    copiedRegion += repaint;
+    update(repaint.translated(ClientOrigin()));
 }
 
 // The paint handler: the paint copy into the part of the window being painted, then the
@@ -281,7 +287,16 @@ void CLUNView::OnDraw(const QRegion& invalid) {
         const QRegion area = invalid & paintCopy & QRect(QPoint(0, 0), contentsRect().size());
         for (const QRect& r : area)
             clock.Canvas().CopyTo(shown, r.x(), r.y(), r.width(), r.height());
-        if (!inPaint) update(area.translated(ClientOrigin()));
+        if (!inPaint) {
+            // One window pixel more on each side at a ratio that is not whole, as for a copy.
+            const double ratio = shown.devicePixelRatio();
+            const QRect bounds = area.boundingRect();
+            if (ratio == std::floor(ratio) || bounds.isEmpty()) {
+                update(area.translated(ClientOrigin()));
+            } else {
+                update(bounds.adjusted(-1, -1, 1, 1).translated(ClientOrigin()));
+            }
+        }
     }
     clock.UpdateTitle(ReadClock().seconds);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -82,6 +83,33 @@ TEST_F(FractionalWindow, KeepsTheScreensRatioAndScalesItsSize) {
     EXPECT_GE(frame->width(), 400);
     EXPECT_LE(frame->width(), 440);
     ExpectWindowShowsImage(view);
+}
+
+// What the screen shows of the window after repaints of the parts that changed only, minute
+// after minute: the window's backing store, device pixel for device pixel, holds the view's
+// image, also at the last device pixels of the blocks whose window pixels a repaint of the
+// changed canvas pixels rounds to fewer.
+TEST_F(FractionalWindow, PartialRepaintsLeaveTheScreenShowingTheCanvas) {
+    const DrawingSurface& canvas = view->Clock().Canvas();
+    const QRect bands(0, 0, canvas.ToDevice(400), canvas.ToDevice(layout::kCalendarBand.Bottom()));
+    for (int minute = 0; minute < 12; ++minute) {
+        clock.Advance(61 * 1000 + 700);
+        view->OnTimer(CLUNView::kClockTickTimer);
+        QApplication::processEvents();
+        // The window's backing store: the device pixels the screen is given.
+        QPaintDevice* store = frame->backingStore()->paintDevice();
+        ASSERT_EQ(store->devType(), QInternal::Image);
+        const QImage screen = static_cast<QImage*>(store)->convertToFormat(QImage::Format_RGB32);
+        const QPoint origin =
+            view->mapTo(frame.get(), QPoint(0, 0)) * Ratio() + view->DeviceOrigin();
+        const QImage& shown = view->Shown();
+        for (int y = 0; y < bands.height(); ++y) {
+            for (int x = 0; x < bands.width(); ++x) {
+                ASSERT_EQ(screen.pixel(origin + QPoint(x, y)), shown.pixel(x, y))
+                    << "minute " << minute << ", device " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(FractionalWindow, CanvasFollowsTheWindowToAnotherScreen) {
