@@ -40,7 +40,7 @@ class ClockWindow {
 class DeskClock {
   public:
     // scale: the whole device pixel ratio of the canvas (1 or more).
-    explicit DeskClock(ClockWindow& window, int scale = 1) : window(window), canvas(scale) {}
+    explicit DeskClock(ClockWindow& window, double scale = 1) : window(window), canvas(scale) {}
     DeskClock(const DeskClock&) = delete;
     DeskClock& operator=(const DeskClock&) = delete;
 

@@ -1,6 +1,9 @@
 // The view's real-time tick (every band painted, the whole canvas copied, the title set) on
-// a screen of device pixel ratio 2, to set beside ViewBench's BM_RealTimeTick at ratio 1;
-// reuse 0: the canvas draws every band whole each tick, 1: only what changed.
+// a screen of device pixel ratio ORV_BENCH_RATIO (built as HiDpiBench1x, HiDpiBench1_5x and
+// HiDpiBench for 1, 1.5 and 2, so the three stand side by side on the same instant);
+// reuse 0: the canvas draws every band whole each tick, 1: only what changed; moving 0: the
+// clock held still, 1: moving on 100 ms each tick, as it does (the title each second, the
+// minute's figures every 600 ticks).
 // Its entry (QtBenchMain.cpp built with a scale factor) sets the ratio before Qt starts.
 #include <benchmark/benchmark.h>
 
@@ -18,8 +21,10 @@ namespace {
 // Second 12 of a minute, far from either city's midnight: the instant of ViewBench.
 const TimeValue kInstant = MakeUtc(2024, 2, 14, 10, 20, 12);
 
-void BM_RealTimeTick2x(benchmark::State& state) {
-    SetClockSource([] { return ClockReading{kInstant, 500}; });
+void ORV_BENCH_NAME(benchmark::State& state) {
+    const bool moving = state.range(1) != 0;
+    ClockReading now{kInstant, 500};
+    SetClockSource([&now] { return now; });
     std::FILE* f = std::fopen("ORV122-setting.ini", "w");
     std::fprintf(f,
                  "  1.22\nREALTIME  0  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0\n"
@@ -31,12 +36,26 @@ void BM_RealTimeTick2x(benchmark::State& state) {
     view->EditClock().EditCanvas().SetFrameReuse(state.range(0) != 0);
     view->OnTimer(CLUNView::kClockTickTimer);  // the first tick paints everything
     for (auto _ : state) {
+        if (moving) {
+            now = ClockReading{now.seconds + (now.milliseconds + 100) / 1000,
+                               (now.milliseconds + 100) % 1000};
+        }
         view->OnTimer(CLUNView::kClockTickTimer);
         view->copies.clear();
     }
-    if (view->Clock().Canvas().Scale() != 2) state.SkipWithError("the canvas is not at 2x");
+    if (view->Clock().Canvas().Scale() != ORV_BENCH_RATIO) {
+        state.SkipWithError("the canvas is not at the benchmark's ratio");
+    }
     SetClockSource({});
 }
-BENCHMARK(BM_RealTimeTick2x)->ArgName("reuse")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Through a macro of its own, so that the benchmark is named by the expanded name.
+#define ORV_BENCHMARK(name) BENCHMARK(name)
+ORV_BENCHMARK(ORV_BENCH_NAME)
+    ->ArgNames({"reuse", "moving"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -35,7 +36,8 @@ QRgb ToQRgb(Rgb c) {
 // draw clean figures and keep bold ones further apart than the autohinter does, so they stay
 // in use there; so do Arial's own instructions, made for black-and-white text, where Arial
 // itself is installed. The size is the font's in canvas pixels: at a scale of 2 the two small
-// fonts are drawn by the autohinter at twice that size, as crisp as before.
+// fonts are drawn by the autohinter at twice that size, as crisp as before; at 1.5 the 9- and
+// 13-pixel faces are drawn at 13.5 and 19.5 device pixels, again by the autohinter.
 //
 // The choice is fontconfig's "autohint" property, which Qt reads when it first loads a face
 // at a size; so a rule for the stand-in's family is added to the process's configuration
@@ -143,14 +145,16 @@ struct DrawingSurface::ResolvedFont {
 // One recorded drawing operation. Darkenings of neighbouring pixels in a row, keeping the
 // same colours, are one operation: the tint of a calendar cell is a few hundred of them.
 struct DrawingSurface::DrawOp {
-    enum class Kind : std::uint8_t { Fill, Text, Pixel, Darken };
+    enum class Kind : std::uint8_t { Fill, Text, Pixel, Darken, Line };
     Kind kind = Kind::Fill;
     Font font{};  // Text
     Rgb color{};  // Fill, Text, Pixel
-    int x = 0;    // Text: the cell's top-left; Pixel: the pixel; Darken: the run's first pixel
+    // Text: the cell's top-left; Pixel: the pixel; Darken: the run's first pixel; Line: the
+    // top-left of its device rectangle.
+    int x = 0;
     int y = 0;
     // Text: its bytes in the frame's text; Darken: the amounts subtracted, one for each pixel
-    // of the run, in the frame's amounts.
+    // of the run, in the frame's amounts; Line: its device rectangle's width and height.
     std::uint32_t from = 0;
     std::uint32_t count = 0;
     std::uint32_t keptFrom = 0;  // Darken: the colours kept, in the frame's kept colours
@@ -205,11 +209,57 @@ bool SameColors(std::span<const Rgb> a, std::span<const Rgb> b) {
 
 }  // namespace
 
-DrawingSurface::DrawingSurface(int scale)
-    : scale(std::max(scale, 1)),
-      image(kWidth * this->scale, kHeight * this->scale, QImage::Format_RGB32) {
+DrawingSurface::DrawingSurface(double scale)
+    : scale(scale >= 1 ? scale : 1),
+      wholeScale(this->scale == std::floor(this->scale) ? static_cast<int>(this->scale) : 0),
+      lineWidth(static_cast<int>(std::floor(this->scale))),
+      image(ToDevice(kWidth), ToDevice(kHeight), QImage::Format_RGB32) {
     image.setDevicePixelRatio(this->scale);
     image.fill(Qt::white);
+}
+
+void DrawingSurface::SetScale(double to) {
+    EndFrame();
+    EndPainting();
+    scale = to >= 1 ? to : 1;
+    wholeScale = scale == std::floor(scale) ? static_cast<int>(scale) : 0;
+    lineWidth = static_cast<int>(std::floor(scale));
+    image = QImage(ToDevice(kWidth), ToDevice(kHeight), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    previous.reset();
+    spare.reset();
+    drawnOutside = QRect();
+    syncedKey = 0;
+    syncedArea = QRect();
+    written = QRect();
+}
+
+// Rounded to the nearest device pixel edge, halves up: exact for the dyadic ratios desktops
+// offer (1.25, 1.5, 1.75), and x r itself at a whole r.
+int DrawingSurface::ToDevice(int x) const {
+    if (wholeScale) return x * wholeScale;
+    return static_cast<int>(std::floor(x * scale + 0.5));
+}
+
+int DrawingSurface::ToCanvas(int d) const {
+    if (wholeScale) return d >= 0 ? d / wholeScale : -((-d + wholeScale - 1) / wholeScale);
+    int x = static_cast<int>(std::floor((d + 0.5) / scale));
+    while (ToDevice(x) > d) --x;
+    while (ToDevice(x + 1) <= d) ++x;
+    return x;
+}
+
+QRect DrawingSurface::DeviceRect(const QRect& canvas) const {
+    if (canvas.isEmpty()) return QRect();
+    return QRect(QPoint(ToDevice(canvas.left()), ToDevice(canvas.top())),
+                 QPoint(ToDevice(canvas.right() + 1) - 1, ToDevice(canvas.bottom() + 1) - 1));
+}
+
+QRegion DrawingSurface::DeviceRegion(const QRegion& canvas) const {
+    QRegion device;
+    for (const QRect& r : canvas) device += DeviceRect(r);
+    return device;
 }
 
 DrawingSurface::~DrawingSurface() {
@@ -289,11 +339,24 @@ void DrawingSurface::ApplyText(const DrawOp& op, ResolvedFont& font, const LaidO
     // coordinates to device pixels: the cell fills whole blocks, the glyphs are rasterised
     // at the font's device size.
     QPainter& p = Painter();
-    if (clip && !painterClipped) {
-        p.setClipRegion(*clip);
-        painterClipped = true;
+    const QRect cell(op.x, op.y, shown.width, op.font.cellHeight);
+    if (wholeScale) {
+        if (clip && !painterClipped) {
+            p.setClipRegion(*clip);
+            painterClipped = true;
+        }
+        p.fillRect(cell, Qt::white);
+    } else {
+        // The clip and the cell in device pixels, on the edges of the blocks: through a world
+        // transform that undoes the image's ratio, the painter takes them as they are.
+        p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+        if (clip && !painterClipped) {
+            p.setClipRegion(DeviceRegion(*clip));
+            painterClipped = true;
+        }
+        p.fillRect(DeviceRect(cell), Qt::white);
+        p.setWorldTransform(QTransform());
     }
-    p.fillRect(QRect(op.x, op.y, shown.width, op.font.cellHeight), Qt::white);
     if (painterFont != &font) {
         p.setFont(font.font);
         painterFont = &font;
@@ -302,7 +365,13 @@ void DrawingSurface::ApplyText(const DrawOp& op, ResolvedFont& font, const LaidO
         p.setPen(QColor(op.color.r, op.color.g, op.color.b));
         painterColor = op.color;
     }
-    p.drawStaticText(op.x, op.y, shown.layout);
+    if (wholeScale) {
+        p.drawStaticText(op.x, op.y, shown.layout);
+    } else {
+        // From the cell's first device pixel, so that a text has the same device pixels
+        // wherever it is drawn, rather than glyphs rounded to other pixels at every position.
+        p.drawStaticText(QPointF(ToDevice(op.x) / scale, ToDevice(op.y) / scale), shown.layout);
+    }
 }
 
 int DrawingSurface::TextWidth(const char* text, int length) {
@@ -334,25 +403,28 @@ void DrawingSurface::ApplyFill(const QRect& area, Rgb color, const QRegion* clip
     EndPainting();
     written |= clip ? area & clip->boundingRect() : area;
     const QRgb c = ToQRgb(color);
-    // White is all bits set in RGB32, so each of its device rows is one memset.
-    auto fill = [this, c](const QRect& r) {
-        const int count = r.width() * scale;
-        for (int row = r.top() * scale; row < (r.bottom() + 1) * scale; ++row) {
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + r.left() * scale;
-            if (c == 0xFFFFFFFFu) {
-                std::memset(line, 0xFF, static_cast<std::size_t>(count) * sizeof(QRgb));
-            } else {
-                std::fill(line, line + count, c);
-            }
-        }
-    };
     if (!clip) {
-        fill(area);
+        FillDevice(DeviceRect(area), c);
         return;
     }
     for (const QRect& r : *clip) {
         const QRect part = r & area;
-        if (!part.isEmpty()) fill(part);
+        if (!part.isEmpty()) FillDevice(DeviceRect(part), c);
+    }
+}
+
+void DrawingSurface::FillDevice(const QRect& device, QRgb c) {
+    const QRect r = device & image.rect();
+    if (r.isEmpty()) return;
+    // White is all bits set in RGB32, so each of its device rows is one memset.
+    const int count = r.width();
+    for (int row = r.top(); row <= r.bottom(); ++row) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + r.left();
+        if (c == 0xFFFFFFFFu) {
+            std::memset(line, 0xFF, static_cast<std::size_t>(count) * sizeof(QRgb));
+        } else {
+            std::fill(line, line + count, c);
+        }
     }
 }
 
@@ -365,13 +437,15 @@ Rgb DrawingSurface::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return Rgb{-1, -1, -1};
     // The block's first device pixel of no text colour is its ground (for a uniform block,
     // its colour); a block of text colours alone gives its top-left pixel.
-    const QRgb topLeft = reinterpret_cast<const QRgb*>(image.constScanLine(y * scale))[x * scale];
+    const QRect block = DeviceRect(QRect(x, y, 1, 1));
+    const QRgb topLeft =
+        reinterpret_cast<const QRgb*>(image.constScanLine(block.top()))[block.left()];
     QRgb p = topLeft;
-    bool found = scale == 1 || !IsGlyphColor(topLeft);
-    for (int dy = 0; dy < scale && !found; ++dy) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y * scale + dy));
-        for (int dx = 0; dx < scale && !found; ++dx) {
-            p = line[x * scale + dx];
+    bool found = wholeScale == 1 || !IsGlyphColor(topLeft);
+    for (int row = block.top(); row <= block.bottom() && !found; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int col = block.left(); col <= block.right() && !found; ++col) {
+            p = line[col];
             found = !IsGlyphColor(p);
         }
     }
@@ -396,11 +470,7 @@ void DrawingSurface::SetPixel(int x, int y, Rgb color) {
 void DrawingSurface::ApplyPixel(int x, int y, Rgb color) {
     EndPainting();
     written |= QRect(x, y, 1, 1);
-    const QRgb c = ToQRgb(color);
-    for (int row = y * scale; row < (y + 1) * scale; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + x * scale;
-        std::fill(line, line + scale, c);
-    }
+    FillDevice(DeviceRect(QRect(x, y, 1, 1)), ToQRgb(color));
 }
 
 void DrawingSurface::DarkenPixel(int x, int y, Rgb amount, std::span<const Rgb> keep) {
@@ -482,11 +552,13 @@ void DrawingSurface::ApplyDarken(int x, int y, std::span<const Rgb> amounts,
     const auto kept = [this](QRgb p) {
         return std::find(keptScratch.begin(), keptScratch.end(), p) != keptScratch.end();
     };
-    for (int row = y * scale; row < (y + 1) * scale; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row)) + x * scale;
+    const int rowEnd = ToDevice(y + 1);
+    for (int row = ToDevice(y); row < rowEnd; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
         for (int i = first; i <= last; ++i) {
             const Rgb& amount = amounts[static_cast<std::size_t>(i)];
-            for (QRgb* p = line + i * scale; p != line + (i + 1) * scale; ++p) {
+            QRgb* const end = line + ToDevice(x + i + 1);
+            for (QRgb* p = line + ToDevice(x + i); p != end; ++p) {
                 const QRgb c = *p & 0xFFFFFFu;
                 if (kept(c)) continue;
                 *p = qRgb((qRed(c) - amount.r) & 0xFF, (qGreen(c) - amount.g) & 0xFF,
@@ -502,6 +574,11 @@ void DrawingSurface::MoveTo(int x, int y) {
 }
 
 void DrawingSurface::LineTo(int x, int y) {
+    if (!wholeScale && (x == penX) != (y == penY)) {
+        LineAlong(x, y);
+        MoveTo(x, y);
+        return;
+    }
     // Bresenham from the current position; the end point itself is not drawn.
     const int dx = std::abs(x - penX), sx = penX < x ? 1 : -1;
     const int dy = -std::abs(y - penY), sy = penY < y ? 1 : -1;
@@ -520,6 +597,57 @@ void DrawingSurface::LineTo(int x, int y) {
         }
     }
     MoveTo(x, y);
+}
+
+// A line along a row or a column at a scale that is not whole: a pen of LineWidth() device
+// pixels square steps one device pixel at a time from the start's first device pixel up to
+// the end's, which it leaves for the next line; so lines that meet join without a gap or a
+// step, whatever width the blocks they cross have.
+void DrawingSurface::LineAlong(int x, int y) {
+    const int w = lineWidth;
+    const int x0 = ToDevice(penX), y0 = ToDevice(penY);
+    const int x1 = ToDevice(x), y1 = ToDevice(y);
+    QRect device;
+    if (y == penY) {
+        const int left = x1 > x0 ? x0 : x1 + 1;
+        const int right = x1 > x0 ? x1 - 1 + w : x0 + w;  // exclusive
+        device = QRect(left, y0, right - left, w);
+    } else {
+        const int top = y1 > y0 ? y0 : y1 + 1;
+        const int bottom = y1 > y0 ? y1 - 1 + w : y0 + w;
+        device = QRect(x0, top, w, bottom - top);
+    }
+    device &= image.rect();
+    if (device.isEmpty()) return;
+    // The canvas pixels whose blocks it touches.
+    const QRect bounds(QPoint(ToCanvas(device.left()), ToCanvas(device.top())),
+                       QPoint(ToCanvas(device.right()), ToCanvas(device.bottom())));
+    if (recording) {
+        recording->ops.push_back(DrawOp{.kind = DrawOp::Kind::Line,
+                                        .color = kBlack,
+                                        .x = device.x(),
+                                        .y = device.y(),
+                                        .from = static_cast<std::uint32_t>(device.width()),
+                                        .count = static_cast<std::uint32_t>(device.height()),
+                                        .bounds = bounds});
+        return;
+    }
+    DrawnOutsideFrame(bounds);
+    written |= bounds;
+    ApplyLine(device, nullptr);
+}
+
+void DrawingSurface::ApplyLine(const QRect& device, const QRegion* clip) {
+    EndPainting();
+    const QRgb black = ToQRgb(kBlack);
+    if (!clip) {
+        FillDevice(device, black);
+        return;
+    }
+    for (const QRect& r : *clip) {
+        const QRect part = DeviceRect(r) & device;
+        if (!part.isEmpty()) FillDevice(part, black);
+    }
 }
 
 void DrawingSurface::BeginFrame() {
@@ -560,6 +688,8 @@ QRegion DrawingSurface::FrameDamage(const Frame& frame) const {
             case DrawOp::Kind::Darken:
                 return SameColors(last.AmountsOf(a), frame.AmountsOf(b)) &&
                        SameColors(last.KeptOf(a), frame.KeptOf(b));
+            case DrawOp::Kind::Line:
+                return a.from == b.from && a.count == b.count;
             default:
                 return true;
         }
@@ -591,6 +721,11 @@ void DrawingSurface::Replay(const Frame& frame, const QRegion* clip) {
             case DrawOp::Kind::Pixel:
                 ApplyPixel(op.x, op.y, op.color);
                 break;
+            case DrawOp::Kind::Line:
+                written |= clip ? op.bounds & clip->boundingRect() : op.bounds;
+                ApplyLine(QRect(op.x, op.y, static_cast<int>(op.from), static_cast<int>(op.count)),
+                          clip);
+                break;
             case DrawOp::Kind::Darken: {
                 const std::span<const Rgb> amounts = frame.AmountsOf(op);
                 if (!clip) {
@@ -615,8 +750,9 @@ void DrawingSurface::Replay(const Frame& frame, const QRegion* clip) {
 QRect DrawingSurface::CopyTo(QImage& target, int x, int y, int width, int height) const {
     EndPainting();
     const int left = std::max(x, 0), top = std::max(y, 0);
-    const int right = std::min({x + width, kWidth, target.width() / scale});
-    const int bottom = std::min({y + height, kHeight, target.height() / scale});
+    // Only canvas pixels whose blocks the target holds whole.
+    const int right = std::min({x + width, kWidth, ToCanvas(target.width())});
+    const int bottom = std::min({y + height, kHeight, ToCanvas(target.height())});
     if (right <= left || bottom <= top || target.format() != image.format() ||
         target.devicePixelRatio() != scale) {
         return QRect();
@@ -639,10 +775,11 @@ QRect DrawingSurface::CopyTo(QImage& target, int x, int y, int width, int height
 
 QRect DrawingSurface::CopyRows(QImage& target, const QRect& area) const {
     // In device pixels. Most rows are already shown: one memcmp each tells so.
-    const int from = area.left() * scale, to = (area.right() + 1) * scale;
+    const int from = ToDevice(area.left()), to = ToDevice(area.right() + 1);
     const std::size_t bytes = static_cast<std::size_t>(to - from) * sizeof(QRgb);
     int changedLeft = INT_MAX, changedRight = -1, changedTop = -1, changedBottom = -1;
-    for (int row = area.top() * scale; row < (area.bottom() + 1) * scale; ++row) {
+    const int rowEnd = ToDevice(area.bottom() + 1);
+    for (int row = ToDevice(area.top()); row < rowEnd; ++row) {
         const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(row));
         const auto* shown = reinterpret_cast<const QRgb*>(target.constScanLine(row));
         if (std::memcmp(source + from, shown + from, bytes) == 0) continue;
@@ -660,6 +797,6 @@ QRect DrawingSurface::CopyRows(QImage& target, const QRect& area) const {
     }
     if (changedTop < 0) return QRect();
     // The canvas pixels whose blocks hold the changed device pixels.
-    return QRect(QPoint(changedLeft / scale, changedTop / scale),
-                 QPoint(changedRight / scale, changedBottom / scale));
+    return QRect(QPoint(ToCanvas(changedLeft), ToCanvas(changedTop)),
+                 QPoint(ToCanvas(changedRight), ToCanvas(changedBottom)));
 }

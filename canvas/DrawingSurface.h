@@ -43,19 +43,25 @@ struct Font {
 // The 500 x 400 off-screen canvas and the raster operations all painters use.
 // Needs a QGuiApplication; owned by the view and destroyed before the application.
 //
-// At a whole scale r (the screen's device pixel ratio) the canvas is an image of 500r x 400r
-// device pixels with device pixel ratio r, and every coordinate stays a canvas pixel: fills,
-// lines, SetPixel, DarkenPixel and the copy act on whole r x r blocks of device pixels, so
-// every colour they give a canvas pixel is the one it has at r = 1. Only text is drawn at
-// device resolution, by the painter, at the same font sizes and widths in canvas pixels; so
-// a block that a glyph edge crosses holds glyph pixels of the text colour beside pixels of
-// the ground it was drawn on.
+// At a scale r (the screen's device pixel ratio, 1.25, 1.5, 2, ...) the canvas is an image of
+// about 500r x 400r device pixels with device pixel ratio r, and every coordinate stays a
+// canvas pixel. Canvas pixel edge x lies on device pixel edge round(x r), so canvas pixel x is
+// the block of device columns from round(x r) up to round((x + 1) r): r x r pixels at a whole
+// r, alternately 1 and 2 wide at 1.5. Fills, SetPixel, DarkenPixel and the copy act on whole
+// blocks, so every colour they give a canvas pixel is the one it has at r = 1, over all its
+// device pixels. Text is drawn at device resolution by the painter, at the same font sizes
+// and widths in canvas pixels, its cell starting on the device pixel of its canvas position
+// (the same text has the same device pixels wherever it is drawn); so a block that a glyph
+// edge crosses holds glyph pixels of the text colour beside pixels of the ground. Lines
+// (LineTo) are blocks at a whole r; at any other r a line along a row or a column is
+// LineWidth() device pixels thick wherever it runs, from the first device pixel of its blocks,
+// the rest of its blocks keeping what lay there.
 class DrawingSurface {
   public:
     static constexpr int kWidth = 500;
     static constexpr int kHeight = 400;
 
-    explicit DrawingSurface(int scale = 1);  // scale below 1 is taken as 1
+    explicit DrawingSurface(double scale = 1);  // scale below 1 (or not a number) is taken as 1
     ~DrawingSurface();
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
@@ -123,7 +129,18 @@ class DrawingSurface {
     // Off: every frame is carried out whole, as if it were the first (for comparisons).
     void SetFrameReuse(bool on) { frameReuse = on; }
 
-    int Scale() const { return scale; }
+    double Scale() const { return scale; }
+    // The canvas made again at another scale, as on a screen of another device pixel ratio:
+    // all white, and the next frame is carried out whole. Fonts, colours and the current
+    // position stay.
+    void SetScale(double scale);
+    // The device pixels of a line's thickness: the scale, rounded down.
+    int LineWidth() const { return lineWidth; }
+    // The first device pixel of canvas pixel x (or y), and the canvas pixel that device pixel
+    // d lies in; DeviceRect gives the device pixels of canvas pixels.
+    int ToDevice(int x) const;
+    int ToCanvas(int d) const;
+    QRect DeviceRect(const QRect& canvas) const;
 
     const QImage& Image() const {
         EndPainting();
@@ -150,14 +167,21 @@ class DrawingSurface {
     void ApplyDarken(int x, int y, std::span<const Rgb> amounts, std::span<const Rgb> keep,
                      int first, int last);
     QRect CopyRows(QImage& target, const QRect& area) const;
+    // At a scale that is not whole: a line along a row or a column as a device rectangle.
+    void LineAlong(int x, int y);
+    void ApplyLine(const QRect& device, const QRegion* clip);
+    void FillDevice(const QRect& device, QRgb c);
+    QRegion DeviceRegion(const QRegion& canvas) const;
     // Text is drawn through one painter kept open across consecutive TextOut calls (opening
     // one costs more than drawing a short text); every direct pixel write closes it first.
     QPainter& Painter();
     void EndPainting() const;
     bool IsGlyphColor(QRgb c) const;
 
-    int scale;
-    QImage image;  // kWidth x kHeight blocks of scale x scale device pixels
+    double scale;
+    int wholeScale;  // the scale when it is a whole number, else 0
+    int lineWidth;
+    QImage image;  // kWidth x kHeight blocks of device pixels
     Font currentFont;
     Rgb textColor = kBlack;
     int penX = 0;

@@ -99,8 +99,10 @@ QByteArray CLUNApp::FileArgument(const QByteArrayList& arguments) {
 }
 
 void CLUNApp::SetUpScreenScaling() {
+    // The screen's own ratio, 1.25 or 1.5 as the desktop gives it: the canvas is drawn for
+    // any ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 CLUNApp::CLUNApp(int& argc, char** argv) : QApplication(CatchTerminationSignals(argc), argv) {

@@ -25,8 +25,8 @@ class CLUNApp : public QApplication {
 
   public:
     // Before the application object: a screen of fractional device pixel ratio (1.25, 1.5)
-    // is treated as the nearest whole ratio, so each canvas pixel becomes a whole square of
-    // screen pixels, never smoothed, and text stays crisp.
+    // keeps its ratio, so the window is that ratio times its size at 1x and the canvas is
+    // drawn for it at device resolution.
     static void SetUpScreenScaling();
 
     CLUNApp(int& argc, char** argv);

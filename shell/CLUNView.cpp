@@ -54,9 +54,7 @@ QPoint FigureCentre(int figure) {
 }  // namespace
 
 CLUNView::CLUNView(QWidget* parent)
-    : QFrame(parent),
-      shown(DrawingSurface::kWidth * clock.Canvas().Scale(),
-            DrawingSurface::kHeight * clock.Canvas().Scale(), QImage::Format_RGB32) {
+    : QFrame(parent), shown(clock.Canvas().Image().size(), QImage::Format_RGB32) {
     shown.setDevicePixelRatio(clock.Canvas().Scale());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);  // the view's sunken client edge
     setLineWidth(2);
@@ -68,8 +66,21 @@ CLUNView::CLUNView(QWidget* parent)
     connect(&stepWatch, &ClockStepWatch::TickDue, this, [this] { OnTimer(kClockTickTimer); });
 }
 
-int CLUNView::WholeDevicePixelRatio() const {
-    return std::max(1, qRound(devicePixelRatioF()));
+double CLUNView::CanvasScale() const {
+    return std::max(1.0, devicePixelRatioF());
+}
+
+void CLUNView::FollowDevicePixelRatio() {
+    const double ratio = CanvasScale();
+    if (ratio == clock.Canvas().Scale()) return;
+    clock.EditCanvas().SetScale(ratio);
+    shown = QImage(clock.Canvas().Image().size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(palette().color(QPalette::Window));
+    copiedRegion = QRegion();
+    // The bands drawn again at the new ratio, and the whole window shown from them.
+    if (clock.Started()) clock.RefreshAll();
+    update();
 }
 
 CLUNView::~CLUNView() {
@@ -257,8 +268,14 @@ void CLUNView::Copy(const CanvasRect& area) {
     // Only what changed is repainted: the window already shows the rest of the rectangle.
     const QRect changed = clock.Canvas().CopyTo(shown, r.x(), r.y(), r.width(), r.height());
     if (changed.isEmpty()) return;
-    copiedRegion += changed;
-    update(changed.translated(ClientOrigin()));
+    // At a ratio that is not whole a canvas pixel's block can reach into the window pixel
+    // beside its own (at 1.25 canvas pixel 1 is device columns 4 and 5, after the frame's 3;
+    // its window pixel, 3, is device columns 3.75 to 5): one window pixel more on each side,
+    // so that the repaint reaches every device pixel the copy changed.
+    const double ratio = shown.devicePixelRatio();
+    const QRect repaint = ratio == std::floor(ratio) ? changed : changed.adjusted(-1, -1, 1, 1);
+    copiedRegion += repaint;
+    update(repaint.translated(ClientOrigin()));
 }
 
 // The paint handler: the paint copy into the part of the window being painted, then the
@@ -270,13 +287,26 @@ void CLUNView::OnDraw(const QRegion& invalid) {
         const QRegion area = invalid & paintCopy & QRect(QPoint(0, 0), contentsRect().size());
         for (const QRect& r : area)
             clock.Canvas().CopyTo(shown, r.x(), r.y(), r.width(), r.height());
-        if (!inPaint) update(area.translated(ClientOrigin()));
+        if (!inPaint) {
+            // One window pixel more on each side at a ratio that is not whole, as for a copy.
+            const double ratio = shown.devicePixelRatio();
+            const QRect bounds = area.boundingRect();
+            if (ratio == std::floor(ratio) || bounds.isEmpty()) {
+                update(area.translated(ClientOrigin()));
+            } else {
+                update(bounds.adjusted(-1, -1, 1, 1).translated(ClientOrigin()));
+            }
+        }
     }
     clock.UpdateTitle(ReadClock().seconds);
 }
 
 void CLUNView::paintEvent(QPaintEvent* event) {
     const QPoint origin = ClientOrigin();
+    // A ratio that changed without a screen change event is followed once this paint is over.
+    if (CanvasScale() != shown.devicePixelRatio()) {
+        QMetaObject::invokeMethod(this, &CLUNView::FollowDevicePixelRatio, Qt::QueuedConnection);
+    }
     // What copies asked to repaint is served from the window's image as it stands; the rest
     // is the window's own repaint and runs the paint handler.
     const QRegion own =
@@ -289,11 +319,24 @@ void CLUNView::paintEvent(QPaintEvent* event) {
         inPaint = false;
     }
     QPainter painter(this);
-    painter.setClipRect(contentsRect());
-    // The image is at the screen's whole device pixel ratio: drawn device pixel for device
-    // pixel, never smoothed.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(origin, shown);
+    // The image is at the screen's device pixel ratio: drawn device pixel for device pixel,
+    // never smoothed, from the device pixel the client area starts on (at 1.25 the frame's
+    // 2 pixels are 2.5 device pixels: the canvas starts on the third).
+    const double ratio = shown.devicePixelRatio();
+    const QRect client = contentsRect();
+    if (ratio == std::floor(ratio)) {
+        painter.setClipRect(client);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(origin, shown);
+    } else {
+        const QRect device(DeviceOrigin(), QPoint(qRound((client.right() + 1) * ratio) - 1,
+                                                  qRound((client.bottom() + 1) * ratio) - 1));
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.setClipRect(device);
+        painter.drawImage(QRect(device.topLeft(), shown.size()), shown, shown.rect());
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(client);
+    }
     if (hasFocus() && focusedFigure >= 0) {
         painter.setPen(palette().color(QPalette::Highlight));
         painter.setBrush(Qt::NoBrush);
@@ -308,9 +351,13 @@ void CLUNView::resizeEvent(QResizeEvent* event) {
     // something is copied there again.
     const QRect client(QPoint(0, 0), contentsRect().size());
     const QColor background = palette().color(QPalette::Window);
-    QPainter painter(&shown);  // in canvas pixels, whole blocks at the image's scale
+    QPainter painter(&shown);
+    // In device pixels, the canvas's blocks of the pixels outside.
+    painter.setWorldTransform(
+        QTransform::fromScale(1 / shown.devicePixelRatio(), 1 / shown.devicePixelRatio()));
     const QRect canvas(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
-    for (const QRect& r : QRegion(canvas) - client) painter.fillRect(r, background);
+    for (const QRect& r : QRegion(canvas) - client)
+        painter.fillRect(clock.Canvas().DeviceRect(r), background);
     QFrame::resizeEvent(event);
 }
 
@@ -431,6 +478,14 @@ void CLUNView::UpdateFocusMark() {
 
 // While a figure has the focus its keys are the planner's, not the calendar's accelerators.
 bool CLUNView::event(QEvent* event) {
+    // The window moved to a screen of another ratio, or its screen's ratio changed.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    ) {
+        FollowDevicePixelRatio();
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         QRect area;

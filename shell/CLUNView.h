@@ -90,6 +90,12 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     void StepFigure(int figure, int stepSign) override;
     const QImage& Shown() const { return shown; }
     QPoint ClientOrigin() const { return contentsRect().topLeft(); }
+    // The device pixel of the widget that canvas (0, 0) is shown on: ClientOrigin() at the
+    // canvas's scale, rounded.
+    QPoint DeviceOrigin() const {
+        const double r = shown.devicePixelRatio();
+        return QPoint(qRound(ClientOrigin().x() * r), qRound(ClientOrigin().y() * r));
+    }
     // The pointer's canvas position at its latest move; (-1, -1) before the first.
     QPoint LastPointer() const { return lastPointer; }
 
@@ -154,11 +160,14 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
                y < layout::kDayStripBand.Bottom();
     }
 
-    // The screen's device pixel ratio, rounded to a whole number as the application's
-    // scaling policy rounds it; the canvas and the window image are made at it.
-    int WholeDevicePixelRatio() const;
+    // The screen's device pixel ratio as the application's scaling policy passes it on
+    // (1.25, 1.5, 2, ...); the canvas and the window image are made at it.
+    double CanvasScale() const;
+    // A new ratio (the window moved to another screen, or its screen's changed): the canvas
+    // and the window image are made again at it and every band repainted.
+    void FollowDevicePixelRatio();
 
-    DeskClock clock{*this, WholeDevicePixelRatio()};
+    DeskClock clock{*this, CanvasScale()};
     QBasicTimer timers[3];
     int intervals[3] = {};
     WakeSchedule wake;

@@ -1,7 +1,7 @@
-// The window on a screen of device pixel ratio 1.5, rounded as the program does to 2. The
-// canvas is made at that ratio: fills, lines and tints are exact 2 x 2 blocks with the very
-// colours of a 1x canvas, shown without smoothing; text is drawn at the screen's resolution,
-// so only the blocks a glyph edge crosses are mixed, and then of text colours and one ground.
+// The window on a screen of device pixel ratio 2. The canvas is made at that ratio: fills, lines
+// and tints are exact 2 x 2 blocks with the very colours of a 1x canvas, shown without smoothing;
+// text is drawn at the screen's resolution, so only the blocks a glyph edge crosses are mixed, and
+// then of text colours and one ground.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -167,8 +167,8 @@ TEST_F(HiDpi, CanvasHasTheColoursOfScaleOnePerCanvasPixel) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A screen of 144 dpi against the base 96: a device pixel ratio of 1.5.
-    const QByteArray config = QByteArray(ORV_TEST_DATA_DIR) + "/screen-144dpi.json";
+    // A screen of 192 dpi against the base 96: a device pixel ratio of 2.
+    const QByteArray config = QByteArray(ORV_TEST_DATA_DIR) + "/screen-192dpi.json";
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
     CLUNApp::SetUpScreenScaling();
     ::testing::InitGoogleTest(&argc, argv);

@@ -66,8 +66,7 @@ class RealTimeIdentityTest : public FrameTest {
     void ExpectSameWindow(const std::string& what) {
         const QRect client = QRect(QPoint(0, 0), view->contentsRect().size()) &
                              QRect(0, 0, DrawingSurface::kWidth, DrawingSurface::kHeight);
-        const int s = full().Canvas().Scale();
-        const QRect device(client.topLeft() * s, client.size() * s);
+        const QRect device = full().Canvas().DeviceRect(client);
         ASSERT_TRUE(view->Shown().copy(device) == full().Canvas().Image().copy(device))
             << "window after " << what;
         ASSERT_EQ(frame->windowTitle().toStdString(), ShownText(window.title).toStdString())

@@ -6,8 +6,9 @@
 //
 // INSTANT is UTC as 2026-12-19T15:00:00 or 2026-12-19T15:00:00.500; SETTINGS is a settings
 // file (or "-" for the defaults); PLANNER optionally the planner's saved moments. --scale
-// paints as on a screen of that whole device pixel ratio (1 to 4, default 1): the picture
-// has N x N device pixels per window pixel, the text drawn at that resolution.
+// paints as on a screen of that device pixel ratio (1 to 4, a fraction such as 1.25 or 1.5
+// too; default 1): the window is N times its size in device pixels, the text drawn at that
+// resolution.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include "core/Clock.h"
 #include "core/ClockSettings.h"
 #include "core/Warning.h"
+#include "shell/CLUNApp.h"
 #include "shell/CLUNView.h"
 #include "shell/CMainFrame.h"
 
@@ -46,11 +48,12 @@ bool CopyInto(const char* from, const QString& dir, const char* name) {
 }
 
 // Takes "--scale N" off the front of the arguments; 0 when it is malformed.
-int TakeScale(int& argc, char**& argv) {
+double TakeScale(int& argc, char**& argv) {
     if (argc < 2 || std::string(argv[1]) != "--scale") return 1;
-    int scale = 0, used = 0;
-    if (argc < 3 || std::sscanf(argv[2], "%d%n", &scale, &used) != 1 || argv[2][used] != '\0' ||
-        scale < 1 || scale > 4) {
+    double scale = 0;
+    int used = 0;
+    if (argc < 3 || std::sscanf(argv[2], "%lf%n", &scale, &used) != 1 || argv[2][used] != '\0' ||
+        !(scale >= 1 && scale <= 4)) {
         return 0;
     }
     argv[2] = argv[0];  // the program name stays first
@@ -62,7 +65,7 @@ int TakeScale(int& argc, char**& argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int scale = TakeScale(argc, argv);
+    const double scale = TakeScale(argc, argv);
     if (scale == 0 || argc < 4 || argc > 5) {
         std::fprintf(stderr, "usage: %s [--scale N] INSTANT SETTINGS OUT.png [PLANNER]\n", argv[0]);
         return 2;
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (scale != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    if (scale != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 17));
+    CLUNApp::SetUpScreenScaling();  // the ratio as the program itself takes it
     QApplication app(argc, argv);
     const QString out = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[3]));
 
@@ -97,7 +101,7 @@ int main(int argc, char** argv) {
         CMainFrame frame;
         if (!frame.OnFileNew()) return 1;
         if (frame.View()->Clock().Canvas().Scale() != scale) {
-            std::fprintf(stderr, "the screen's device pixel ratio is not %d\n", scale);
+            std::fprintf(stderr, "the screen's device pixel ratio is not %g\n", scale);
             return 1;
         }
         frame.show();
