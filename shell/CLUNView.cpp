@@ -31,10 +31,13 @@ struct XcbCalls {
     decltype(&xcb_get_window_attributes) getAttributes = nullptr;
     decltype(&xcb_get_window_attributes_reply) attributesReply = nullptr;
     decltype(&xcb_change_window_attributes) changeAttributes = nullptr;
+    decltype(&xcb_grab_server) grabServer = nullptr;
+    decltype(&xcb_ungrab_server) ungrabServer = nullptr;
     decltype(&xcb_flush) flush = nullptr;
 
     explicit operator bool() const {
-        return getAttributes && attributesReply && changeAttributes && flush;
+        return getAttributes && attributesReply && changeAttributes && grabServer && ungrabServer &&
+               flush;
     }
 
     // The events the window selects, asked of the server once per window: Qt sets them when
@@ -65,6 +68,10 @@ const XcbCalls& Xcb() {
             dlsym(RTLD_DEFAULT, "xcb_get_window_attributes_reply"));
         c.changeAttributes = reinterpret_cast<decltype(c.changeAttributes)>(
             dlsym(RTLD_DEFAULT, "xcb_change_window_attributes"));
+        c.grabServer =
+            reinterpret_cast<decltype(c.grabServer)>(dlsym(RTLD_DEFAULT, "xcb_grab_server"));
+        c.ungrabServer =
+            reinterpret_cast<decltype(c.ungrabServer)>(dlsym(RTLD_DEFAULT, "xcb_ungrab_server"));
         c.flush = reinterpret_cast<decltype(c.flush)>(dlsym(RTLD_DEFAULT, "xcb_flush"));
         return c;
     }();
@@ -194,9 +201,10 @@ bool CLUNView::OnCommand(int id) {
 // Flushing Xlib here sends both together. Besides, Qt selects property changes on its own
 // window (it follows the manager's WM_STATE and _NET_WM_STATE there), so the server would
 // echo both title properties back to the clock, which has no use for them: the window stops
-// selecting them for the two requests that set the title, in the same stream, so nothing
-// another client does meanwhile is missed. Xlib and XCB are the X11 plugin's, found in the
-// process only when that plugin runs; without them there is nothing to do.
+// selecting them for the two requests that set the title. Qt's two requests leave in two
+// writes, so the server is held for those few requests: no change another client makes to
+// the window (the manager minimizing it) can fall between them unseen. Xlib and XCB are the X11
+// plugin's, found in the process only when that plugin runs; without them there is nothing to do.
 void CLUNView::SetTitle(const std::string& text) {
     const QString shown = ShownText(text);
     // Qt sends nothing for the title the window already has, and neither does the view.
@@ -210,14 +218,19 @@ void CLUNView::SetTitle(const std::string& text) {
     const auto id = static_cast<xcb_window_t>(connection && xcb ? window()->internalWinId() : 0);
     const uint32_t mask = id ? xcb.EventMask(connection, id) : 0;
     const bool quiet = mask & XCB_EVENT_MASK_PROPERTY_CHANGE;
-    if (quiet) xcb.SelectEvents(connection, id, mask & ~XCB_EVENT_MASK_PROPERTY_CHANGE);
+    if (quiet) {
+        xcb.grabServer(connection);
+        xcb.SelectEvents(connection, id, mask & ~XCB_EVENT_MASK_PROPERTY_CHANGE);
+    }
     window()->setWindowTitle(shown);
     using XFlushFunction = int (*)(Display*);
     static const auto xFlush = reinterpret_cast<XFlushFunction>(dlsym(RTLD_DEFAULT, "XFlush"));
     if (display && xFlush) xFlush(display);
     // Xlib hands its WM_NAME request over before this one goes out: the order is kept.
-    if (quiet) xcb.SelectEvents(connection, id, mask);
-    if (quiet) xcb.flush(connection);
+    if (!quiet) return;
+    xcb.SelectEvents(connection, id, mask);
+    xcb.ungrabServer(connection);
+    xcb.flush(connection);
 }
 
 void CLUNView::OnDestroy() {
