@@ -15,14 +15,16 @@
 # Per process it measures the CPU time over the interval (all threads, from schedstat), the
 # wakeups per thread (voluntary context switches: the main thread, Qt's X connection thread
 # QXcbEventQueue, all others), the preemptions (involuntary switches, all threads), the
-# resident memory at its end (the Rss and the Pss of /proc/PID/smaps) and the time from the start to the window being mapped; for the
-# clock, the lateness of each title change after the start of its five-second slot (the X
-# server's PropertyNotify of _NET_WM_NAME as TitleWatch.c receives it, one hop from the
-# server); and prints the medians of the runs with the ratios to the floor and to xclock, and
-# the worst title lateness of all runs.
+# resident memory at its end (the Rss and the Pss of /proc/PID/smaps) and the time from the
+# start to the window being mapped (a managed window: the manager's frame); for the clock,
+# the lateness of each title change after the start of its five-second slot (the X server's
+# PropertyNotify of _NET_WM_NAME as TitleWatch.c receives it, one hop from the server); and
+# prints the medians of the runs with the ratios to the floor, to xclock and to the Qt
+# windows, the worst title lateness of all runs and the load average at the end of each
+# run, since the figures are only as quiet as the machine.
 set -euo pipefail
 
-orv=$(realpath "${1:?usage: process_bench.sh <orv program> [seconds] [runs]}")
+orv=$(realpath "${1:?usage: process_bench.sh <orv program> [seconds] [runs] [window manager]}")
 seconds=${2:-60}
 runs=${3:-3}
 wm=${4:-openbox}
