@@ -196,15 +196,15 @@ bool CLUNView::OnCommand(int id) {
 }
 
 // On X11 Qt sends the title's _NET_WM_NAME at once but leaves its WM_NAME in Xlib's buffer
-// until the event loop next flushes it, so each title change came back as two property
-// notifications apart, waking the X connection's thread and then the main thread twice.
-// Flushing Xlib here sends both together. Besides, Qt selects property changes on its own
-// window (it follows the manager's WM_STATE and _NET_WM_STATE there), so the server would
-// echo both title properties back to the clock, which has no use for them: the window stops
-// selecting them for the two requests that set the title. Qt's two requests leave in two
-// writes, so the server is held for those few requests: no change another client makes to
-// the window (the manager minimizing it) can fall between them unseen. Xlib and XCB are the X11
-// plugin's, found in the process only when that plugin runs; without them there is nothing to do.
+// until the event loop next flushes it, so the window manager saw the two apart and
+// answered each; flushing Xlib here sends both together. Qt also selects property changes
+// on its own window (it follows the manager's WM_STATE and _NET_WM_STATE there), so the
+// server would echo both title properties back, waking the X connection's thread and then
+// the main thread for nothing: the window stops selecting them for the requests that set
+// the title. Those leave in more than one write, so the server is held meanwhile and no
+// change another client makes to the window (the manager minimizing it) falls between them
+// unseen. Xlib and XCB are the X11 plugin's, found in the process only when that plugin
+// runs; without them there is nothing to do.
 void CLUNView::SetTitle(const std::string& text) {
     const QString shown = ShownText(text);
     // Qt sends nothing for the title the window already has, and neither does the view.
