@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Whole-process cost of keeping the clock open, side by side on one private X server:
+# Whole-process cost of keeping the clock open, side by side on one private X server with a
+# window manager managing the windows, as on any desktop:
 #   process_bench.sh <path of the orv program> [seconds, default 60] [runs, default 3]
+#                    [window manager: openbox (default), xfwm4 or none]
+# A window manager changes what the clock pays: it reparents the window into a frame, sets
+# its visible name and redraws its frame on each title change, and sends the client the
+# events it selected, so the figures without one flatter every windowed program.
 # In each run six processes start one after another and then idle together for the same
 # interval: the clock in normal mode, the clock in real-time mode, `xclock -digital -update 1`,
 # a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone, a
@@ -10,19 +15,28 @@
 # Per process it measures the CPU time over the interval (all threads, from schedstat), the
 # wakeups per thread (voluntary context switches: the main thread, Qt's X connection thread
 # QXcbEventQueue, all others), the preemptions (involuntary switches, all threads), the
-# resident memory at its end and the time from the start to the window being mapped; for the
-# clock, the lateness of each title change after the start of its five-second slot (the X
-# server's PropertyNotify of _NET_WM_NAME as TitleWatch.c receives it, one hop from the
-# server); and prints the medians of the runs with the ratios to the floor and to xclock, and
-# the worst title lateness of all runs.
+# resident memory at its end (the Rss and the Pss of /proc/PID/smaps) and the time from the
+# start to the window being mapped (a managed window: the manager's frame); for the clock,
+# the lateness of each title change after the start of its five-second slot (the X server's
+# PropertyNotify of _NET_WM_NAME as TitleWatch.c receives it, one hop from the server); and
+# prints the medians of the runs with the ratios to the floor, to xclock and to the Qt
+# windows, the worst title lateness of all runs and the load average at the end of each
+# run, since the figures are only as quiet as the machine.
 set -euo pipefail
 
-orv=$(realpath "${1:?usage: process_bench.sh <orv program> [seconds] [runs]}")
+orv=$(realpath "${1:?usage: process_bench.sh <orv program> [seconds] [runs] [window manager]}")
 seconds=${2:-60}
 runs=${3:-3}
+wm=${4:-openbox}
 settle=5
 here=$(dirname "$(realpath "$0")")
-for tool in Xvfb xclock xev xdotool cc c++ pkg-config stdbuf; do
+case "$wm" in
+  openbox | xfwm4 | none) ;;
+  *) echo "window manager $wm: openbox, xfwm4 or none" >&2; exit 2 ;;
+esac
+tools=(Xvfb xclock xev xdotool xprop cc c++ pkg-config stdbuf)
+[ "$wm" = none ] || tools+=("$wm")
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
@@ -45,6 +59,26 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
+
+# The manager runs with its stock configuration, not the user's, and without a session
+# manager; it has taken the screen once the root names its check window.
+start_window_manager() {
+  export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+  case "$wm" in
+    none) return ;;
+    openbox) openbox --sm-disable >/dev/null 2>&1 & ;;
+    xfwm4) xfwm4 --sm-client-disable >/dev/null 2>&1 & ;;
+  esac
+  pids+=($!)
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    sleep 0.05
+  done
+  echo "$wm did not take the screen" >&2
+  exit 1
+}
+start_window_manager
+sleep 1  # the manager's own start-up is over before anything is measured
 
 settings() {  # mode word -> a settings file in directory $2, recording off
   mkdir -p "$2"
@@ -100,7 +134,9 @@ start_measured() {
 cpu_ns() {  # all threads of process $1
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'
 }
-rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+# "Rss Pss" of process $1 in kB, summed over the mappings of /proc/PID/smaps: Pss shares each
+# shared page among the processes that map it, so a second Qt program's libraries count half.
+rss_kb() { awk '/^Rss:/ { r += $2 } /^Pss:/ { p += $2 } END { print r + 0, p + 0 }' "/proc/$1/smaps"; }
 # Context switches of process $1 by thread: "main X others preempted", the first three the
 # voluntary switches (each a sleep ended by a wakeup) of the main thread, of Qt's X connection
 # thread and of all other threads, the last the involuntary ones of all threads.
@@ -162,8 +198,14 @@ for run in $(seq "$runs"); do
       awk -v a="${a[k]}" -v b="${b[k]}" -v s="$seconds" \
         'BEGIN { printf "%.1f\n", (b - a) * 60 / s }' >"$work/wake$k.$i.$run"
     done
-    rss_kb "${run_pids[i]}" >"$work/rss.$i.$run"
+    # The total's own median, not the sum of the threads' medians.
+    awk -v a="$((a[0] + a[1] + a[2]))" -v b="$((b[0] + b[1] + b[2]))" -v s="$seconds" \
+      'BEGIN { printf "%.1f\n", (b - a) * 60 / s }' >"$work/wakeall.$i.$run"
+    read -r r p <<<"$(rss_kb "${run_pids[i]}")"
+    echo "$r" >"$work/rss.$i.$run"
+    echo "$p" >"$work/pss.$i.$run"
   done
+  cut -d' ' -f1-3 /proc/loadavg >"$work/load.$run"
   for p in "${spies[@]}"; do kill "$p" 2>/dev/null || true; done
   for i in 0 1; do lateness "$work/titles.$i.$run" >"$work/late.$i.$run"; done
   for p in "${run_pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -181,27 +223,35 @@ worst() { cat "$@" | awk 'NF' | sort -g | awk '{ w = $1 } END { print (NR ? w : 
 
 for i in $all; do
   cpu[i]=$(median "$work"/cpu.$i.*)
+  wakeall[i]=$(median "$work"/wakeall.$i.*)
   for k in 0 1 2 3; do wake[i * 4 + k]=$(median "$work"/wake$k.$i.*); done
   if [ "$i" -le 1 ]; then
     late_median[i]=$(median "$work"/late.$i.*)
     late_worst[i]=$(worst "$work"/late.$i.*)
   fi
   rss[i]=$(median "$work"/rss.$i.*)
+  pss[i]=$(median "$work"/pss.$i.*)
   map[i]=$(median "$work"/map.$i.*)
 done
 
 echo
+echo "Window manager: $wm. Load averages (1, 5, 15 min) at the end of each run:" \
+  "$(cat "$work"/load.* | paste -sd';' | sed 's/;/; /g')."
 echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all six side by side:"
 echo
-echo "| process | CPU s per minute | x floor | x xclock | x Qt window | wakeups per minute: all (main / X thread / others) | preempted per minute | title late ms, median / worst | resident MiB | x Qt window | x with menu and text | start to mapped window (ms) |"
-echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+echo "| process | CPU s per minute | x floor | x xclock | x Qt window | wakeups per minute: all (main / X thread / others) | x xclock | preempted per minute | title late ms, median / worst | resident MiB, smaps Rss | x Qt window | x with menu and text | smaps Pss MiB | x Qt window | start to mapped window (ms) | - Qt window (ms) |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 for i in $all; do
   late="-"
   [ "$i" -le 1 ] && late="${late_median[i]} / ${late_worst[i]}"
   awk -v n="${names[i]}" -v c="${cpu[i]}" -v f="${cpu[3]}" -v x="${cpu[2]}" -v q="${cpu[4]}" \
+    -v w="${wakeall[i]}" -v wxc="${wakeall[2]}" \
     -v wm="${wake[i * 4]}" -v wx="${wake[i * 4 + 1]}" -v wo="${wake[i * 4 + 2]}" \
-    -v p="${wake[i * 4 + 3]}" -v l="$late" -v r="${rss[i]}" -v rq="${rss[4]}" -v rm="${rss[5]}" -v m="${map[i]}" 'BEGIN {
-      printf "| %s | %.3f | %.2f | %.2f | %.2f | %.0f (%.0f / %.0f / %.0f) | %.0f | %s | %.1f | %.2f | %.2f | %s |\n",
+    -v p="${wake[i * 4 + 3]}" -v l="$late" -v r="${rss[i]}" -v rq="${rss[4]}" -v rm="${rss[5]}" \
+    -v ps="${pss[i]}" -v pq="${pss[4]}" -v m="${map[i]}" -v mq="${map[4]}" 'BEGIN {
+      printf "| %s | %.4f | %.2f | %.2f | %.2f | %.0f (%.0f / %.0f / %.0f) | %.2f | %.0f | %s | %.1f | %.2f | %.2f | %.1f | %.2f | %s | %s |\n",
         n, c, (f > 0 ? c / f : 0), (x > 0 ? c / x : 0), (q > 0 ? c / q : 0),
-        wm + wx + wo, wm, wx, wo, p, l, r / 1024, (rq > 0 ? r / rq : 0), (rm > 0 ? r / rm : 0), m }'
+        w, wm, wx, wo, (wxc > 0 ? w / wxc : 0), p, l, r / 1024, (rq > 0 ? r / rq : 0),
+        (rm > 0 ? r / rm : 0), ps / 1024, (pq > 0 ? ps / pq : 0), m,
+        (m != "" && mq != "" && m != "-" && mq != "-" ? sprintf("%+d", m - mq) : "-") }'
 done

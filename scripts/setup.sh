@@ -23,6 +23,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps
+  openbox xfwm4
   clang-format valgrind
   desktop-file-utils lintian man-db groff-base
   appstream libxml2-utils librsvg2-bin libqt6svg6
