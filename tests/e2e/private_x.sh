@@ -1,8 +1,8 @@
 # Sourced by the end-to-end scripts: what they all start with.
 #   require_tools TOOL...  exits 77 (skipped) unless every tool is on PATH
 #   begin_e2e              a scratch folder $work; at exit the program ($orv_pid), every
-#                          process in the array pids and the private X server are killed and
-#                          $work is removed
+#                          process in the array pids with everything they started, and the
+#                          private X server are killed and $work is removed
 #   fail TEXT              reports and exits 1 (a script may define its own after sourcing)
 #   start_private_x        a private Xvfb on a free display, which Xvfb picks and reports
 #                          itself; exports DISPLAY for it and selects Qt's X11 platform
@@ -43,12 +43,28 @@ begin_e2e() {
   trap end_e2e EXIT
 }
 
+# The process ids of every descendant of a process, children before their own.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" 2>/dev/null); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+
 end_e2e() {
-  local p
+  local p left=()
+  # What the processes started themselves goes too (the accessibility bus launcher's bus,
+  # a helper's children): listed first, since once their parent is gone they are re-parented
+  # and would run on after the test.
+  for p in $orv_pid "${pids[@]}"; do
+    mapfile -t -O "${#left[@]}" left < <(descendants "$p")
+  done
   for p in $orv_pid "${pids[@]}"; do
     kill -KILL "$p" 2>/dev/null || true
     wait "$p" 2>/dev/null || true
   done
+  for p in "${left[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
