@@ -54,6 +54,15 @@ descendants() {
   done
 }
 
+# Whether none of the processes runs (an ended child not yet waited for does not).
+none_running() {
+  local p state
+  for p in "$@"; do
+    state=$(ps -o stat= -p "$p" 2>/dev/null) || continue
+    [[ $state == Z* ]] || return 1
+  done
+}
+
 end_e2e() {
   local p left=()
   # What the processes started themselves goes too (the accessibility bus launcher's bus,
@@ -62,6 +71,9 @@ end_e2e() {
   for p in $orv_pid "${pids[@]}"; do
     mapfile -t -O "${#left[@]}" left < <(descendants "$p")
   done
+  # The helpers get SIGTERM first, a few seconds to end: a bus removes its socket then.
+  for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+  wait_until 5 none_running "${pids[@]}" || true
   for p in $orv_pid "${pids[@]}"; do
     kill -KILL "$p" 2>/dev/null || true
     wait "$p" 2>/dev/null || true
