@@ -95,7 +95,8 @@ estimate() {
 # What is missing and about how much it takes, said before anything asks for root.
 sized=1
 if [ ${#missing[@]} -gt 0 ]; then
-  say "the $profile profile needs ${#missing[@]} packages: ${missing[*]}"
+  [ ${#missing[@]} -eq 1 ] && count="1 package" || count="${#missing[@]} packages"
+  say "the $profile profile needs $count: ${missing[*]}"
   estimate || sized=0
 fi
 [ ${#missing_locales[@]} -eq 0 ] || say "the $profile profile needs these locales: ${missing_locales[*]}"
