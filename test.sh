@@ -53,7 +53,8 @@ failed_tests() {
 }
 
 # report NAME STATUS SECONDS LOG: says how a stage ended; for a failed stage the tests that
-# failed, the log's last lines before ctest's closing list, and where the whole log is.
+# failed, the log's last lines before ctest's closing lists (of the tests skipped and failed),
+# and where the whole log is.
 report() {
   local name=$1 status=$2 took=$3 log=$4 failed
   if [ "$status" -eq 0 ]; then
@@ -67,7 +68,7 @@ report() {
       sed 's/^[[:space:]]*/   | /' <<<"$failed"
     fi
     echo "   the log's last 40 lines:"
-    sed '/^The following tests FAILED:/,$d' "$log" | tail -n 40 | sed 's/^/   | /'
+    sed '/^The following tests \(did not run\|FAILED\):/,$d' "$log" | tail -n 40 | sed 's/^/   | /'
     record "$name" FAILED "$took" "$log"
   fi
 }
