@@ -34,6 +34,16 @@ echo "   passed in ${setup_took} s"
 logs="$top/build/logs"
 mkdir -p "$logs"
 
+# Every stage after the set-up runs in the home ctest gives the tests, under build/, and
+# without the desktop's display and session bus: what the package checks, the fuzz targets
+# and ctest's listing of the tests write (font caches, a runtime folder) stays out of the
+# user's home, as the tests' own writes do.
+test_home="$top/build/tests/home"
+cmake -DHOME="$test_home" -P tests/support/make_test_home.cmake || exit 1
+export HOME="$test_home" XDG_CACHE_HOME="$test_home/cache" XDG_CONFIG_HOME="$test_home/config" \
+  XDG_DATA_HOME="$test_home/data" XDG_RUNTIME_DIR="$test_home/runtime"
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+
 names=()
 verdicts=()
 seconds=()
