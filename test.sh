@@ -5,9 +5,9 @@
 # UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time. ORV_QUICK=1 stops after
 # the package checks.
 #
-# Each stage's output goes to a log under build/logs/, shown in full when the stage fails. The
-# end is one line per stage and the count "N passed, N failed"; the exit status is 1 when a
-# stage failed.
+# Each stage's output goes to a log under build/logs/; when the stage fails, its failed tests
+# and the log's last lines are shown, with the log's path. The end is one line per stage and
+# the count "N passed, N failed"; the exit status is 1 when a stage failed.
 set -uo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$top"
@@ -34,6 +34,16 @@ echo "   passed in ${setup_took} s"
 logs="$top/build/logs"
 mkdir -p "$logs"
 
+# Every stage after the set-up runs in the home ctest gives the tests, under build/, and
+# without the desktop's display and session bus: what the package checks, the fuzz targets
+# and ctest's listing of the tests write (font caches, a runtime folder) stays out of the
+# user's home, as the tests' own writes do.
+test_home="$top/build/tests/home"
+cmake -DHOME="$test_home" -P tests/support/make_test_home.cmake || exit 1
+export HOME="$test_home" XDG_CACHE_HOME="$test_home/cache" XDG_CONFIG_HOME="$test_home/config" \
+  XDG_DATA_HOME="$test_home/data" XDG_RUNTIME_DIR="$test_home/runtime"
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+
 names=()
 verdicts=()
 seconds=()
@@ -47,15 +57,28 @@ record() {
   logfiles+=("$4")
 }
 
-# report NAME STATUS SECONDS LOG: says how a stage ended; a failed stage's log in full.
+# The lines of ctest's closing list that name the failed tests ("  12 - Name (Failed)").
+failed_tests() {
+  sed -n '/^The following tests FAILED:/,$p' "$1" | grep -E '^[[:space:]]+[0-9]+ - ' || true
+}
+
+# report NAME STATUS SECONDS LOG: says how a stage ended; for a failed stage the tests that
+# failed, the log's last lines before ctest's closing lists (of the tests skipped and failed),
+# and where the whole log is.
 report() {
-  local name=$1 status=$2 took=$3 log=$4
+  local name=$1 status=$2 took=$3 log=$4 failed
   if [ "$status" -eq 0 ]; then
     echo "   passed in ${took} s"
     record "$name" passed "$took" "$log"
   else
-    echo "   FAILED (status $status) in ${took} s; its log, ${log#"$top"/}:"
-    sed 's/^/   | /' "$log"
+    echo "   FAILED (status $status) in ${took} s; its log: ${log#"$top"/} ($(wc -l <"$log") lines)"
+    failed="$(failed_tests "$log")"
+    if [ -n "$failed" ]; then
+      echo "   the tests that failed:"
+      sed 's/^[[:space:]]*/   | /' <<<"$failed"
+    fi
+    echo "   the log's last 40 lines:"
+    sed '/^The following tests \(did not run\|FAILED\):/,$d' "$log" | tail -n 40 | sed 's/^/   | /'
     record "$name" FAILED "$took" "$log"
   fi
 }
@@ -148,7 +171,8 @@ finish "package checks" "the build failed"
 
 if [ "$quick" != 1 ]; then
   sanitize_build() {
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_BENCH=OFF &&
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_TESTS=ON \
+      -DORV_BENCH=OFF &&
       cmake --build build-sanitize -j"$jobs"
   }
   sanitize_tests() {

@@ -5,8 +5,9 @@
 #   setup.sh test     all of that and the test tools (the default)
 # ORV_EXTRA_PACKAGES adds packages (space-separated) to any profile.
 # Idempotent and silent when nothing is missing: asks dpkg first and runs apt-get only for
-# what is missing. Not root: uses sudo when it can work without a password or can ask for
-# one on a terminal; otherwise prints the command to run as root and fails.
+# what is missing. Says first what it will install and about how much (apt's own figures),
+# then gets root: not root, it uses sudo when it can work without a password or can ask for
+# one on a terminal; otherwise it prints the command to run as root and fails.
 set -euo pipefail
 
 profile="${1:-test}"
@@ -68,15 +69,16 @@ complain() { echo "setup: $*" >&2; }
 
 # What apt would install, from the package lists it has: the count of new packages and the
 # download and disk sizes, in one line. --print-uris only prints (--assume-no would still
-# install when apt has nothing to ask), so it needs neither root nor the lock.
+# install when apt has nothing to ask), so it needs neither root nor the lock. Fails when apt
+# cannot work it out (no package lists yet, as on a fresh system before apt-get update).
 estimate() {
   local out new upgraded download disk
   out="$(LC_ALL=C apt-get install --print-uris --no-install-recommends "${missing[@]}" 2>&1 || true)"
   new="$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' <<<"$out")"
   if [ -z "$new" ]; then
-    complain "apt-get cannot work out the size:"
+    complain "apt-get cannot work out the size yet:"
     grep -E '^E:' <<<"$out" | sed 's/^/  /' >&2 || true
-    return 0
+    return 1
   fi
   upgraded="$(sed -n 's/^\([0-9]*\) upgraded,.*/\1/p' <<<"$out")"
   [ "$upgraded" != 0 ] || upgraded=""
@@ -90,6 +92,15 @@ estimate() {
     grep -E '^Need to get|^After this operation' <<<"$out" | sed 's/^/setup: /' || true
   fi
 }
+
+# What is missing and about how much it takes, said before anything asks for root.
+sized=1
+if [ ${#missing[@]} -gt 0 ]; then
+  [ ${#missing[@]} -eq 1 ] && count="1 package" || count="${#missing[@]} packages"
+  say "the $profile profile needs $count: ${missing[*]}"
+  estimate || sized=0
+fi
+[ ${#missing_locales[@]} -eq 0 ] || say "the $profile profile needs these locales: ${missing_locales[*]}"
 
 root_command=""
 if [ ${#missing[@]} -gt 0 ]; then
@@ -108,17 +119,15 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
   elif ! (exec </dev/tty) 2>/dev/null; then
     reason="sudo needs a password and there is no terminal to ask for it"
-  elif sudo -v; then
-    as_root=(sudo)
   else
-    reason="sudo did not grant root"
+    say "installing needs root: sudo asks for your password"
+    if sudo -v; then
+      as_root=(sudo)
+    else
+      reason="sudo did not grant root"
+    fi
   fi
   if [ -n "$reason" ]; then
-    if [ ${#missing[@]} -gt 0 ]; then
-      say "the $profile profile needs these packages: ${missing[*]}"
-      estimate
-    fi
-    [ ${#missing_locales[@]} -eq 0 ] || say "the $profile profile needs these locales: ${missing_locales[*]}"
     complain "installing them needs root, and $reason. Run this as root, then start again:"
     complain "  $root_command"
     exit 1
@@ -149,7 +158,8 @@ status=0
 if [ "$status" -ne 0 ]; then
   complain "apt-get update failed (status $status); trying the install with the package lists as they are."
 fi
-estimate
+# Without package lists before, the size is known only now.
+[ "$sized" = 1 ] || estimate || true
 status=0
 "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || status=$?
 if [ "$status" -ne 0 ]; then

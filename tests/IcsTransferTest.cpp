@@ -156,9 +156,6 @@ TEST_F(IcsTransferTest, AnExportReplacesFilesAndLinksButNothingElse) {
     WriteFile("old.ics", "an older export\n");
     WriteFile("target.ics", "the link's file\n");
     std::filesystem::create_symlink("target.ics", dir / "own-link.ics");
-    WriteFile("theirs.ics", "another user's file\n");
-    std::filesystem::create_symlink("theirs.ics", dir / "their-link.ics");
-    ASSERT_EQ(lchown((dir / "their-link.ics").c_str(), 65534, 65534), 0);
     ASSERT_EQ(mkfifo((dir / "pipe.ics").c_str(), 0600), 0);
     std::filesystem::create_directory(dir / "x.ics");
 
@@ -178,7 +175,7 @@ TEST_F(IcsTransferTest, AnExportReplacesFilesAndLinksButNothingElse) {
     EXPECT_NE(ReadFile("target.ics").find("DTSTART:20240314T120000Z"), std::string::npos);
     EXPECT_TRUE(warnings.texts.empty());
 
-    for (const char* refused : {"their-link.ics", "pipe.ics", "x.ics"}) {
+    for (const char* refused : {"pipe.ics", "x.ics"}) {
         warnings.texts.clear();
         EXPECT_FALSE(ExportEventFile(refused, *view)) << refused;
         ASSERT_EQ(warnings.texts.size(), 1u) << refused;
@@ -186,10 +183,23 @@ TEST_F(IcsTransferTest, AnExportReplacesFilesAndLinksButNothingElse) {
                   std::string::npos)
             << warnings.texts[0];
     }
-    EXPECT_EQ(ReadFile("theirs.ics"), "another user's file\n");
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / "their-link.ics"));
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.ics"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "x.ics"));
+}
+
+// A link that belongs to someone else is not followed, even to a file the user may write.
+TEST_F(IcsTransferTest, AnExportLeavesAnotherUsersLinkAndItsFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+    WriteFile("theirs.ics", "another user's file\n");
+    std::filesystem::create_symlink("theirs.ics", dir / "their-link.ics");
+    ASSERT_EQ(lchown((dir / "their-link.ics").c_str(), 65534, 65534), 0);
+
+    EXPECT_FALSE(ExportEventFile("their-link.ics", *view));
+    ASSERT_EQ(warnings.texts.size(), 1u);
+    EXPECT_NE(warnings.texts[0].find("\u201Ctheir-link.ics\u201D"), std::string::npos)
+        << warnings.texts[0];
+    EXPECT_EQ(ReadFile("theirs.ics"), "another user's file\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "their-link.ics"));
 }
 
 TEST_F(IcsTransferTest, DropsOfCalendarFilesAndDataAreImported) {

@@ -7,4 +7,4 @@ set_tests_properties(DialogEndToEnd PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 L
 add_executable(SmallScreenDialogTest SmallScreenDialogTest.cpp)
 target_link_libraries(SmallScreenDialogTest PRIVATE orv_shell orv_test_support Qt6::Test GTest::gtest)
 gtest_discover_tests(SmallScreenDialogTest DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "TZ=UTC;LANG=C.UTF-8" TIMEOUT 120)
+  PROPERTIES TIMEOUT 120)

@@ -12,7 +12,7 @@ add_executable(TranslationDialogTest TranslationDialogTest.cpp)
 target_link_libraries(TranslationDialogTest PRIVATE orv_shell orv_test_support Qt6::Test GTest::gtest)
 target_compile_definitions(TranslationDialogTest PRIVATE ORV_LANGUAGES="${orv_languages}")
 gtest_discover_tests(TranslationDialogTest DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "TZ=UTC;LANG=C.UTF-8" TIMEOUT 120)
+  PROPERTIES TIMEOUT 120)
 # The real program in every shipped language and under the locale table, on a private X
 # server: files and log byte for byte those of C, the painted weekdays translated.
 add_test(NAME TranslationEndToEnd

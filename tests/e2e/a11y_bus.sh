@@ -3,8 +3,9 @@
 #                            launcher are installed
 #   in_private_session CMD   runs the command (the calling script with its arguments) inside
 #                            a private session bus, once: inside it this returns at once
-#   start_a11y_bus           starts the accessibility bus on that session bus (its process in
-#                            the array pids), or exits 77 when it does not come up
+#   start_a11y_bus           starts the accessibility bus on that session bus (the launcher's
+#                            process in the array pids: the test's end stops it and the bus it
+#                            started), or exits 77 when it does not come up
 a11y_launcher=/usr/libexec/at-spi-bus-launcher
 
 require_a11y_tools() {

@@ -1,11 +1,12 @@
 # Sourced by the end-to-end scripts: what they all start with.
 #   require_tools TOOL...  exits 77 (skipped) unless every tool is on PATH
 #   begin_e2e              a scratch folder $work; at exit the program ($orv_pid), every
-#                          process in the array pids and the private X server are killed and
-#                          $work is removed
+#                          process in the array pids with everything they started, and the
+#                          private X server are killed and $work is removed
 #   fail TEXT              reports and exits 1 (a script may define its own after sourcing)
 #   start_private_x        a private Xvfb on a free display, which Xvfb picks and reports
-#                          itself; exports DISPLAY for it and selects Qt's X11 platform
+#                          itself; exports DISPLAY for it and selects Qt's X11 platform; with
+#                          no session bus yet, starts one for it (DBUS_SESSION_BUS_ADDRESS)
 #   private_runtime_dir    a session's runtime folder of mode 0700 in $work, where the clock
 #                          keeps its lock (without one Qt prints a notice at every start)
 #   find_libfaketime       sets libfaketime to the library's path, or exits 77
@@ -38,18 +39,50 @@ require_tools() {
 begin_e2e() {
   work=$(mktemp -d)
   xvfb_pid=""
+  session_bus_pid=""
   orv_pid=""
   pids=()
   trap end_e2e EXIT
 }
 
+# The process ids of every descendant of a process, children before their own.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" 2>/dev/null); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+
+# Whether none of the processes runs (an ended child not yet waited for does not).
+none_running() {
+  local p state
+  for p in "$@"; do
+    state=$(ps -o stat= -p "$p" 2>/dev/null) || continue
+    [[ $state == Z* ]] || return 1
+  done
+}
+
 end_e2e() {
-  local p
+  local p left=()
+  # What the processes started themselves goes too (the accessibility bus launcher's bus,
+  # a helper's children): listed first, since once their parent is gone they are re-parented
+  # and would run on after the test.
+  for p in $orv_pid "${pids[@]}"; do
+    mapfile -t -O "${#left[@]}" left < <(descendants "$p")
+  done
+  # The helpers get SIGTERM first, a few seconds to end: a bus removes its socket then.
+  for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+  wait_until 5 none_running "${pids[@]}" || true
   for p in $orv_pid "${pids[@]}"; do
     kill -KILL "$p" 2>/dev/null || true
     wait "$p" 2>/dev/null || true
   done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  for p in "${left[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  for p in $session_bus_pid $xvfb_pid; do
+    kill -TERM "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 
@@ -64,6 +97,20 @@ start_private_x() {
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$work/display")"
   export QT_QPA_PLATFORM=xcb
+  start_session_bus
+}
+
+# The display's own session bus, as a desktop session has one, unless the script has one
+# already: without it libdbus autolaunches a bus for the display, which outlives the test and
+# leaves its address in the home. Ended with SIGTERM, so that it removes its socket.
+start_session_bus() {
+  [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null || return 0
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/session-bus" \
+    2>"$work/session-bus.log" &
+  session_bus_pid=$!
+  wait_until 60 eval '[ -s "$work/session-bus" ] || ! kill -0 "$session_bus_pid" 2>/dev/null'
+  [ -s "$work/session-bus" ] || fail "dbus-daemon did not start: $(cat "$work/session-bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/session-bus")
 }
 
 private_runtime_dir() {
