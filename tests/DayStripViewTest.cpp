@@ -11,10 +11,10 @@
 #include "bands/BandLayout.h"
 #include "bands/DayStripPainter.h"
 #include "bands/Planner.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "bands/Planner.h"
-#include "shell/CLUNView.h"
-#include "shell/CalendarTransfer.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CalendarTransfer.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <utility>
 
 #include "bands/Planner.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
-#include "shell/CalendarTransfer.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
+#include "windows/CalendarTransfer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 # Calendar files read off the window's thread, and files made to work a reader without end.
-orv_add_test(CalendarReadingTest SOURCES CalendarReadingTest.cpp LIBS orv_shell QT)
+orv_add_test(CalendarReadingTest SOURCES CalendarReadingTest.cpp LIBS orv_platform QT)
 orv_add_test(IcsHostileTransferTest SOURCES IcsHostileTransferTest.cpp LIBS orv_frame_test_support QT)
 
 # The real program on a private X server, each hostile file named at the start and handed

@@ -21,8 +21,8 @@
 #include "core/Clock.h"
 #include "core/ClockSettings.h"
 #include "core/Warning.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/CMainFrame.h"
+#include "windows/CMainFrame.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,14 +19,14 @@
 
 #include "bands/BandLayout.h"
 #include "core/Warning.h"
+#include "platform/Notifier.h"
 #include "resources/Resources.h"
-#include "shell/CAboutDlg.h"
-#include "shell/CLUNDoc.h"
-#include "shell/CLUNView.h"
-#include "shell/CalendarTransfer.h"
-#include "shell/MainIcon.h"
-#include "shell/Notifier.h"
-#include "shell/SettingsDialog.h"
+#include "windows/CAboutDlg.h"
+#include "windows/CLUNDoc.h"
+#include "windows/CLUNView.h"
+#include "windows/CalendarTransfer.h"
+#include "windows/MainIcon.h"
+#include "windows/SettingsDialog.h"
 
 namespace {
 

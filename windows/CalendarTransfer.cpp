@@ -1,4 +1,4 @@
-#include "shell/CalendarTransfer.h"
+#include "windows/CalendarTransfer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +23,8 @@
 #include "core/Warning.h"
 #include "ical/EventExport.h"
 #include "ical/EventImport.h"
-#include "shell/CLUNView.h"
-#include "shell/CalendarReading.h"
+#include "platform/CalendarReading.h"
+#include "windows/CLUNView.h"
 #include "zones/ZoneCatalog.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/CLUNApp.h"
+#include "app/CLUNApp.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,14 +8,14 @@
 #include <csignal>
 #include <ctime>
 
+#include "app/CommandLine.h"
 #include "core/Version.h"
 #include "core/Warning.h"
 #include "resources/Resources.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
-#include "shell/CalendarTransfer.h"
-#include "shell/CommandLine.h"
-#include "shell/WarningBox.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
+#include "windows/CalendarTransfer.h"
+#include "windows/WarningBox.h"
 
 namespace {
 

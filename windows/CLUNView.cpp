@@ -1,4 +1,4 @@
-#include "shell/CLUNView.h"
+#include "windows/CLUNView.h"
 
 #include <dlfcn.h>
 

@@ -12,7 +12,7 @@
 #include "access/ClockAccessHost.h"
 #include "bands/DeskClock.h"
 #include "bands/WakeSchedule.h"
-#include "shell/ClockStepWatch.h"
+#include "platform/ClockStepWatch.h"
 
 // A layout rectangle as a Qt rectangle, as the view copies and records it.
 inline QRect ToQRect(const CanvasRect& r) {
