@@ -1,8 +1,5 @@
 #include "windows/CLUNView.h"
 
-#include <dlfcn.h>
-
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,6 +16,7 @@
 #include "access/SpokenText.h"
 #include "core/Clock.h"
 #include "core/Warning.h"
+#include "platform/XFlush.h"
 #include "resources/Resources.h"
 
 namespace {
@@ -147,12 +145,7 @@ bool CLUNView::OnCommand(int id) {
 // only when that plugin runs; without it there is nothing to flush.
 void CLUNView::SetTitle(const std::string& text) {
     window()->setWindowTitle(ShownText(text));
-    using XFlushFunction = int (*)(Display*);
-    static const auto xFlush = reinterpret_cast<XFlushFunction>(dlsym(RTLD_DEFAULT, "XFlush"));
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers too, with no display of its own.
-    Display* display = x11 ? x11->display() : nullptr;
-    if (display && xFlush) xFlush(display);
+    FlushXlib();
 }
 
 void CLUNView::OnDestroy() {
