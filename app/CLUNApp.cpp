@@ -135,7 +135,7 @@ bool CLUNApp::InitInstance() {
         return false;
     }
     // Its warning, if any, waits with the others until the window is on screen.
-    if (calendar) ImportCalendarFile(file, *frame->View());
+    if (calendar) ImportCalendarFile(file, frame->View()->EditClock(), frame.get());
     frame->show();
     frame->View()->repaint();
     ShowHeldWarningsWhenShown(frame.get());
@@ -159,7 +159,7 @@ void CLUNApp::RaiseFrame() {
 void CLUNApp::ImportHandedOverFile(const QByteArray& path) {
     if (!frame || terminating) return;
     RaiseFrame();
-    ImportCalendarFile(path, *frame->View());
+    ImportCalendarFile(path, frame->View()->EditClock(), frame.get());
 }
 
 void CLUNApp::OnTerminationSignal() {

@@ -201,9 +201,10 @@ void CLUNView::ArmWake(bool timerWake) {
     intervals[kClockTickTimer - 1] = kTickMs;
 }
 
-void CLUNView::SetPlannerEvent(TimeValue start, TimeValue end, DeskClock::EventSave save) {
-    clock.SetPlannerEvent(start, end, save);
-    OnClockStep();  // a tick at once, and the wake armed from it
+// The planner's event set from outside (an import, the Reminder menu): a tick at once, and
+// the wake armed from it, as the reminder's moment may have moved.
+void CLUNView::EventSet() {
+    OnClockStep();
 }
 
 void CLUNView::RecomputeWake() {
