@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStringList>
+#include <QTimer>
 #include <csignal>
 #include <ctime>
 
@@ -134,12 +135,24 @@ bool CLUNApp::InitInstance() {
         ShowHeldWarnings();  // no window will come: in the middle of the screen
         return false;
     }
-    // Its warning, if any, waits with the others until the window is on screen.
-    if (calendar) ImportCalendarFile(file, frame->View()->EditClock(), frame.get());
     frame->show();
     frame->View()->repaint();
-    ShowHeldWarningsWhenShown(frame.get());
+    if (calendar) {
+        // Read from the event loop, as a handed-over file is, so that the window is up and
+        // live meanwhile. The start-up's warnings stay held until the reading has ended, so
+        // that they still show before the file's own.
+        QTimer::singleShot(0, this, [this, file] { ImportStartFile(file); });
+    } else {
+        ShowHeldWarningsWhenShown(frame.get());
+    }
     return true;
+}
+
+void CLUNApp::ImportStartFile(const QByteArray& path) {
+    if (!frame || terminating) return;
+    ImportCalendarFile(path, frame->View()->EditClock(), frame.get());
+    // A termination request during the reading has sent the warnings to standard error.
+    if (frame && !terminating) ShowHeldWarningsWhenShown(frame.get());
 }
 
 int CLUNApp::Run() {

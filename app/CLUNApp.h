@@ -16,7 +16,8 @@ class QSocketNotifier;
 // application object on, closes every open box and the frame and ends the program normally,
 // with the view's shutdown; one whose event loop has not taken the request 2.5 s after it
 // (Qt held in a call that never returns), or that has not ended 10 s after that, ends by the
-// signal, without saving. Warnings of the start-up show once the window is on screen; once
+// signal, without saving. Warnings of the start-up show once the window is on screen and the
+// calendar file named on the command line, if any, has been read; once
 // the program is ending (after a termination request or the frame's close), warnings go to
 // standard error and nothing waits for a person.
 class CLUNApp : public QApplication {
@@ -52,6 +53,9 @@ class CLUNApp : public QApplication {
     void ImportHandedOverFile(const QByteArray& path);
 
   private:
+    // The calendar file named on the command line, once the window is up: read as a
+    // handed-over file is; then the start-up's held warnings show, the file's own last.
+    void ImportStartFile(const QByteArray& path);
     void OnTerminationSignal();
     // Closes every box and the frame and leaves every event loop; before the event loop
     // runs, the program ends as soon as it enters it.

@@ -1,6 +1,8 @@
 #include "bands/DeskClock.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "bands/BandText.h"
@@ -23,8 +25,10 @@ void DeskClock::ResolveZones() {
         zoneRules[c] = zoneCatalog->Find(id);
         city.zone = zoneRules[c].get();
         if (!city.zone) {
-            warnings.push_back("time zone \"" + id + "\" is unknown; \"" +
-                               std::string(FieldText(city.shortName)) +
+            // Named as the user knows the city; the short name only stands in for none.
+            const std::string_view name = FieldText(city.name);
+            const std::string who(name.empty() ? FieldText(city.shortName) : name);
+            warnings.push_back("time zone \"" + id + "\" is unknown; \"" + who +
                                "\" uses its fixed offsets");
         }
     }

@@ -6,11 +6,18 @@
 #   window  start: the time until the window is mapped; hand-over: until its title turns next
 #           (it turns every five seconds while the clock runs, when it is due in brackets);
 #           "none after N s"
+#   turns   start only: the time until the mapped window's title turns for the first time
+#           (when that was due in brackets): the window is live
 #   import  the time until the file was worked out (its warning box shows, or the planner
 #           file takes its event); "none after N s"
 #   peak    the resident memory's peak (VmHWM), in MB
-#   term    the time from SIGTERM to the program's end; "ignored" when it outlives the wait
+#   term    the time from SIGTERM to the program's end, once the file is worked out;
+#           "ignored" when it outlives the wait
 #   planner what the planner file holds afterwards
+# and, in a run of its own for each way in, the time from SIGTERM to the end when it comes
+# while the file may still be read (0.3 s after the start's signal handler is in place, with
+# whether the window was up then; 0.2 s after the hand-over), with what the planner file
+# holds then.
 # Needs Xvfb and xdotool; everything runs on a private X server.
 set -euo pipefail
 
@@ -94,8 +101,33 @@ watch_both() {  # pid, folder, started, command that tells the window is live
 }
 
 report() {  # case, route
-  printf '%-17s %-9s window %-23s import %-16s peak %-7s term %-9s planner %s\n' \
-    "$1" "$2" "$window" "$import" "$peak" "$term" "$(planner_state "$dir")"
+  printf '%-17s %-9s window %-23s turns %-21s import %-16s peak %-7s term %-9s planner %s\n' \
+    "$1" "$2" "$window" "$turns" "$import" "$peak" "$term" "$(planner_state "$dir")"
+}
+
+report_term() {  # case, route
+  printf '%-17s %-9s term while reading %-9s %-10s planner %s\n' "$1" "$2" "$term" "$mapped" \
+    "$(planner_state "$dir")"
+}
+
+title_of() {  # pid: the frame's title once the title line has replaced the caption
+  local frame
+  frame=$(frame_of "$1")
+  [ -n "$frame" ] || return 1
+  xdotool getwindowname "$frame" 2>/dev/null | grep -E '^(Ve |MT )'
+}
+
+# The time until the mapped window's title, once it shows the title line, turns; the title
+# line turns at every fifth second of the clock (due: when the turn after the first look at
+# the title was due, from the start).
+watch_turn() {  # pid, started
+  local first seenAt due
+  turns="none after $limit s"
+  wait_until "$(left "$2")" eval 'first=$(title_of '"$1"')' || return 0
+  seenAt=$(millis)
+  due=$(( seenAt + 5000 - seenAt % 5000 - $2 ))
+  wait_until "$(left "$2")" eval '[ "$(title_of '"$1"')" != "$first" ]' || return 0
+  turns="$(since "$2") (due $((due / 1000)).$(printf '%02d' $((due % 1000 / 10))))"
 }
 
 measure_start() {  # case
@@ -108,6 +140,7 @@ measure_start() {  # case
   (cd "$dir" && exec "$orv" hostile.ics) >"$dir/orv.log" 2>&1 &
   pid=$!
   watch_both "$pid" "$dir" "$started" '[ -n "$(frame_of '"$pid"')" ]'
+  watch_turn "$pid" "$started"
   peak=$(peak_mb "$pid")
   wait_for_term_handler "$pid" >/dev/null 2>&1 || true
   term=$(terminate "$pid")
@@ -136,9 +169,47 @@ measure_handover() {  # case
   watch_both "$pid" "$dir" "$started" '[ "$(xdotool getwindowname '"$frame"' 2>/dev/null)" != "$first" ]'
   local due=$(( 5000 - started % 5000 ))
   [[ "$window" == none* ]] || window="$window (due $((due / 1000)).$(printf '%02d' $((due % 1000 / 10))))"
+  turns="-"
   peak=$(peak_mb "$pid")
   term=$(terminate "$pid")
   report "$1" hand-over
+}
+
+# SIGTERM while the file named at the start may still be read: 0.3 s after the program's
+# handler is in place, which is soon after it starts and before the window is made.
+measure_start_term() {  # case
+  local pid
+  dir=$work/start-term-$1
+  mkdir "$dir"
+  printf '%s\n' "$original" >"$dir/ORV122-time-sim.txt"
+  write_hostile "$1" "$dir/hostile.ics"
+  (cd "$dir" && exec "$orv" hostile.ics) >"$dir/orv.log" 2>&1 &
+  pid=$!
+  wait_for_term_handler "$pid" >/dev/null 2>&1 || true
+  sleep 0.3
+  mapped=$([ -n "$(frame_of "$pid")" ] && echo "window up" || echo "no window")
+  term=$(terminate "$pid")
+  report_term "$1" start
+}
+
+# SIGTERM 0.2 s after a running clock with a pending planner edit was handed the file.
+measure_handover_term() {  # case
+  local pid frame
+  dir=$work/handover-term-$1
+  mkdir "$dir"
+  printf '%s\n' "$original" >"$dir/ORV122-time-sim.txt"
+  write_hostile "$1" "$dir/hostile.ics"
+  (cd "$dir" && exec "$orv") >"$dir/orv.log" 2>&1 &
+  pid=$!
+  wait_until 60 eval '[ -n "$(frame_of '"$pid"')" ]' || { echo "$1 hand-over: no clock"; kill -KILL "$pid"; return; }
+  frame=$(frame_of "$pid")
+  xdotool mousemove --window "$frame" 378 199 click 1
+  wait_for_term_handler "$pid" >/dev/null 2>&1 || true
+  (cd "$dir" && exec timeout -s KILL "$limit" "$orv" hostile.ics) >"$dir/second.log" 2>&1 || true
+  sleep 0.2
+  mapped="window up"
+  term=$(terminate "$pid")
+  report_term "$1" hand-over
 }
 
 echo "program: $orv"
@@ -147,4 +218,6 @@ cases=("$@")
 for name in "${cases[@]}"; do
   measure_start "$name"
   measure_handover "$name"
+  measure_start_term "$name"
+  measure_handover_term "$name"
 done

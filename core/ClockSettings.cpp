@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/ClassicLocale.h"
 #include "core/FileReplace.h"
@@ -363,7 +364,10 @@ bool SaveSettings(const ClockSettings& s, std::string* failedName) {
 std::string IgnoredTextWarning(const CityZone& city) {
     const std::string text(FieldText(city.ignoredText));
     if (text.empty()) return {};
-    return "the text \"" + text + "\" on the line of \"" + std::string(FieldText(city.shortName)) +
+    // A warning names the city as the user knows it; the short name only stands in for none.
+    const std::string_view name = FieldText(city.name);
+    const std::string who(name.empty() ? FieldText(city.shortName) : name);
+    return "the text \"" + text + "\" on the line of \"" + who +
            "\" is not understood and is ignored";
 }
 

@@ -75,8 +75,7 @@ TEST(CalendarReadingTest, ReadsOffTheWindowThreadWhileItsTimersRunAndAppliesOnIt
 }
 
 TEST(CalendarReadingTest, TheWindowsCloseCancelsTheReadingWhichEndsBeforeNothingIsApplied) {
-    // Never shown, as the frame is while the file named at the start is read: a termination
-    // request then closes it before the application's loop runs.
+    // Never shown: a termination request closes the frame whether it is on screen or not.
     QWidget window;
     QTimer::singleShot(10, &window, [&] { window.close(); });
     std::atomic<bool> sawCancel{false};

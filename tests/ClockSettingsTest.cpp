@@ -372,19 +372,22 @@ TEST_F(SettingsFile, OverlongAndZeroByteZoneFieldsAreCut) {
     EXPECT_EQ(lines[3].substr(lines[3].size() - 4), "  ab");
 }
 
-// The warning names the ignored text and the city; a city without any has none.
-TEST_F(SettingsFile, IgnoredTextWarningNamesTheText) {
+// The warning names the ignored text and the city by its name, by its short name only when
+// it has no name; a city without ignored text has no warning.
+TEST_F(SettingsFile, IgnoredTextWarningNamesTheTextAndTheCity) {
     WriteFile(kSettingsFileName,
               "  1.22\nNORMAL  0  0  600  128  \n\"London\" \"Lo\" 0 1 Europe/London x y\n"
-              "\"Sydney\" \"Sy\" 10 1\n");
+              "\"\" \"Sy\" 10 1 Australia/Sydney zz\n");
     EXPECT_TRUE(LoadSettings(settings));
     EXPECT_EQ(IgnoredTextWarning(settings.city[0]),
-              "the text \"x y\" on the line of \"Lo\" is not understood and is ignored");
-    EXPECT_EQ(IgnoredTextWarning(settings.city[1]), "");
+              "the text \"x y\" on the line of \"London\" is not understood and is ignored");
+    EXPECT_EQ(IgnoredTextWarning(settings.city[1]),
+              "the text \"zz\" on the line of \"Sy\" is not understood and is ignored");
     // A reload of a file without it forgets it.
     WriteFile(kSettingsFileName, kDefaultFile);
     EXPECT_TRUE(LoadSettings(settings));
     EXPECT_EQ(IgnoredTextWarning(settings.city[0]), "");
+    EXPECT_EQ(IgnoredTextWarning(settings.city[1]), "");
 }
 
 // A rewritten city line is written whole whatever its offsets: the longest names, offsets no
@@ -555,7 +558,7 @@ TEST_F(SettingsFile, MalformedHoursAreIgnoredText) {
     EXPECT_STREQ(settings.city[1].ignoredText, "8-16x");
     EXPECT_EQ(settings.city[0].workingHours, WorkingHours());
     EXPECT_EQ(IgnoredTextWarning(settings.city[0]),
-              "the text \"9-25\" on the line of \"Lo\" is not understood and is ignored");
+              "the text \"9-25\" on the line of \"London\" is not understood and is ignored");
     const std::vector<std::string> lines = Lines(File());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2].substr(lines[2].size() - 15), "  Europe/London");

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -700,6 +702,233 @@ TEST_F(SettingsDialogTest, OffsetsAndDayNamesFollowTheDialogsLanguage) {
         }
     }
     QLocale::setDefault(before);
+}
+
+// A number field never drops what was typed: OK takes a text the field can hold exactly as
+// shown, and refuses one it cannot (unfinished, not a number, out of range, more decimals
+// than the file keeps), with the text kept, the field marked, a word below it and the focus
+// on it; once corrected, OK takes it. Both ways to OK: Enter in the field, a click on OK
+// (the field loses the focus first, where a spin box would put its old value back).
+struct TypedOffsetCase {
+    const char* typed;
+    bool taken;
+    double saved;  // when taken
+};
+
+class UnfinishedNumberTest : public SettingsDialogTest,
+                             public ::testing::WithParamInterface<LocaleCase> {
+  protected:
+    void SetUp() override {
+        SettingsDialogTest::SetUp();
+        before = QLocale();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+        if (*GetParam().translation) {
+            installed = InstallLanguage(*QCoreApplication::instance(), GetParam().translation);
+        }
+    }
+    void TearDown() override {
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QLocale::setDefault(before);
+        SettingsDialogTest::TearDown();
+    }
+    // Replaces a field's text by typing, as a person does with the field focused.
+    static void Type(QAbstractSpinBox* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+    static void PressOk(SettingsDialog& dialog, QAbstractSpinBox* field, bool enter) {
+        if (enter) {
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        }
+    }
+    // What the field shows for a typed text: either separator as the locale's own.
+    QString Shown(const char* typed) const {
+        QString text = QString::fromLatin1(typed);
+        text.replace(u'.', GetParam().point).replace(u',', GetParam().point);
+        return text;
+    }
+
+    QLocale before;
+    QList<QTranslator*> installed;
+};
+
+TEST_P(UnfinishedNumberTest, AnOffsetIsTakenAsShownOrRefusedWithAWord) {
+    const TypedOffsetCase cases[] = {
+        {"3.", false, 0},   {"-", false, 0},      {"3.5.", false, 0},  {"", false, 0},
+        {"25", false, 0},   {"-30", false, 0},    {"3.56", false, 0},  {"abc", false, 0},
+        {"24", true, 24.0}, {"-3,5", true, -3.5}, {"03.5", true, 3.5},
+    };
+    const LocaleCase& l = GetParam();
+    for (const bool enter : {true, false}) {
+        for (const TypedOffsetCase& c : cases) {
+            const std::string where = std::string(l.locale) + "/" + l.translation + " '" + c.typed +
+                                      (enter ? "' Enter" : "' click");
+            WriteFile(kSettingsFile, kDefaultFile);
+            SettingsDialog dialog;
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << where;
+            auto* offset = Field<QDoubleSpinBox>(dialog, "standardOffset0");
+            auto* said = Field<QLabel>(dialog, "offsetError0");
+            Type(offset, QString::fromLatin1(c.typed));
+            ASSERT_EQ(offset->cleanText(), Shown(c.typed)) << where;
+            EXPECT_TRUE(said->text().isEmpty()) << where << ": nothing said before OK";
+            PressOk(dialog, offset, enter);
+            if (c.taken) {
+                EXPECT_EQ(dialog.result(), QDialog::Accepted) << where;
+                ClockSettings saved;
+                ASSERT_TRUE(LoadSettings(saved)) << where;
+                EXPECT_EQ(saved.city[0].standardOffsetHours, c.saved) << where;
+                continue;
+            }
+            EXPECT_TRUE(dialog.isVisible()) << where;
+            EXPECT_NE(dialog.result(), QDialog::Accepted) << where;
+            EXPECT_EQ(ReadFile(kSettingsFile), kDefaultFile) << where;
+            EXPECT_EQ(offset->cleanText(), Shown(c.typed)) << where << ": kept as typed";
+            EXPECT_TRUE(offset->hasFocus()) << where;
+            EXPECT_EQ(offset->accessibleDescription(), said->text()) << where;
+            EXPECT_NE(offset->palette().color(QPalette::Text),
+                      Field<QDoubleSpinBox>(dialog, "dstOffset0")->palette().color(QPalette::Text))
+                << where << ": marked";
+            // The word is in the dialog's language, its figures in the dialog's format.
+            const QString example = QStringLiteral("5%15").arg(l.point);
+            EXPECT_TRUE(said->text().contains(example))
+                << where << ": " << said->text().toStdString();
+            EXPECT_EQ(said->text().contains("type hours"), !*l.translation)
+                << where << ": " << said->text().toStdString();
+            EXPECT_TRUE(Field<QLabel>(dialog, "offsetError1")->text().isEmpty()) << where;
+            // Shown whole, not cut at the column's edge.
+            QApplication::processEvents();
+            EXPECT_TRUE(said->isVisible()) << where;
+            for (const QString& line : said->text().split(u'\n')) {
+                EXPECT_LE(said->fontMetrics().horizontalAdvance(line), said->contentsRect().width())
+                    << where << ": " << line.toStdString();
+            }
+            // Corrected, the word and the mark go, and OK takes it.
+            Type(offset, "2.5");
+            EXPECT_TRUE(said->text().isEmpty()) << where;
+            EXPECT_FALSE(said->isVisible()) << where;
+            EXPECT_TRUE(offset->accessibleDescription().isEmpty()) << where;
+            PressOk(dialog, offset, enter);
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << where;
+            ClockSettings saved;
+            ASSERT_TRUE(LoadSettings(saved)) << where;
+            EXPECT_EQ(saved.city[0].standardOffsetHours, 2.5) << where;
+        }
+    }
+}
+
+// The whole-number options keep what was typed too: a figure below the range, or none.
+TEST_P(UnfinishedNumberTest, AnOptionBelowItsRangeIsRefusedWithAWord) {
+    const struct {
+        const char* field;
+        const char* typed;
+    } cases[] = {{"interval", "0"}, {"interval", ""}, {"sizeLimit", "2"}, {"sizeLimit", "-"}};
+    for (const auto& c : cases) {
+        const std::string where = std::string(GetParam().locale) + " " + c.field + " '" + c.typed;
+        WriteFile(kSettingsFile, kDefaultFile);
+        SettingsDialog dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << where;
+        auto* field = Field<QSpinBox>(dialog, c.field);
+        Type(field, QString::fromLatin1(c.typed));
+        PressOk(dialog, field, false);
+        EXPECT_TRUE(dialog.isVisible()) << where;
+        EXPECT_EQ(ReadFile(kSettingsFile), kDefaultFile) << where;
+        EXPECT_EQ(field->cleanText(), c.typed) << where;
+        EXPECT_TRUE(field->hasFocus()) << where;
+        const QString said = Field<QLabel>(dialog, "optionsError")->text();
+        EXPECT_FALSE(said.isEmpty()) << where;
+        EXPECT_EQ(field->accessibleDescription(), said) << where;
+        EXPECT_TRUE(Field<QLabel>(dialog, "offsetError0")->text().isEmpty()) << where;
+    }
+}
+
+// An offset left half-typed when its city goes back to its zone cannot be reached any more:
+// it shows the offset it keeps, which OK saves.
+TEST_F(SettingsDialogTest, AHalfTypedOffsetOfAZoneCityShowsTheOneItKeeps) {
+    const std::string file =
+        "  1.22\nNORMAL  0  0  600  128  \n"
+        "\"Tokyo\"                 \"To\"      9.0    0.0  Asia/Tokyo\n"
+        "\"Mar Tesa\"              \"MT\"     -8.0    1.0\n";
+    WriteFile(kSettingsFile, file);
+    SettingsDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Field<QRadioButton>(dialog, "fixedMode0")->click();
+    auto* offset = Field<QDoubleSpinBox>(dialog, "standardOffset0");
+    offset->setFocus();
+    offset->selectAll();
+    QTest::keyClicks(offset, "-");
+    ASSERT_EQ(offset->cleanText(), "-");
+    Field<QRadioButton>(dialog, "zoneMode0")->click();
+    EXPECT_EQ(offset->cleanText(), "9.0");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadFile(kSettingsFile), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, UnfinishedNumberTest,
+    ::testing::Values(LocaleCase{"C", "", "Mon", u'.'}, LocaleCase{"pt_BR", "", "Mon", u'.'},
+                      LocaleCase{"de_DE", "de", "Mo.", u','}, LocaleCase{"es_ES", "es", "", u','},
+                      LocaleCase{"fr_FR", "fr", "", u','}, LocaleCase{"ja_JP", "ja", "", u'.'},
+                      LocaleCase{"zh_CN", "zh_CN", "", u'.'}),
+    [](const auto& info) {
+        return std::string(info.param.locale) + (*info.param.translation ? "_translated" : "");
+    });
+
+// Each field's accessible name is one text with the city in it, so a language puts the city
+// where its grammar wants it; in English the names read as they always have.
+TEST_F(SettingsDialogTest, AccessibleNamesPutTheCityWhereTheLanguageWantsIt) {
+    const struct {
+        const char* translation;  // "" for English
+        const char* field;
+        const char* name;
+    } cases[] = {
+        {"", "name0", "City 1 name"},
+        {"", "shortName1", "City 2 short name"},
+        {"", "zoneMode0", "City 1 follows a time zone"},
+        {"", "search0", "City 1 time zone search"},
+        {"", "zones1", "City 2 time zones"},
+        {"", "fixedMode0", "City 1 uses fixed offsets"},
+        {"", "standardOffset0", "City 1 standard offset in hours"},
+        {"", "dstOffset1", "City 2 summer offset in hours"},
+        {"", "workStart0", "City 1 working hours from"},
+        {"", "workEnd1", "City 2 working hours to"},
+        {"", "workDay1_1", "City 2 works on Monday"},
+        {"de", "name0", "Name von Stadt 1"},
+        {"de", "workDay1_3", "Stadt 2 arbeitet am Mittwoch"},
+        {"ja", "standardOffset1", "都市 2 の標準時オフセット (時間)"},
+        {"ja", "workDay0_1", "都市 1 は月曜日に勤務"},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        QList<QTranslator*> installed;
+        if (*c.translation) {
+            QLocale::setDefault(QLocale(QString::fromLatin1(c.translation)));
+            installed = InstallLanguage(*QCoreApplication::instance(), c.translation);
+        }
+        {
+            SettingsDialog dialog;
+            EXPECT_EQ(Field<QWidget>(dialog, c.field)->accessibleName().toStdString(), c.name)
+                << c.translation << " " << c.field;
+        }
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QLocale::setDefault(before);
+    }
 }
 
 }  // namespace

@@ -168,11 +168,24 @@ TEST_F(ZoneViewTest, UnknownZoneWarnsOnceAndKeepsTheFile) {
     Start("Europe/Londn", MakeUtc(2026, 5, 1, 12, 0, 0));
     EXPECT_EQ(warnings.texts,
               (std::vector<std::string>{
-                  "time zone \"Europe/Londn\" is unknown; \"Lo\" uses its fixed offsets"}));
+                  "time zone \"Europe/Londn\" is unknown; \"London\" uses its fixed offsets"}));
     EXPECT_EQ(ReadFile("ORV122-setting.ini"), SettingsFile("Europe/Londn"));
     EXPECT_EQ(view->Clock().Band().City(0).fields.hour, 13);
     view->OnTimer(CLUNView::kClockTickTimer);
     EXPECT_EQ(warnings.texts.size(), 1u);
+}
+
+// A city without a name is named by its short name, in both warnings.
+TEST_F(ZoneViewTest, WarningsOfACityWithoutANameNameItsShortName) {
+    clock.Set(MakeUtc(2026, 5, 1, 12, 0, 0), 0);
+    WriteFile("ORV122-setting.ini",
+              "  1.22\nNORMAL  0  0  600  128  \n\"\" \"Lo\" 0.0 1.0 Europe/Londn\n"
+              "\"\" \"Ba\" -12.0 0.0 Etc/GMT+12 x\n");
+    ASSERT_TRUE(frame->OnFileNew());
+    EXPECT_EQ(warnings.texts,
+              (std::vector<std::string>{
+                  "time zone \"Europe/Londn\" is unknown; \"Lo\" uses its fixed offsets",
+                  "the text \"x\" on the line of \"Ba\" is not understood and is ignored"}));
 }
 
 // Words after the zone that the reader does not know: read as before, named in one warning
@@ -181,7 +194,7 @@ TEST_F(ZoneViewTest, UnreadTextAfterTheZoneWarnsOncePerLoad) {
     Start("Europe/London x y", MakeUtc(2026, 5, 1, 12, 0, 0));
     ASSERT_EQ(warnings.texts.size(), 1u);
     EXPECT_NE(warnings.texts[0].find("\"x y\""), std::string::npos) << warnings.texts[0];
-    EXPECT_NE(warnings.texts[0].find("\"Lo\""), std::string::npos) << warnings.texts[0];
+    EXPECT_NE(warnings.texts[0].find("\"London\""), std::string::npos) << warnings.texts[0];
     EXPECT_EQ(ReadFile("ORV122-setting.ini"), SettingsFile("Europe/London x y"));
     EXPECT_EQ(view->Clock().Band().City(0).fields.hour, 13) << "the zone is still read";
     view->OnTimer(CLUNView::kClockTickTimer);

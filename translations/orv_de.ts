@@ -513,24 +513,12 @@ werden an Qt weitergereicht. Siehe orv(1).
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <source> name</source>
-        <translation>, Name</translation>
-    </message>
-    <message>
         <source>S&amp;hort name:</source>
         <translation>&amp;Kurzname:</translation>
     </message>
     <message>
-        <source> short name</source>
-        <translation>, Kurzname</translation>
-    </message>
-    <message>
         <source>&amp;Time zone</source>
         <translation>&amp;Zeitzone</translation>
-    </message>
-    <message>
-        <source> follows a time zone</source>
-        <translation> folgt einer Zeitzone</translation>
     </message>
     <message>
         <source>city, country or zone</source>
@@ -541,36 +529,16 @@ werden an Qt weitergereicht. Siehe orv(1).
         <translation>&amp;Suchen:</translation>
     </message>
     <message>
-        <source> time zone search</source>
-        <translation>, Zeitzonensuche</translation>
-    </message>
-    <message>
-        <source> time zones</source>
-        <translation>, Zeitzonen</translation>
-    </message>
-    <message>
         <source>&amp;Fixed offsets</source>
         <translation>&amp;Feste Verschiebungen</translation>
-    </message>
-    <message>
-        <source> uses fixed offsets</source>
-        <translation> nutzt feste Verschiebungen</translation>
     </message>
     <message>
         <source>Standard &amp;offset:</source>
         <translation>Standard&amp;verschiebung:</translation>
     </message>
     <message>
-        <source> standard offset in hours</source>
-        <translation>, Standardverschiebung in Stunden</translation>
-    </message>
-    <message>
         <source>S&amp;ummer offset:</source>
         <translation>So&amp;mmerzeitverschiebung:</translation>
-    </message>
-    <message>
-        <source> summer offset in hours</source>
-        <translation>, Sommerzeitverschiebung in Stunden</translation>
     </message>
     <message>
         <source>Options</source>
@@ -635,20 +603,8 @@ wählen Sie eine aus der Liste.</translation>
         <translation>&amp;Arbeitszeit:</translation>
     </message>
     <message>
-        <source> working hours from</source>
-        <translation>, Arbeitszeit von</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>bis</translation>
-    </message>
-    <message>
-        <source> working hours to</source>
-        <translation>, Arbeitszeit bis</translation>
-    </message>
-    <message>
-        <source> works on %1</source>
-        <translation> arbeitet am %1</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
@@ -666,6 +622,74 @@ wählen Sie eine aus der Liste.</translation>
         <source>en</source>
         <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
         <translation>de</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Name von %1</translation>
+    </message>
+    <message>
+        <source>%1 short name</source>
+        <translation>Kurzname von %1</translation>
+    </message>
+    <message>
+        <source>%1 follows a time zone</source>
+        <translation>%1 folgt einer Zeitzone</translation>
+    </message>
+    <message>
+        <source>%1 time zone search</source>
+        <translation>Zeitzonensuche für %1</translation>
+    </message>
+    <message>
+        <source>%1 time zones</source>
+        <translation>Zeitzonen für %1</translation>
+    </message>
+    <message>
+        <source>%1 uses fixed offsets</source>
+        <translation>%1 nutzt feste Verschiebungen</translation>
+    </message>
+    <message>
+        <source>%1 standard offset in hours</source>
+        <translation>Standardverschiebung von %1 in Stunden</translation>
+    </message>
+    <message>
+        <source>%1 summer offset in hours</source>
+        <translation>Sommerzeitverschiebung von %1 in Stunden</translation>
+    </message>
+    <message>
+        <source>%1 working hours from</source>
+        <translation>Beginn der Arbeitszeit in %1</translation>
+    </message>
+    <message>
+        <source>%1 working hours to</source>
+        <translation>Ende der Arbeitszeit in %1</translation>
+    </message>
+    <message>
+        <source>%1 works on %2</source>
+        <translation>%1 arbeitet am %2</translation>
+    </message>
+    <message>
+        <source>Standard offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>Standardverschiebung:
+Stunden von %1 bis %2 eingeben, etwa %3</translation>
+    </message>
+    <message>
+        <source>Summer offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>Sommerzeitverschiebung:
+Stunden von %1 bis %2 eingeben, etwa %3</translation>
+    </message>
+    <message>
+        <source>Record interval:
+type whole seconds from %1 to %2</source>
+        <translation>Aufzeichnungsintervall:
+ganze Sekunden von %1 bis %2 eingeben</translation>
+    </message>
+    <message>
+        <source>Log size limit:
+type whole kilobytes from %1 to %2</source>
+        <translation>Protokoll-Höchstgröße:
+ganze Kilobyte von %1 bis %2 eingeben</translation>
     </message>
 </context>
 <context>

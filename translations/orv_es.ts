@@ -513,24 +513,12 @@ RUTA, -plugin NOMBRE, -session ID, -style NOMBRE, -stylesheet ARCHIVO y
         <translation>&amp;Nombre:</translation>
     </message>
     <message>
-        <source> name</source>
-        <translation>, nombre</translation>
-    </message>
-    <message>
         <source>S&amp;hort name:</source>
         <translation>Nombre &amp;corto:</translation>
     </message>
     <message>
-        <source> short name</source>
-        <translation>, nombre corto</translation>
-    </message>
-    <message>
         <source>&amp;Time zone</source>
         <translation>&amp;Zona horaria</translation>
-    </message>
-    <message>
-        <source> follows a time zone</source>
-        <translation> sigue una zona horaria</translation>
     </message>
     <message>
         <source>city, country or zone</source>
@@ -541,36 +529,16 @@ RUTA, -plugin NOMBRE, -session ID, -style NOMBRE, -stylesheet ARCHIVO y
         <translation>&amp;Buscar:</translation>
     </message>
     <message>
-        <source> time zone search</source>
-        <translation>, búsqueda de zona horaria</translation>
-    </message>
-    <message>
-        <source> time zones</source>
-        <translation>, zonas horarias</translation>
-    </message>
-    <message>
         <source>&amp;Fixed offsets</source>
         <translation>Desfases &amp;fijos</translation>
-    </message>
-    <message>
-        <source> uses fixed offsets</source>
-        <translation> usa desfases fijos</translation>
     </message>
     <message>
         <source>Standard &amp;offset:</source>
         <translation>Desfase &amp;estándar:</translation>
     </message>
     <message>
-        <source> standard offset in hours</source>
-        <translation>, desfase estándar en horas</translation>
-    </message>
-    <message>
         <source>S&amp;ummer offset:</source>
         <translation>Desfase de &amp;verano:</translation>
-    </message>
-    <message>
-        <source> summer offset in hours</source>
-        <translation>, desfase de verano en horas</translation>
     </message>
     <message>
         <source>Options</source>
@@ -635,20 +603,8 @@ elija una de la lista.</translation>
         <translation>&amp;Horario laboral:</translation>
     </message>
     <message>
-        <source> working hours from</source>
-        <translation>, inicio del horario laboral</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>a</translation>
-    </message>
-    <message>
-        <source> working hours to</source>
-        <translation>, fin del horario laboral</translation>
-    </message>
-    <message>
-        <source> works on %1</source>
-        <translation> trabaja el %1</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
@@ -666,6 +622,74 @@ elija una de la lista.</translation>
         <source>en</source>
         <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
         <translation>es</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Nombre de %1</translation>
+    </message>
+    <message>
+        <source>%1 short name</source>
+        <translation>Nombre corto de %1</translation>
+    </message>
+    <message>
+        <source>%1 follows a time zone</source>
+        <translation>%1 sigue una zona horaria</translation>
+    </message>
+    <message>
+        <source>%1 time zone search</source>
+        <translation>Búsqueda de zona horaria de %1</translation>
+    </message>
+    <message>
+        <source>%1 time zones</source>
+        <translation>Zonas horarias de %1</translation>
+    </message>
+    <message>
+        <source>%1 uses fixed offsets</source>
+        <translation>%1 usa desfases fijos</translation>
+    </message>
+    <message>
+        <source>%1 standard offset in hours</source>
+        <translation>Desfase estándar de %1 en horas</translation>
+    </message>
+    <message>
+        <source>%1 summer offset in hours</source>
+        <translation>Desfase de verano de %1 en horas</translation>
+    </message>
+    <message>
+        <source>%1 working hours from</source>
+        <translation>Inicio del horario laboral de %1</translation>
+    </message>
+    <message>
+        <source>%1 working hours to</source>
+        <translation>Fin del horario laboral de %1</translation>
+    </message>
+    <message>
+        <source>%1 works on %2</source>
+        <translation>%1 trabaja el %2</translation>
+    </message>
+    <message>
+        <source>Standard offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>Desfase estándar:
+escriba horas de %1 a %2, por ejemplo %3</translation>
+    </message>
+    <message>
+        <source>Summer offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>Desfase de verano:
+escriba horas de %1 a %2, por ejemplo %3</translation>
+    </message>
+    <message>
+        <source>Record interval:
+type whole seconds from %1 to %2</source>
+        <translation>Intervalo de registro:
+escriba segundos enteros de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Log size limit:
+type whole kilobytes from %1 to %2</source>
+        <translation>Límite de tamaño del registro:
+escriba kilobytes enteros de %1 a %2</translation>
     </message>
 </context>
 <context>

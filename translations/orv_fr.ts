@@ -513,24 +513,12 @@ sont transmises à Qt. Voir orv(1).
         <translation>&amp;Nom :</translation>
     </message>
     <message>
-        <source> name</source>
-        <translation>, nom</translation>
-    </message>
-    <message>
         <source>S&amp;hort name:</source>
         <translation>Nom &amp;court :</translation>
     </message>
     <message>
-        <source> short name</source>
-        <translation>, nom court</translation>
-    </message>
-    <message>
         <source>&amp;Time zone</source>
         <translation>&amp;Fuseau horaire</translation>
-    </message>
-    <message>
-        <source> follows a time zone</source>
-        <translation> suit un fuseau horaire</translation>
     </message>
     <message>
         <source>city, country or zone</source>
@@ -541,36 +529,16 @@ sont transmises à Qt. Voir orv(1).
         <translation>&amp;Rechercher :</translation>
     </message>
     <message>
-        <source> time zone search</source>
-        <translation>, recherche de fuseau horaire</translation>
-    </message>
-    <message>
-        <source> time zones</source>
-        <translation>, fuseaux horaires</translation>
-    </message>
-    <message>
         <source>&amp;Fixed offsets</source>
         <translation>Décalages fi&amp;xes</translation>
-    </message>
-    <message>
-        <source> uses fixed offsets</source>
-        <translation> utilise des décalages fixes</translation>
     </message>
     <message>
         <source>Standard &amp;offset:</source>
         <translation>Décalage &amp;standard :</translation>
     </message>
     <message>
-        <source> standard offset in hours</source>
-        <translation>, décalage standard en heures</translation>
-    </message>
-    <message>
         <source>S&amp;ummer offset:</source>
         <translation>Décalage d&apos;é&amp;té :</translation>
-    </message>
-    <message>
-        <source> summer offset in hours</source>
-        <translation>, décalage d&apos;été en heures</translation>
     </message>
     <message>
         <source>Options</source>
@@ -635,20 +603,8 @@ choisissez-en un dans la liste.</translation>
         <translation>&amp;Horaires de travail :</translation>
     </message>
     <message>
-        <source> working hours from</source>
-        <translation>, début du travail</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>à</translation>
-    </message>
-    <message>
-        <source> working hours to</source>
-        <translation>, fin du travail</translation>
-    </message>
-    <message>
-        <source> works on %1</source>
-        <translation> travaille le %1</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
@@ -666,6 +622,74 @@ choisissez-en un dans la liste.</translation>
         <source>en</source>
         <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
         <translation>fr</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Nom de %1</translation>
+    </message>
+    <message>
+        <source>%1 short name</source>
+        <translation>Nom court de %1</translation>
+    </message>
+    <message>
+        <source>%1 follows a time zone</source>
+        <translation>%1 suit un fuseau horaire</translation>
+    </message>
+    <message>
+        <source>%1 time zone search</source>
+        <translation>Recherche de fuseau horaire pour %1</translation>
+    </message>
+    <message>
+        <source>%1 time zones</source>
+        <translation>Fuseaux horaires pour %1</translation>
+    </message>
+    <message>
+        <source>%1 uses fixed offsets</source>
+        <translation>%1 utilise des décalages fixes</translation>
+    </message>
+    <message>
+        <source>%1 standard offset in hours</source>
+        <translation>Décalage standard de %1 en heures</translation>
+    </message>
+    <message>
+        <source>%1 summer offset in hours</source>
+        <translation>Décalage d&apos;été de %1 en heures</translation>
+    </message>
+    <message>
+        <source>%1 working hours from</source>
+        <translation>Début du travail pour %1</translation>
+    </message>
+    <message>
+        <source>%1 working hours to</source>
+        <translation>Fin du travail pour %1</translation>
+    </message>
+    <message>
+        <source>%1 works on %2</source>
+        <translation>%1 travaille le %2</translation>
+    </message>
+    <message>
+        <source>Standard offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>Décalage standard :
+saisissez des heures de %1 à %2, par exemple %3</translation>
+    </message>
+    <message>
+        <source>Summer offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>Décalage d&apos;été :
+saisissez des heures de %1 à %2, par exemple %3</translation>
+    </message>
+    <message>
+        <source>Record interval:
+type whole seconds from %1 to %2</source>
+        <translation>Intervalle d&apos;enregistrement :
+saisissez un nombre entier de secondes de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Log size limit:
+type whole kilobytes from %1 to %2</source>
+        <translation>Limite de taille du journal :
+saisissez un nombre entier de kilo-octets de %1 à %2</translation>
     </message>
 </context>
 <context>

@@ -512,24 +512,12 @@ Qt のオプション -platform NAME、-platformtheme NAME、-platformpluginpath
         <translation>名前(&amp;N):</translation>
     </message>
     <message>
-        <source> name</source>
-        <translation> の名前</translation>
-    </message>
-    <message>
         <source>S&amp;hort name:</source>
         <translation>略称(&amp;H):</translation>
     </message>
     <message>
-        <source> short name</source>
-        <translation> の略称</translation>
-    </message>
-    <message>
         <source>&amp;Time zone</source>
         <translation>タイムゾーン(&amp;T)</translation>
-    </message>
-    <message>
-        <source> follows a time zone</source>
-        <translation> はタイムゾーンに従う</translation>
     </message>
     <message>
         <source>city, country or zone</source>
@@ -540,36 +528,16 @@ Qt のオプション -platform NAME、-platformtheme NAME、-platformpluginpath
         <translation>検索(&amp;S):</translation>
     </message>
     <message>
-        <source> time zone search</source>
-        <translation> のタイムゾーン検索</translation>
-    </message>
-    <message>
-        <source> time zones</source>
-        <translation> のタイムゾーン一覧</translation>
-    </message>
-    <message>
         <source>&amp;Fixed offsets</source>
         <translation>固定オフセット(&amp;F)</translation>
-    </message>
-    <message>
-        <source> uses fixed offsets</source>
-        <translation> は固定オフセットを使う</translation>
     </message>
     <message>
         <source>Standard &amp;offset:</source>
         <translation>標準時オフセット(&amp;O):</translation>
     </message>
     <message>
-        <source> standard offset in hours</source>
-        <translation> の標準時オフセット (時間)</translation>
-    </message>
-    <message>
         <source>S&amp;ummer offset:</source>
         <translation>夏時間オフセット(&amp;U):</translation>
-    </message>
-    <message>
-        <source> summer offset in hours</source>
-        <translation> の夏時間オフセット (時間)</translation>
     </message>
     <message>
         <source>Options</source>
@@ -634,20 +602,8 @@ choose one from the list.</source>
         <translation>勤務時間(&amp;K):</translation>
     </message>
     <message>
-        <source> working hours from</source>
-        <translation> の勤務開始時刻</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>～</translation>
-    </message>
-    <message>
-        <source> working hours to</source>
-        <translation> の勤務終了時刻</translation>
-    </message>
-    <message>
-        <source> works on %1</source>
-        <translation> の勤務日: %1</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
@@ -665,6 +621,74 @@ choose one from the list.</source>
         <source>en</source>
         <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
         <translation>ja</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>%1 の名前</translation>
+    </message>
+    <message>
+        <source>%1 short name</source>
+        <translation>%1 の略称</translation>
+    </message>
+    <message>
+        <source>%1 follows a time zone</source>
+        <translation>%1 はタイムゾーンに従う</translation>
+    </message>
+    <message>
+        <source>%1 time zone search</source>
+        <translation>%1 のタイムゾーン検索</translation>
+    </message>
+    <message>
+        <source>%1 time zones</source>
+        <translation>%1 のタイムゾーン一覧</translation>
+    </message>
+    <message>
+        <source>%1 uses fixed offsets</source>
+        <translation>%1 は固定オフセットを使う</translation>
+    </message>
+    <message>
+        <source>%1 standard offset in hours</source>
+        <translation>%1 の標準時オフセット (時間)</translation>
+    </message>
+    <message>
+        <source>%1 summer offset in hours</source>
+        <translation>%1 の夏時間オフセット (時間)</translation>
+    </message>
+    <message>
+        <source>%1 working hours from</source>
+        <translation>%1 の勤務開始時刻</translation>
+    </message>
+    <message>
+        <source>%1 working hours to</source>
+        <translation>%1 の勤務終了時刻</translation>
+    </message>
+    <message>
+        <source>%1 works on %2</source>
+        <translation>%1 は%2に勤務</translation>
+    </message>
+    <message>
+        <source>Standard offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>標準時オフセット:
+%1 から %2 までの時間数を入力してください (例: %3)</translation>
+    </message>
+    <message>
+        <source>Summer offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>夏時間オフセット:
+%1 から %2 までの時間数を入力してください (例: %3)</translation>
+    </message>
+    <message>
+        <source>Record interval:
+type whole seconds from %1 to %2</source>
+        <translation>記録間隔:
+%1 から %2 までの整数の秒数を入力してください</translation>
+    </message>
+    <message>
+        <source>Log size limit:
+type whole kilobytes from %1 to %2</source>
+        <translation>ログサイズ上限:
+%1 から %2 までの整数の KB 数を入力してください</translation>
     </message>
 </context>
 <context>

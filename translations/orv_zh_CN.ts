@@ -509,24 +509,12 @@ Qt。参见 orv(1)。
         <translation>名称(&amp;N):</translation>
     </message>
     <message>
-        <source> name</source>
-        <translation> 名称</translation>
-    </message>
-    <message>
         <source>S&amp;hort name:</source>
         <translation>简称(&amp;H):</translation>
     </message>
     <message>
-        <source> short name</source>
-        <translation> 简称</translation>
-    </message>
-    <message>
         <source>&amp;Time zone</source>
         <translation>时区(&amp;T)</translation>
-    </message>
-    <message>
-        <source> follows a time zone</source>
-        <translation> 使用时区</translation>
     </message>
     <message>
         <source>city, country or zone</source>
@@ -537,36 +525,16 @@ Qt。参见 orv(1)。
         <translation>搜索(&amp;S):</translation>
     </message>
     <message>
-        <source> time zone search</source>
-        <translation> 时区搜索</translation>
-    </message>
-    <message>
-        <source> time zones</source>
-        <translation> 时区列表</translation>
-    </message>
-    <message>
         <source>&amp;Fixed offsets</source>
         <translation>固定偏移(&amp;F)</translation>
-    </message>
-    <message>
-        <source> uses fixed offsets</source>
-        <translation> 使用固定偏移</translation>
     </message>
     <message>
         <source>Standard &amp;offset:</source>
         <translation>标准偏移(&amp;O):</translation>
     </message>
     <message>
-        <source> standard offset in hours</source>
-        <translation> 标准偏移（小时）</translation>
-    </message>
-    <message>
         <source>S&amp;ummer offset:</source>
         <translation>夏令时偏移(&amp;U):</translation>
-    </message>
-    <message>
-        <source> summer offset in hours</source>
-        <translation> 夏令时偏移（小时）</translation>
     </message>
     <message>
         <source>Options</source>
@@ -631,20 +599,8 @@ choose one from the list.</source>
         <translation>工作时间(&amp;K):</translation>
     </message>
     <message>
-        <source> working hours from</source>
-        <translation> 工作开始时间</translation>
-    </message>
-    <message>
         <source>to</source>
         <translation>至</translation>
-    </message>
-    <message>
-        <source> working hours to</source>
-        <translation> 工作结束时间</translation>
-    </message>
-    <message>
-        <source> works on %1</source>
-        <translation> 在%1工作</translation>
     </message>
     <message>
         <source>working hours must end after they start</source>
@@ -662,6 +618,74 @@ choose one from the list.</source>
         <source>en</source>
         <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
         <translation>zh_CN</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>%1 的名称</translation>
+    </message>
+    <message>
+        <source>%1 short name</source>
+        <translation>%1 的简称</translation>
+    </message>
+    <message>
+        <source>%1 follows a time zone</source>
+        <translation>%1 使用时区</translation>
+    </message>
+    <message>
+        <source>%1 time zone search</source>
+        <translation>%1 的时区搜索</translation>
+    </message>
+    <message>
+        <source>%1 time zones</source>
+        <translation>%1 的时区列表</translation>
+    </message>
+    <message>
+        <source>%1 uses fixed offsets</source>
+        <translation>%1 使用固定偏移</translation>
+    </message>
+    <message>
+        <source>%1 standard offset in hours</source>
+        <translation>%1 的标准偏移（小时）</translation>
+    </message>
+    <message>
+        <source>%1 summer offset in hours</source>
+        <translation>%1 的夏令时偏移（小时）</translation>
+    </message>
+    <message>
+        <source>%1 working hours from</source>
+        <translation>%1 的工作开始时间</translation>
+    </message>
+    <message>
+        <source>%1 working hours to</source>
+        <translation>%1 的工作结束时间</translation>
+    </message>
+    <message>
+        <source>%1 works on %2</source>
+        <translation>%1 在%2工作</translation>
+    </message>
+    <message>
+        <source>Standard offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>标准偏移:
+请输入 %1 到 %2 之间的小时数，例如 %3</translation>
+    </message>
+    <message>
+        <source>Summer offset:
+type hours from %1 to %2, such as %3</source>
+        <translation>夏令时偏移:
+请输入 %1 到 %2 之间的小时数，例如 %3</translation>
+    </message>
+    <message>
+        <source>Record interval:
+type whole seconds from %1 to %2</source>
+        <translation>记录间隔:
+请输入 %1 到 %2 之间的整数秒数</translation>
+    </message>
+    <message>
+        <source>Log size limit:
+type whole kilobytes from %1 to %2</source>
+        <translation>日志大小上限:
+请输入 %1 到 %2 之间的整数 KB 数</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 #include "windows/SettingsDialog.h"
 
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -27,6 +31,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "bands/BandText.h"
 #include "bands/ClockBand.h"
@@ -107,6 +112,16 @@ QWidget* Beside(QWidget* field, QLabel* note) {
     return row;
 }
 
+// Where the dialog says why a number field's text cannot be saved: empty until OK refuses it.
+QLabel* ProblemLabel(const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    // Cut at the column's edge rather than widening the form; the lines are broken by hand.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->hide();  // takes no room in the form while it has nothing to say
+    return label;
+}
+
 // A scroll area as large as what it holds: the dialog is sized to it, then to the screen.
 class FittingScrollArea : public QScrollArea {
   public:
@@ -121,14 +136,58 @@ class FittingScrollArea : public QScrollArea {
     }
 };
 
+// A number field that never drops what was typed: text it cannot take ("-", "3.", "25" where
+// the range ends at 24) stays as typed when the field loses the focus or takes Enter, where a
+// spin box would silently put back its last value, and the dialog's OK then names the field.
+template <class Box>
+class TypedNumberBox : public Box {
+  public:
+    QValidator::State validate(QString& text, int& pos) const override {
+        const QValidator::State state = Box::validate(text, pos);
+        return state == QValidator::Invalid ? QValidator::Intermediate : state;
+    }
+
+  protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        KeepingText([&] { Box::focusOutEvent(event); });
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter) {
+            Box::keyPressEvent(event);
+            return;
+        }
+        // Enter still reaches the dialog afterwards: its OK sees the text as typed.
+        KeepingText([&] { Box::keyPressEvent(event); });
+    }
+
+  private:
+    template <class Handler>
+    void KeepingText(const Handler& handler) {
+        if (this->hasAcceptableInput()) {
+            handler();
+            return;
+        }
+        const QString typed = this->lineEdit()->text();
+        handler();  // puts back the last value
+        this->lineEdit()->setText(typed);
+    }
+};
+
 // An offset field that takes both the decimal point and the dialog's own separator: people
 // type "3.5" whatever their locale, and a German types "3,5". Both become the locale's
-// separator as typed, so the field shows what will be saved.
-class OffsetSpinBox : public QDoubleSpinBox {
+// separator as typed, so the field shows what will be saved. A number that ends in its
+// separator ("3.") is unfinished, not 3.
+class OffsetSpinBox : public TypedNumberBox<QDoubleSpinBox> {
   public:
     QValidator::State validate(QString& text, int& pos) const override {
         text = Normalized(text);
-        return QDoubleSpinBox::validate(text, pos);
+        const QValidator::State state = TypedNumberBox::validate(text, pos);
+        QString number = text;
+        if (number.endsWith(suffix())) number.chop(suffix().size());
+        number = number.trimmed();
+        const bool unfinished = !number.isEmpty() && number.back() == locale().decimalPoint();
+        return unfinished ? QValidator::Intermediate : state;
     }
     double valueFromText(const QString& text) const override {
         return QDoubleSpinBox::valueFromText(Normalized(text));
@@ -143,6 +202,14 @@ class OffsetSpinBox : public QDoubleSpinBox {
         return text;
     }
 };
+
+QSpinBox* WholeNumberBox(int minimum, int maximum, const QString& suffix, int value) {
+    auto* box = new TypedNumberBox<QSpinBox>;
+    box->setRange(minimum, maximum);
+    box->setSuffix(suffix);
+    box->setValue(value);
+    return box;
+}
 
 QDoubleSpinBox* OffsetBox(double hours) {
     auto* box = new OffsetSpinBox;
@@ -226,13 +293,13 @@ void SettingsDialog::AddNames(int c, const QString& who, QVBoxLayout* column) {
     city.name->setObjectName("name" + n);
     city.nameError = new QLabel;
     city.nameError->setObjectName("nameError" + n);
-    names->addRow(Label(tr("&Name:"), city.name, who + tr(" name")),
+    names->addRow(Label(tr("&Name:"), city.name, tr("%1 name").arg(who)),
                   Beside(city.name, city.nameError));
     city.shortName = new QLineEdit;
     city.shortName->setObjectName("shortName" + n);
     city.shortNameError = new QLabel;
     city.shortNameError->setObjectName("shortNameError" + n);
-    names->addRow(Label(tr("S&hort name:"), city.shortName, who + tr(" short name")),
+    names->addRow(Label(tr("S&hort name:"), city.shortName, tr("%1 short name").arg(who)),
                   Beside(city.shortName, city.shortNameError));
     column->addLayout(names);
 }
@@ -242,7 +309,7 @@ void SettingsDialog::AddZonePicker(int c, const QString& who, QVBoxLayout* colum
     const QString n = QString::number(c);
     city.zoneMode = new QRadioButton(tr("&Time zone"));
     city.zoneMode->setObjectName("zoneMode" + n);
-    city.zoneMode->setAccessibleName(who + tr(" follows a time zone"));
+    city.zoneMode->setAccessibleName(tr("%1 follows a time zone").arg(who));
     city.search = new QLineEdit;
     city.search->setObjectName("search" + n);
     city.search->setPlaceholderText(tr("city, country or zone"));
@@ -251,14 +318,14 @@ void SettingsDialog::AddZonePicker(int c, const QString& who, QVBoxLayout* colum
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(city.zoneMode);
     searchRow->addSpacing(city.zoneMode->fontMetrics().averageCharWidth() * 2);
-    searchRow->addWidget(Label(tr("&Search:"), city.search, who + tr(" time zone search")));
+    searchRow->addWidget(Label(tr("&Search:"), city.search, tr("%1 time zone search").arg(who)));
     searchRow->addWidget(city.search, 1);
     column->addLayout(searchRow);
     city.filter = new ZoneFilterModel(this);
     city.filter->setSourceModel(zoneList);
     city.zones = new QListView;
     city.zones->setObjectName("zones" + n);
-    city.zones->setAccessibleName(who + tr(" time zones"));
+    city.zones->setAccessibleName(tr("%1 time zones").arg(who));
     city.zones->setModel(city.filter);
     city.zones->setUniformItemSizes(true);
     city.zones->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -282,7 +349,7 @@ void SettingsDialog::AddFixedOffsets(int c, const QString& who, const CityZone& 
     const QString n = QString::number(c);
     city.fixedMode = new QRadioButton(tr("&Fixed offsets"));
     city.fixedMode->setObjectName("fixedMode" + n);
-    city.fixedMode->setAccessibleName(who + tr(" uses fixed offsets"));
+    city.fixedMode->setAccessibleName(tr("%1 uses fixed offsets").arg(who));
     column->addWidget(city.fixedMode);
     auto* modes = new QButtonGroup(box);
     modes->addButton(city.zoneMode);
@@ -292,14 +359,19 @@ void SettingsDialog::AddFixedOffsets(int c, const QString& who, const CityZone& 
     city.dstOffset = OffsetBox(loadedCity.dstOffsetHours);
     city.dstOffset->setObjectName("dstOffset" + n);
     auto* offsets = new QHBoxLayout;
-    offsets->addWidget(
-        Label(tr("Standard &offset:"), city.standardOffset, who + tr(" standard offset in hours")));
+    offsets->addWidget(Label(tr("Standard &offset:"), city.standardOffset,
+                             tr("%1 standard offset in hours").arg(who)));
     offsets->addWidget(city.standardOffset, 1);
     offsets->addSpacing(city.fixedMode->fontMetrics().averageCharWidth() * 2);
     offsets->addWidget(
-        Label(tr("S&ummer offset:"), city.dstOffset, who + tr(" summer offset in hours")));
+        Label(tr("S&ummer offset:"), city.dstOffset, tr("%1 summer offset in hours").arg(who)));
     offsets->addWidget(city.dstOffset, 1);
     column->addLayout(offsets);
+    city.offsetError = ProblemLabel("offsetError" + n);
+    column->addWidget(city.offsetError);
+    for (QDoubleSpinBox* offset : {city.standardOffset, city.dstOffset}) {
+        connect(offset, &QDoubleSpinBox::textChanged, this, &SettingsDialog::ShowNumberProblems);
+    }
     city.localTime = new QLabel;
     city.localTime->setObjectName("localTime" + n);
     column->addWidget(city.localTime);
@@ -322,9 +394,10 @@ void SettingsDialog::AddWorkingHours(int c, const QString& who, const CityZone& 
     city.workStart = makeTime("workStart", hours.startMinute);
     city.workEnd = makeTime("workEnd", hours.endMinute);
     auto* times = new QHBoxLayout;
-    times->addWidget(Label(tr("Wor&king hours:"), city.workStart, who + tr(" working hours from")));
+    times->addWidget(
+        Label(tr("Wor&king hours:"), city.workStart, tr("%1 working hours from").arg(who)));
     times->addWidget(city.workStart, 1);
-    times->addWidget(Label(tr("to"), city.workEnd, who + tr(" working hours to")));
+    times->addWidget(Label(tr("to"), city.workEnd, tr("%1 working hours to").arg(who)));
     times->addWidget(city.workEnd, 1);
     column->addLayout(times);
     auto* days = new QHBoxLayout;
@@ -334,7 +407,7 @@ void SettingsDialog::AddWorkingHours(int c, const QString& who, const CityZone& 
         const int qtDay = weekday == 0 ? 7 : weekday;
         auto* box = new QCheckBox(locale().dayName(qtDay, QLocale::ShortFormat));
         box->setObjectName(QStringLiteral("workDay%1_%2").arg(c).arg(weekday));
-        box->setAccessibleName(who + tr(" works on %1").arg(locale().dayName(qtDay)));
+        box->setAccessibleName(tr("%1 works on %2").arg(who, locale().dayName(qtDay)));
         box->setChecked(hours.IsWorkingDay(weekday));
         city.workDays[weekday] = box;
         days->addWidget(box);
@@ -419,23 +492,24 @@ QWidget* SettingsDialog::MakeOptions(const ClockSettings& from) {
     dayStrip->setChecked(from.showDayStrip);
     grid->addWidget(dayStrip, 3, 0);
     auto* numbers = new QFormLayout;
-    interval = new QSpinBox;
+    interval = WholeNumberBox(kMinRecordIntervalSeconds, kMaxRecordIntervalSeconds, tr(" s"),
+                              from.recordIntervalMs / 1000);
     interval->setObjectName("interval");
-    interval->setRange(kMinRecordIntervalSeconds, kMaxRecordIntervalSeconds);
-    interval->setSuffix(tr(" s"));
-    interval->setValue(from.recordIntervalMs / 1000);
     numbers->addRow(Label(tr("Record &interval:"), interval, tr("Record interval in seconds")),
                     interval);
-    sizeLimit = new QSpinBox;
+    sizeLimit = WholeNumberBox(kMinRecordLimitKilobytes, kMaxRecordLimitKilobytes, tr(" KB"),
+                               from.recordSizeLimit / 1024);
     sizeLimit->setObjectName("sizeLimit");
-    sizeLimit->setRange(kMinRecordLimitKilobytes, kMaxRecordLimitKilobytes);
-    sizeLimit->setSuffix(tr(" KB"));
-    sizeLimit->setValue(from.recordSizeLimit / 1024);
     numbers->addRow(
         Label(tr("Log size &limit:"), sizeLimit, tr("Record log size limit in kilobytes")),
         sizeLimit);
     grid->addLayout(numbers, 0, 1, 4, 1);
+    optionsError = ProblemLabel("optionsError");
+    grid->addWidget(optionsError, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    for (QSpinBox* field : {interval, sizeLimit}) {
+        connect(field, &QSpinBox::textChanged, this, &SettingsDialog::ShowNumberProblems);
+    }
     return box;
 }
 
@@ -532,8 +606,11 @@ void SettingsDialog::SelectZoneRow(int c) {
 void SettingsDialog::UpdateModes(int c) {
     City& city = cities[c];
     const bool fixed = city.fixedMode->isChecked();
-    city.standardOffset->setEnabled(fixed);
-    city.dstOffset->setEnabled(fixed);
+    for (QDoubleSpinBox* offset : {city.standardOffset, city.dstOffset}) {
+        // A field that cannot be reached any more shows the offset it keeps, the one saved.
+        if (!fixed && !offset->hasAcceptableInput()) offset->setValue(offset->value());
+        offset->setEnabled(fixed);
+    }
     Validate();
     UpdateLocalTimes();
 }
@@ -564,13 +641,93 @@ QLocale SettingsDialog::DialogLocale() {
 }
 
 bool SettingsDialog::AllValid() const {
+    const std::vector<QAbstractSpinBox*> numbers = NumberFields();
+    return FieldsValid() && std::all_of(numbers.begin(), numbers.end(), [](const auto* field) {
+               return field->hasAcceptableInput();
+           });
+}
+
+bool SettingsDialog::FieldsValid() const {
     return std::all_of(std::begin(cities), std::end(cities), [this](const City& city) {
-        // An offset still being typed ("-", "") would be saved as the value before it.
-        return city.standardOffset->hasAcceptableInput() && city.dstOffset->hasAcceptableInput() &&
-               NameProblem(NameBytes(city), kMaxNameBytes).isEmpty() &&
+        return NameProblem(NameBytes(city), kMaxNameBytes).isEmpty() &&
                NameProblem(ShortNameBytes(city), kMaxShortNameBytes).isEmpty() && ZoneValid(city) &&
                HoursProblem(city).isEmpty();
     });
+}
+
+// In the order of the form, the one OK puts the focus on first.
+std::vector<QAbstractSpinBox*> SettingsDialog::NumberFields() const {
+    return {cities[0].standardOffset,
+            cities[0].dstOffset,
+            cities[1].standardOffset,
+            cities[1].dstOffset,
+            interval,
+            sizeLimit};
+}
+
+// Why a number field's text cannot be saved, or empty when it can.
+QString SettingsDialog::NumberProblem(const QAbstractSpinBox* field) const {
+    if (field->hasAcceptableInput()) return {};
+    const QLocale l = locale();
+    for (const City& city : cities) {
+        if (field != city.standardOffset && field != city.dstOffset) continue;
+        const auto* offset = static_cast<const QDoubleSpinBox*>(field);
+        const QString from = l.toString(offset->minimum(), 'g', 6);
+        const QString to = l.toString(offset->maximum(), 'g', 6);
+        const QString example = l.toString(5.5, 'f', 1);
+        return field == city.standardOffset
+                   ? tr("Standard offset:\ntype hours from %1 to %2, such as %3")
+                         .arg(from, to, example)
+                   : tr("Summer offset:\ntype hours from %1 to %2, such as %3")
+                         .arg(from, to, example);
+    }
+    const auto* whole = static_cast<const QSpinBox*>(field);
+    const QString from = l.toString(whole->minimum()), to = l.toString(whole->maximum());
+    return field == interval
+               ? tr("Record interval:\ntype whole seconds from %1 to %2").arg(from, to)
+               : tr("Log size limit:\ntype whole kilobytes from %1 to %2").arg(from, to);
+}
+
+// Marks every field OK refused whose text still cannot be saved, and forgets those that can.
+void SettingsDialog::ShowNumberProblems() {
+    QStringList problems[3];  // under city 0's offsets, city 1's, the options
+    for (QAbstractSpinBox* field : NumberFields()) {
+        const QString problem = refused.contains(field) ? NumberProblem(field) : QString();
+        field->setAccessibleDescription(problem);
+        QPalette marked;  // empty: the field's own colours but the text's
+        if (problem.isEmpty()) {
+            refused.remove(field);
+        } else {
+            marked.setColor(QPalette::Text, QColor(0xc0, 0, 0));
+        }
+        field->setPalette(marked);
+        const int place = field == cities[0].standardOffset || field == cities[0].dstOffset   ? 0
+                          : field == cities[1].standardOffset || field == cities[1].dstOffset ? 1
+                                                                                              : 2;
+        if (!problem.isEmpty()) problems[place] << problem;
+    }
+    QLabel* const labels[] = {cities[0].offsetError, cities[1].offsetError, optionsError};
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->setText(problems[i].join(u'\n'));
+        labels[i]->setVisible(!problems[i].isEmpty());
+    }
+}
+
+// OK with a number field that cannot take its text: the text stays as typed, the field is
+// marked and says why, and it takes the focus. Returns whether OK was refused.
+bool SettingsDialog::RefuseUnfinishedNumbers() {
+    QAbstractSpinBox* first = nullptr;
+    for (QAbstractSpinBox* field : NumberFields()) {
+        if (field->hasAcceptableInput()) continue;
+        refused.insert(field);
+        if (!first) first = field;
+    }
+    if (!first) return false;
+    ShowNumberProblems();
+    scroll->ensureWidgetVisible(first);
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
+    return true;
 }
 
 void SettingsDialog::Validate() {
@@ -597,7 +754,8 @@ void SettingsDialog::Validate() {
         city.zoneStatus->setText(status);
         if (city.workError) city.workError->setText(HoursProblem(city));
     }
-    if (buttons) OkButton()->setEnabled(AllValid());
+    // A number field is checked only when OK is pressed: "-" is how "-3" starts.
+    if (buttons) OkButton()->setEnabled(FieldsValid());
 }
 
 CityZone SettingsDialog::CityEntered(const City& city) const {
@@ -689,7 +847,7 @@ QPushButton* SettingsDialog::OkButton() const {
 }
 
 void SettingsDialog::accept() {
-    if (!AllValid()) return;
+    if (RefuseUnfinishedNumbers() || !AllValid()) return;
     errno = 0;
     std::string failedName = kSettingsFileName;
     if (!SaveSettings(Entered(), &failedName)) {

@@ -3,14 +3,17 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QLocale>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ClockSettings.h"
 #include "core/ZoneRules.h"
 #include "zones/ZoneCatalog.h"
 
+class QAbstractSpinBox;
 class QCheckBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
@@ -33,16 +36,19 @@ class ZoneListModel;
 // picked from a list that filters as one types, or fixed offsets with the US summer-time
 // rule, with the city's local time now below it; then the options. The form is read from
 // the settings file when the dialog is made. Choosing a zone sets the fixed offsets to the
-// zone's own, the fallback should its rules ever be missing. OK stays disabled while a field
-// is invalid, and writes the file; when it cannot be written a warning says so and the
-// dialog stays open with everything entered. The dialog opens at its natural size where the
-// screen has room, else as large as the screen allows with the form scrolling above the
-// buttons. Texts from the file are shown as plain text.
+// zone's own, the fallback should its rules ever be missing. OK stays disabled while a name,
+// zone or working hours is invalid, and writes the file; when it cannot be written a warning
+// says so and the dialog stays open with everything entered. A number field keeps what was
+// typed even when it cannot take it ("-", "3.", a figure out of range); OK then refuses,
+// marks the field, says why below it and puts the focus there. The dialog opens at its
+// natural size where the screen has room, else as large as the screen allows with the form
+// scrolling above the buttons. Texts from the file are shown as plain text.
 //
 // Tests find the fields by object name: name0, shortName0, nameError0, shortNameError0,
 // zoneMode0, search0, zones0, zoneStatus0, fixedMode0, standardOffset0, dstOffset0,
-// localTime0, workStart0, workEnd0, workDay0_1 (Monday; 0 Sunday to 6 Saturday), workError0
-// (0 and 1 for the two cities), realTime, counters, record, dayStrip, interval, sizeLimit.
+// offsetError0, localTime0, workStart0, workEnd0, workDay0_1 (Monday; 0 Sunday to 6
+// Saturday), workError0 (0 and 1 for the two cities), realTime, counters, record, dayStrip,
+// interval, sizeLimit, optionsError.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -79,6 +85,7 @@ class SettingsDialog : public QDialog {
         QRadioButton* fixedMode = nullptr;
         QDoubleSpinBox* standardOffset = nullptr;
         QDoubleSpinBox* dstOffset = nullptr;
+        QLabel* offsetError = nullptr;  // why an offset's text was not taken
         QLabel* localTime = nullptr;
         QTimeEdit* workStart = nullptr;
         QTimeEdit* workEnd = nullptr;  // 0:00 is the midnight that ends the day
@@ -121,6 +128,11 @@ class SettingsDialog : public QDialog {
     void SelectZoneRow(int c);
     void UpdateModes(int c);
     void Validate();
+    bool FieldsValid() const;
+    std::vector<QAbstractSpinBox*> NumberFields() const;
+    QString NumberProblem(const QAbstractSpinBox* field) const;
+    void ShowNumberProblems();
+    bool RefuseUnfinishedNumbers();
     void UpdateLocalTimes();
     std::string NameBytes(const City& city) const;
     std::string ShortNameBytes(const City& city) const;
@@ -142,7 +154,9 @@ class SettingsDialog : public QDialog {
     QCheckBox* dayStrip = nullptr;
     QSpinBox* interval = nullptr;
     QSpinBox* sizeLimit = nullptr;
-    QScrollArea* scroll = nullptr;  // the whole form but the buttons
+    QLabel* optionsError = nullptr;         // why the interval's or size limit's text was not taken
+    QSet<const QAbstractSpinBox*> refused;  // number fields OK refused, until they are right
+    QScrollArea* scroll = nullptr;          // the whole form but the buttons
     QDialogButtonBox* buttons = nullptr;
     QTimer* ticker = nullptr;
     bool selecting = false;  // the list's current row is being set by the form, not chosen

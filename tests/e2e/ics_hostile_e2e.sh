@@ -9,7 +9,8 @@
 #     nothing in the planner;
 #   - the resident memory's peak stays under 200 MB;
 #   - SIGTERM ends the program within 3 s with status 0, the pending edit saved, also while
-#     the file may still be read.
+#     the file may still be read;
+#   - a meeting handed over while the file named at the start is read is taken after it.
 # Exit 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
@@ -191,6 +192,32 @@ ended_while_reading() {  # case
   echo "$what: ended $term ms after SIGTERM"
 }
 
+# A meeting handed over while the file named at the start is still read waits for that
+# reading: the hostile file is refused in its one box and the planner then takes the meeting.
+queued_behind_start() {  # case whose file is refused
+  local what="$1 at the start, a meeting handed over meanwhile" status=0 meeting
+  fresh "$1" queued
+  printf '%s\r\n' 'BEGIN:VCALENDAR' 'VERSION:2.0' 'PRODID:-//ORV tests//Queue//EN' \
+    'BEGIN:VEVENT' 'UID:queued@example.org' 'DTSTAMP:20260101T000000Z' \
+    'DTSTART:20270315T093000Z' 'DTEND:20270315T103000Z' 'END:VEVENT' 'END:VCALENDAR' \
+    >"$dir/meeting.ics"
+  meeting=$(planner_line 1805103000 1805106600)
+  (cd "$dir" && exec "$orv" hostile.ics) >"$dir/orv.log" 2>&1 &
+  pid=$!
+  orv_pid=$pid
+  wait_for_frame "$what"
+  (cd "$dir" && exec timeout -s KILL 60 "$orv" meeting.ics) >"$dir/second.log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || fail "$what: the second start exited with $status"
+  wait_until 20 eval '[ "$(boxes)" -gt 0 ] && [ "$(planner)" = "$meeting" ]' ||
+    fail "$what: $(boxes) boxes, planner '$(planner)'"
+  [ "$(boxes)" -eq 1 ] || fail "$what: $(boxes) warning boxes"
+  dismiss_box "$what"
+  title_turns "$what"
+  terminate "$what"
+  expect_planner "$what" "$meeting"
+  echo "$what: refused, then the meeting taken; ended $term ms after SIGTERM"
+}
+
 cases=("$@")
 [ "${#cases[@]}" -gt 0 ] || mapfile -t cases < <(hostile_cases)
 for name in "${cases[@]}"; do
@@ -198,4 +225,5 @@ for name in "${cases[@]}"; do
   handed_over "$name"
   ended_while_reading "$name"
 done
+[ "$#" -gt 0 ] || queued_behind_start exdates-utc
 echo "PASS"
