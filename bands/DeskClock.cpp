@@ -144,7 +144,7 @@ bool DeskClock::PressDayStrip(int x) {
     const std::int64_t duration = planner.End() - planner.Start();
     // Only where the planner's file gives the event back after a restart, as its own steps.
     if (!PlannerFileKeeps(start) || !PlannerFileKeeps(start + duration)) return false;
-    SetPlannerEvent(start, start + duration, EventSave::Countdown);
+    PlaceEvent(start, start + duration, EventSave::Countdown);
     return true;
 }
 
@@ -195,6 +195,18 @@ bool DeskClock::RepeatPlanner(int x, int y) {
 }
 
 void DeskClock::SetPlannerEvent(TimeValue start, TimeValue end, EventSave save) {
+    PlaceEvent(start, end, save);
+    window.EventSet();
+}
+
+bool DeskClock::SetPlannerReminder(int minutesBefore) {
+    if (!started) return false;
+    planner.SetReminder(minutesBefore);
+    SetPlannerEvent(planner.Start(), planner.End(), EventSave::Now);
+    return true;
+}
+
+void DeskClock::PlaceEvent(TimeValue start, TimeValue end, EventSave save) {
     planner.SetEvent(start, end);
     if (save == EventSave::Now) {
         planner.SetSaveCountdown(-1);

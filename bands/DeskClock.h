@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "bands/BandLayout.h"
 #include "bands/ClockBand.h"
@@ -29,6 +30,9 @@ class ClockWindow {
     virtual void Copy(const CanvasRect& area) = 0;
     // Sets the window title; the text is bytes, shown as ShownText decodes them.
     virtual void SetTitle(const std::string& text) = 0;
+    // The planner's event was set from outside, so the reminder's moment may have moved: the
+    // window ticks and arms its next wake from it. A window without a clock tick does nothing.
+    virtual void EventSet() {}
 
   protected:
     ~ClockWindow() = default;
@@ -70,10 +74,16 @@ class DeskClock {
     bool RepeatPlanner(int x, int y);
     void ReleasePlanner() { planner.Release(); }
     // The planner's event set from outside (an imported calendar event, a press on the day
-    // strip): both moments, then the planner band repainted and copied. Countdown: saved as a
-    // figure's edit is, after the countdown; Now: written at once.
+    // strip): both moments, then the planner band repainted and copied, and the window told.
+    // Countdown: saved as a figure's edit is, after the countdown; Now: written at once.
     enum class EventSave { Countdown, Now };
     void SetPlannerEvent(TimeValue start, TimeValue end, EventSave save);
+    // A reminder choice (minutes before the start; -1 for none): the planner's file written at
+    // once with the event as it stands, and the reminder checked against now. False before
+    // Start, when no event is loaded that the choice could be saved with.
+    bool SetPlannerReminder(int minutesBefore);
+    // Where the reminder's notices go.
+    void SetReminderNotify(Reminder::Notify notify) { reminder.SetNotify(std::move(notify)); }
     // A left press on the day strip: the event moved to start at the pressed column's hour,
     // its duration kept, as a planner edit; false when no column is there (or the strip is
     // off) or when the moved start or end is one the planner's file cannot keep, and then
@@ -110,6 +120,8 @@ class DeskClock {
     // and a left press (the calendar's memory forgotten).
     enum class Scope { Minute, RealTime, Press };
     void RepaintBands(Scope scope, ClockReading now);
+    // SetPlannerEvent without telling the window, for the desk clock's own moves of the event.
+    void PlaceEvent(TimeValue start, TimeValue end, EventSave save);
     WeekCalendar::Change RefreshCalendar(ClockReading now, bool force);
     void PaintClockBand(TimeValue now);
     // The planner band, and the day strip when it is on (it shows the event too).

@@ -13,8 +13,8 @@
 
 #include "core/Clock.h"
 #include "core/TimeValue.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

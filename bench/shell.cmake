@@ -1,3 +1,3 @@
 # benchmarks of shell
 add_executable(ViewBench ViewBench.cpp)
-target_link_libraries(ViewBench PRIVATE orv_shell orv_qt_bench_main)
+target_link_libraries(ViewBench PRIVATE orv_windows orv_qt_bench_main)

@@ -5,7 +5,7 @@
 #include <string>
 
 // Shows a modal warning box with the caption "ORV". `detail` says which file and why (the
-// system's reason), shown below the text; empty when there is nothing to add. Until the shell
+// system's reason), shown below the text; empty when there is nothing to add. Until the application
 // installs its handler, and in tests that install none, the text goes nowhere.
 void ShowWarning(const std::string& text, const std::string& detail = {});
 

@@ -3,7 +3,7 @@
 #include <span>
 
 // The program's resources as plain data: the frame's menu, accelerator table, strings and
-// icon (all number 128), the About box template (100) and the version block. The shell builds
+// icon (all number 128), the About box template (100) and the version block. The windows build
 // its widgets from these tables; no widget code spells out a caption, key or command.
 
 // Command numbers.

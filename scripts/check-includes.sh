@@ -14,10 +14,12 @@ declare -A allowed=(
   [bands]="core recordlog zones canvas bands"
   [access]="core canvas bands access"
   [resources]="core resources"
-  [shell]="core recordlog zones ical canvas bands access resources shell"
-  [tools]="core recordlog zones ical canvas bands access resources shell"
-  [tests]="core recordlog zones ical canvas bands access resources shell tests"
-  [bench]="core recordlog zones ical canvas bands access resources shell bench"
+  [platform]="core recordlog zones ical canvas bands platform"
+  [windows]="core recordlog zones ical canvas bands access resources platform windows"
+  [app]="core recordlog zones ical canvas bands access resources platform windows app"
+  [tools]="core recordlog zones ical canvas bands access resources platform windows app"
+  [tests]="core recordlog zones ical canvas bands access resources platform windows app tests"
+  [bench]="core recordlog zones ical canvas bands access resources platform windows app bench"
 )
 
 status=0

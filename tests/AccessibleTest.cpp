@@ -23,10 +23,10 @@
 #include "access/SpokenText.h"
 #include "bands/BandLayout.h"
 #include "resources/Resources.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

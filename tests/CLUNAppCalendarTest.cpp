@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CLUNApp.h"
 #include "bands/DeskClock.h"
-#include "shell/CLUNApp.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 
@@ -137,7 +137,8 @@ TEST_F(CLUNAppCalendarTest, TheWindowComesUpAtOnceAndTheFileIsReadWhileItRuns) {
         {"after the start-up's warning",
          kSettingsUnknownZone,
          &kBusyZone,
-         {"time zone \"Nowhere/Atlantis\" is unknown; \"New York\" uses its fixed offsets", tooLong},
+         {"time zone \"Nowhere/Atlantis\" is unknown; \"New York\" uses its fixed offsets",
+          tooLong},
          false,
          true},
         {"no such file",
@@ -178,7 +179,7 @@ TEST_F(CLUNAppCalendarTest, ATerminationRequestDuringTheReadingEndsTheProgramWit
     testing::internal::CaptureStderr();
     const Seen seen = RunUntil([](const Seen&) { return false; },
                                [&] {
-                                   App().MainFrame()->View()->SetPlannerEvent(
+                                   App().MainFrame()->View()->EditClock().SetPlannerEvent(
                                        kEventStart, editedEnd, DeskClock::EventSave::Countdown);
                                    requested = std::chrono::steady_clock::now();
                                    std::raise(SIGTERM);

@@ -14,11 +14,11 @@
 #include "bands/ClockBand.h"
 #include "core/Warning.h"
 #include "resources/Resources.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
-#include "shell/WarningBox.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
+#include "windows/WarningBox.h"
 
 namespace {
 

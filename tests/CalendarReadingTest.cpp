@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/CalendarReading.h"
+#include "platform/CalendarReading.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "bands/PlannerPainter.h"
 #include "bands/WeekCalendar.h"
 #include "canvas/DrawingSurface.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <sys/stat.h>
 
-#include "shell/CommandLine.h"
+#include "app/CommandLine.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "bands/BandLayout.h"
 #include "bands/DayStripPainter.h"
 #include "bands/Planner.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ class ZonedStripTest : public DayStripViewTest {
         WriteFile("ORV122-time-sim.txt", PlannerLine(event, event + 3600));
         ASSERT_TRUE(frame->OnFileNew());
         // A settings reload keeps the event in memory: set it as an import would.
-        view->SetPlannerEvent(event, event + 3600, DeskClock::EventSave::Countdown);
+        view->EditClock().SetPlannerEvent(event, event + 3600, DeskClock::EventSave::Countdown);
         view->OnTimer(CLUNView::kClockTickTimer);
         ShowActive();
     }

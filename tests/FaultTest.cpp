@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "bands/Planner.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace fs = std::filesystem;
 

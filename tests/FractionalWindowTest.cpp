@@ -17,11 +17,11 @@
 #include <QWindow>
 #include <memory>
 
+#include "app/CLUNApp.h"
 #include "bands/BandLayout.h"
-#include "shell/CLUNApp.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
+#include "app/CLUNApp.h"
 #include "bands/BandLayout.h"
 #include "bands/DeskClock.h"
-#include "shell/CLUNApp.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "bands/Planner.h"
-#include "shell/CLUNView.h"
-#include "shell/CalendarTransfer.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CalendarTransfer.h"
 
 namespace {
 
@@ -65,14 +65,14 @@ TEST_F(IcsHostileTransferTest, AFileThatCannotBeWorkedOutChangesNothingAndSaysWh
     const auto file = [](const char* name, const std::string& text) {
         return [name, text](CLUNView& view) {
             WriteFile(name, text);
-            return ImportEventFile(name, view);
+            return ImportEventFile(name, view.EditClock(), view.window());
         };
     };
     const auto drop = [](const std::string& text) {
         return [text](CLUNView& view) {
             QMimeData data;
             data.setData("text/calendar", QByteArray::fromStdString(text));
-            return ImportDroppedCalendar(&data, view);
+            return ImportDroppedCalendar(&data, view.EditClock(), view.window());
         };
     };
     const Case cases[] = {
@@ -101,7 +101,8 @@ TEST_F(IcsHostileTransferTest, AFileThatCannotBeWorkedOutChangesNothingAndSaysWh
 TEST_F(IcsHostileTransferTest, AnAllDayEventStartsAtTheFirstCitysMidnightByItsZone) {
     ASSERT_NE(view->EditClock().Settings().city[0].zone, nullptr);
     WriteFile("day.ics", Calendar(Event("DTSTART;VALUE=DATE:20270614\r\n")));
-    EXPECT_TRUE(ImportEventFile("day.ics", *view)) << testing::PrintToString(warnings.texts);
+    EXPECT_TRUE(ImportEventFile("day.ics", view->EditClock(), frame.get()))
+        << testing::PrintToString(warnings.texts);
     EXPECT_EQ(view->EditClock().EventPlanner().Start(), MakeUtc(2027, 5, 14, 4, 0));
     EXPECT_EQ(view->EditClock().EventPlanner().End(), MakeUtc(2027, 5, 15, 4, 0));
 }

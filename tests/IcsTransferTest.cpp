@@ -19,11 +19,11 @@
 #include <utility>
 
 #include "bands/Planner.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
-#include "shell/CalendarTransfer.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
+#include "windows/CalendarTransfer.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class IcsTransferTest : public FrameTest {
 
 TEST_F(IcsTransferTest, AnImportSetsTheEventAndWritesThePlannerFileAtOnce) {
     WriteFile("meeting.ics", kMeeting);
-    EXPECT_TRUE(ImportEventFile("meeting.ics", *view));
+    EXPECT_TRUE(ImportEventFile("meeting.ics", view->EditClock(), frame.get()));
     EXPECT_EQ(EventPlanner().Start(), kMeetingStart);
     EXPECT_EQ(EventPlanner().End(), kMeetingEnd);
     EXPECT_EQ(ReadFile("ORV122-time-sim.txt"), PlannerLine(kMeetingStart, kMeetingEnd));
@@ -85,7 +85,7 @@ TEST_F(IcsTransferTest, ARefusedFileChangesNothingAndSaysWhyInOneWarning) {
         if (!c.bytes.empty()) WriteFile(c.file, c.bytes);
         warnings.texts.clear();
         warnings.details.clear();
-        EXPECT_FALSE(ImportEventFile(c.file, *view)) << c.file;
+        EXPECT_FALSE(ImportEventFile(c.file, view->EditClock(), frame.get())) << c.file;
         ASSERT_EQ(warnings.texts.size(), 1u) << c.file;
         EXPECT_NE(warnings.texts[0].find(std::string("the file \u201C") + c.file + "\u201D"),
                   std::string::npos)
@@ -99,20 +99,21 @@ TEST_F(IcsTransferTest, ARefusedFileChangesNothingAndSaysWhyInOneWarning) {
 }
 
 TEST_F(IcsTransferTest, AnExportImportedAgainGivesTheSameEvent) {
-    ASSERT_TRUE(ExportEventFile("out.ics", *view));
+    ASSERT_TRUE(ExportEventFile("out.ics", view->Clock(), frame.get()));
     const std::string exported = ReadFile("out.ics");
     EXPECT_NE(exported.find("DTSTART:20240314T120000Z\r\n"), std::string::npos) << exported;
     EXPECT_NE(exported.find("Veldor 21:00 Thu 3/14"), std::string::npos) << exported;
     EXPECT_NE(exported.find("Mar Tesa 5:00 Thu 3/14"), std::string::npos) << exported;
 
     WriteFile("meeting.ics", kMeeting);
-    ASSERT_TRUE(ImportEventFile("meeting.ics", *view));
-    ASSERT_TRUE(ImportEventFile("out.ics", *view));
+    ASSERT_TRUE(ImportEventFile("meeting.ics", view->EditClock(), frame.get()));
+    ASSERT_TRUE(ImportEventFile("out.ics", view->EditClock(), frame.get()));
     EXPECT_EQ(EventPlanner().Start(), kEventStart);
     EXPECT_EQ(EventPlanner().End(), kEventEnd);
     EXPECT_TRUE(warnings.texts.empty());
 
-    ASSERT_TRUE(ExportEventFile("again.ics", *view));  // the same event: the same id
+    ASSERT_TRUE(
+        ExportEventFile("again.ics", view->Clock(), frame.get()));  // the same event: the same id
     const auto uid = [](const std::string& text) {
         const std::size_t at = text.find("\r\nUID:");
         return text.substr(at, text.find("\r\n", at + 2) - at);
@@ -121,10 +122,10 @@ TEST_F(IcsTransferTest, AnExportImportedAgainGivesTheSameEvent) {
 }
 
 TEST_F(IcsTransferTest, TheReminderIsExportedAsAnAlarmAndAnImportArmsTheWakeForIt) {
-    ASSERT_TRUE(ExportEventFile("plain.ics", *view));
+    ASSERT_TRUE(ExportEventFile("plain.ics", view->Clock(), frame.get()));
     EXPECT_EQ(ReadFile("plain.ics").find("BEGIN:VALARM"), std::string::npos);
     view->EditClock().EditPlanner().SetReminder(15);
-    ASSERT_TRUE(ExportEventFile("reminded.ics", *view));
+    ASSERT_TRUE(ExportEventFile("reminded.ics", view->Clock(), frame.get()));
     const std::string reminded = ReadFile("reminded.ics");
     EXPECT_NE(reminded.find("BEGIN:VALARM"), std::string::npos) << reminded;
     EXPECT_NE(reminded.find("TRIGGER:-PT15M\r\n"), std::string::npos) << reminded;
@@ -137,12 +138,12 @@ TEST_F(IcsTransferTest, TheReminderIsExportedAsAnAlarmAndAnImportArmsTheWakeForI
         "DTEND:20240314T110000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     WriteFile("soon.ics", soon);
     clock.Set(kNow + 23, 400);
-    ASSERT_TRUE(ImportEventFile("soon.ics", *view));
+    ASSERT_TRUE(ImportEventFile("soon.ics", view->EditClock(), frame.get()));
     EXPECT_EQ(view->ArmedWakeMs(), 1600);
 }
 
 TEST_F(IcsTransferTest, AnExportThatCannotBeWrittenWarnsWithTheReason) {
-    EXPECT_FALSE(ExportEventFile("no-such-folder/out.ics", *view));
+    EXPECT_FALSE(ExportEventFile("no-such-folder/out.ics", view->Clock(), frame.get()));
     ASSERT_EQ(warnings.texts.size(), 1u);
     EXPECT_NE(warnings.texts[0].find("\u201Cout.ics\u201D"), std::string::npos)
         << warnings.texts[0];
@@ -163,21 +164,21 @@ TEST_F(IcsTransferTest, AnExportReplacesFilesAndLinksButNothingElse) {
     std::filesystem::create_directories(dir / "sub" / "deeper");
     WriteFile("sub/deeper/linked.ics", "the link's file\n");
     std::filesystem::create_symlink("deeper/linked.ics", dir / "sub" / "link.ics");
-    EXPECT_TRUE(ExportEventFile("sub/new.ics", *view));
-    EXPECT_TRUE(ExportEventFile("sub/link.ics", *view));
+    EXPECT_TRUE(ExportEventFile("sub/new.ics", view->Clock(), frame.get()));
+    EXPECT_TRUE(ExportEventFile("sub/link.ics", view->Clock(), frame.get()));
     EXPECT_NE(ReadFile("sub/deeper/linked.ics").find("DTSTART:20240314T120000Z"),
               std::string::npos);
 
-    EXPECT_TRUE(ExportEventFile("old.ics", *view));
+    EXPECT_TRUE(ExportEventFile("old.ics", view->Clock(), frame.get()));
     EXPECT_NE(ReadFile("old.ics").find("DTSTART:20240314T120000Z"), std::string::npos);
-    EXPECT_TRUE(ExportEventFile("own-link.ics", *view));
+    EXPECT_TRUE(ExportEventFile("own-link.ics", view->Clock(), frame.get()));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "own-link.ics"));
     EXPECT_NE(ReadFile("target.ics").find("DTSTART:20240314T120000Z"), std::string::npos);
     EXPECT_TRUE(warnings.texts.empty());
 
     for (const char* refused : {"pipe.ics", "x.ics"}) {
         warnings.texts.clear();
-        EXPECT_FALSE(ExportEventFile(refused, *view)) << refused;
+        EXPECT_FALSE(ExportEventFile(refused, view->Clock(), frame.get())) << refused;
         ASSERT_EQ(warnings.texts.size(), 1u) << refused;
         EXPECT_NE(warnings.texts[0].find(std::string("\u201C") + refused + "\u201D"),
                   std::string::npos)
@@ -194,7 +195,7 @@ TEST_F(IcsTransferTest, AnExportLeavesAnotherUsersLinkAndItsFile) {
     std::filesystem::create_symlink("theirs.ics", dir / "their-link.ics");
     ASSERT_EQ(lchown((dir / "their-link.ics").c_str(), 65534, 65534), 0);
 
-    EXPECT_FALSE(ExportEventFile("their-link.ics", *view));
+    EXPECT_FALSE(ExportEventFile("their-link.ics", view->Clock(), frame.get()));
     ASSERT_EQ(warnings.texts.size(), 1u);
     EXPECT_NE(warnings.texts[0].find("\u201Ctheir-link.ics\u201D"), std::string::npos)
         << warnings.texts[0];
@@ -214,20 +215,20 @@ TEST_F(IcsTransferTest, DropsOfCalendarFilesAndDataAreImported) {
     other.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"))});
     EXPECT_FALSE(AcceptsCalendarDrop(&other));
 
-    EXPECT_TRUE(ImportDroppedCalendar(&file, *view));
+    EXPECT_TRUE(ImportDroppedCalendar(&file, view->EditClock(), frame.get()));
     EXPECT_EQ(EventPlanner().Start(), kMeetingStart);
 
     QMimeData data;
     data.setData(QStringLiteral("text/calendar"),
                  QByteArray::fromStdString(kMeeting).replace("20240320T", "20240321T"));
     ASSERT_TRUE(AcceptsCalendarDrop(&data));
-    EXPECT_TRUE(ImportDroppedCalendar(&data, *view));
+    EXPECT_TRUE(ImportDroppedCalendar(&data, view->EditClock(), frame.get()));
     EXPECT_EQ(EventPlanner().Start(), kMeetingStart + kSecondsPerDay);
     EXPECT_EQ(ReadFile("ORV122-time-sim.txt"),
               PlannerLine(kMeetingStart + kSecondsPerDay, kMeetingEnd + kSecondsPerDay));
 
     data.setData(QStringLiteral("text/calendar"), "BEGIN:VCALENDAR\r\n");
-    EXPECT_FALSE(ImportDroppedCalendar(&data, *view));
+    EXPECT_FALSE(ImportDroppedCalendar(&data, view->EditClock(), frame.get()));
     ASSERT_EQ(warnings.texts.size(), 1u);
     EXPECT_NE(warnings.texts[0].find("the dropped calendar data"), std::string::npos);
 }
@@ -297,7 +298,7 @@ TEST_F(IcsDialogTest, ExportSuggestsTheEventsDateAndAddsTheSuffix) {
         suggested = dialog.selectedFiles().value(0);
         AcceptName(dialog, QString::fromStdString((dir / "Documents" / "standup").string()));
     });
-    ExportEventWithDialog(frame.get(), *view);
+    ExportEventWithDialog(frame.get(), view->Clock());
     // Veldor (+9) reads 21:00 on 3/14 at the event's start.
     EXPECT_EQ(suggested.toStdString(), (dir / "Documents" / "event-2024-03-14.ics").string());
     EXPECT_NE(ReadFile(dir / "Documents" / "standup.ics").find("DTSTART:20240314T120000Z"),
@@ -322,7 +323,7 @@ TEST_F(IcsDialogTest, ExportAsksBeforeReplacingTheFileTheSuffixLeadsTo) {
             typeStandup(dialog);
             if (dialog.isVisible()) dialog.reject();  // still open after the "No"
         });
-        ExportEventWithDialog(frame.get(), *view);
+        ExportEventWithDialog(frame.get(), view->Clock());
     }
     EXPECT_TRUE(asked);
     EXPECT_EQ(ReadFile(existing), "the user's own calendar\n");
@@ -330,7 +331,7 @@ TEST_F(IcsDialogTest, ExportAsksBeforeReplacingTheFileTheSuffixLeadsTo) {
     const ModalAnswer<QMessageBox> yes(
         [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
     const FileDialogAnswer answer(typeStandup);
-    ExportEventWithDialog(frame.get(), *view);
+    ExportEventWithDialog(frame.get(), view->Clock());
     EXPECT_NE(ReadFile(existing).find("DTSTART:20240314T120000Z"), std::string::npos);
     EXPECT_TRUE(warnings.texts.empty());
 }
@@ -342,13 +343,13 @@ TEST_F(IcsDialogTest, ImportOpensInDownloadsAndCancelChangesNothing) {
         folder = dialog.directory().absolutePath();
         AcceptName(dialog, QStringLiteral("invite.ics"));
     });
-    ImportEventWithDialog(frame.get(), *view);
+    ImportEventWithDialog(frame.get(), view->EditClock());
     EXPECT_EQ(folder.toStdString(), (dir / "Downloads").string());
     EXPECT_EQ(EventPlanner().Start(), kMeetingStart);
 
     const std::string plannerFile = ReadFile("ORV122-time-sim.txt");
     const FileDialogAnswer cancel([](QFileDialog& dialog) { dialog.reject(); });
-    ImportEventWithDialog(frame.get(), *view);
+    ImportEventWithDialog(frame.get(), view->EditClock());
     EXPECT_EQ(ReadFile("ORV122-time-sim.txt"), plannerFile);
     EXPECT_TRUE(warnings.texts.empty());
 }

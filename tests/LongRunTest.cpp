@@ -16,10 +16,10 @@
 #include "bands/BandLayout.h"
 #include "bands/Planner.h"
 #include "bands/WeekCalendar.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <string>
 
 #include "resources/Resources.h"
-#include "shell/CAboutDlg.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CAboutDlg.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

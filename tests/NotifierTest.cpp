@@ -27,11 +27,11 @@
 #include <vector>
 
 #include "bands/ClockBand.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
-#include "shell/Notifier.h"
+#include "platform/Notifier.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

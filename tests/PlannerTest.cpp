@@ -435,6 +435,43 @@ TEST_F(PlannerTest, DayStripPressStaysWhereTheFileKeepsTheEvent) {
     }
 }
 
+// A window that counts the clock's word that the event was set from outside.
+class EventSetWindow : public NoWindow {
+  public:
+    void EventSet() override { ++eventSets; }
+    int eventSets = 0;
+};
+
+// The window hears of an event set from outside (an import, the Reminder menu), so that it
+// re-arms its wake, but not of the clock's own move on a day strip press. A reminder choice
+// before the first document has no event to go with and changes nothing; after it, the
+// choice is in the planner's file at once, with the event as it then stands.
+TEST_F(PlannerTest, TheWindowHearsOfEventsSetFromOutside) {
+    WriteFile(kSettingsFileName,
+              "  1.22\nNORMAL  0  0  600  128  1  \n\"Veldor\"  \"Ve\"  0.0  0.0\n"
+              "\"Mar Tesa\"  \"MT\"  0.0  0.0\n");
+    const TimeValue day = MakeUtc(2030, 5, 1);
+    EventSetWindow window;
+    DeskClock clock(window);
+    clock.ReloadSettings();
+    EXPECT_FALSE(clock.SetPlannerReminder(15));
+    EXPECT_EQ(window.eventSets, 0);
+    clock.Start();
+    clock.SetPlannerEvent(day, day + kHour, DeskClock::EventSave::Countdown);
+    EXPECT_EQ(window.eventSets, 1);
+    ASSERT_TRUE(clock.PressDayStrip(layout::DayStripColumnLeft(6)));
+    EXPECT_EQ(window.eventSets, 1);
+    ASSERT_TRUE(clock.SetPlannerReminder(15));
+    EXPECT_EQ(window.eventSets, 2);
+
+    NoWindow otherWindow;
+    DeskClock reopened(otherWindow);
+    reopened.ReloadSettings();
+    reopened.Start();
+    EXPECT_EQ(reopened.EventPlanner().Start(), day + 6 * kHour);
+    EXPECT_EQ(reopened.EventPlanner().ReminderMinutes(), 15);
+}
+
 struct LandmarkCase {
     const char* name;
     int field, row;

@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

@@ -25,13 +25,13 @@
 #include <functional>
 #include <string>
 
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
-#include "shell/SettingsDialog.h"
-#include "shell/Translations.h"
-#include "shell/ZoneListModel.h"
+#include "app/Translations.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
+#include "windows/SettingsDialog.h"
+#include "windows/ZoneListModel.h"
 
 namespace {
 

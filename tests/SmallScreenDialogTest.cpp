@@ -19,8 +19,8 @@
 #include <ostream>
 #include <string>
 
-#include "shell/SettingsDialog.h"
 #include "tests/support/TestSupport.h"
+#include "windows/SettingsDialog.h"
 
 namespace {
 

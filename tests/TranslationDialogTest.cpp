@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/SettingsDialog.h"
-#include "shell/Translations.h"
+#include "app/Translations.h"
 #include "tests/support/TestSupport.h"
+#include "windows/SettingsDialog.h"
 
 namespace {
 

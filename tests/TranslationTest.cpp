@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Translations.h"
 #include "bands/BandText.h"
 #include "bands/ClockBandPainter.h"
 #include "bands/Planner.h"
@@ -22,10 +23,9 @@
 #include "canvas/DrawingSurface.h"
 #include "core/ClockSettings.h"
 #include "core/Warning.h"
-#include "shell/CAboutDlg.h"
-#include "shell/Translations.h"
-#include "shell/WarningBox.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CAboutDlg.h"
+#include "windows/WarningBox.h"
 
 namespace {
 

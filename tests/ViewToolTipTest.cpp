@@ -8,12 +8,12 @@
 #include <QTranslator>
 #include <string>
 
+#include "app/Translations.h"
 #include "bands/BandLayout.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
-#include "shell/Translations.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

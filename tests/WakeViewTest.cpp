@@ -11,12 +11,12 @@
 
 #include "bands/BandLayout.h"
 #include "bands/ClockBand.h"
+#include "platform/ClockStepWatch.h"
 #include "resources/Resources.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
-#include "shell/ClockStepWatch.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

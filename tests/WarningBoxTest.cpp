@@ -17,12 +17,12 @@
 #include <functional>
 #include <string>
 
+#include "app/Translations.h"
 #include "core/Warning.h"
-#include "shell/CLUNView.h"
-#include "shell/Translations.h"
-#include "shell/WarningBox.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/WarningBox.h"
 
 namespace {
 

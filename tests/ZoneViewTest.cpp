@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "bands/BandLayout.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

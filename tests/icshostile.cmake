@@ -1,10 +1,10 @@
 # Calendar files read off the window's thread, and files made to work a reader without end.
-orv_add_test(CalendarReadingTest SOURCES CalendarReadingTest.cpp LIBS orv_shell QT)
+orv_add_test(CalendarReadingTest SOURCES CalendarReadingTest.cpp LIBS orv_platform QT)
 orv_add_test(IcsHostileTransferTest SOURCES IcsHostileTransferTest.cpp LIBS orv_frame_test_support QT)
 
 # The application object started with a calendar file: a test entry of its own makes it.
 add_executable(CLUNAppCalendarTest CLUNAppCalendarTest.cpp)
-target_link_libraries(CLUNAppCalendarTest PRIVATE orv_shell orv_test_support GTest::gtest)
+target_link_libraries(CLUNAppCalendarTest PRIVATE orv_app orv_test_support GTest::gtest)
 gtest_discover_tests(CLUNAppCalendarTest
   DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8" TIMEOUT 300)

@@ -1,5 +1,5 @@
 # One clock per directory, names that are not plain files, the wall clock's reading.
-orv_add_test(SingleInstanceTest SOURCES SingleInstanceTest.cpp LIBS orv_shell QT)
+orv_add_test(SingleInstanceTest SOURCES SingleInstanceTest.cpp LIBS orv_platform QT)
 orv_add_test(ClockTest SOURCES ClockTest.cpp LIBS orv_core)
 orv_add_test(OddFilesTest SOURCES OddFilesTest.cpp LIBS orv_bands QT)
 

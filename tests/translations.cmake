@@ -1,15 +1,15 @@
 # tests of the translations: the .ts files, the chosen language, the painted words, the
 # warning box, the settings dialog per language and the files under every language
-get_target_property(orv_languages orv_shell ORV_LANGUAGES)
+get_target_property(orv_languages orv_app ORV_LANGUAGES)
 string(REPLACE ";" " " orv_languages "${orv_languages}")
 orv_add_test(TranslationFilesTest SOURCES TranslationFilesTest.cpp LIBS Qt6::Core)
 target_compile_definitions(TranslationFilesTest PRIVATE
   ORV_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations" ORV_LANGUAGES="${orv_languages}")
-orv_add_test(TranslationTest SOURCES TranslationTest.cpp LIBS orv_shell Qt6::Test QT)
+orv_add_test(TranslationTest SOURCES TranslationTest.cpp LIBS orv_app Qt6::Test QT)
 target_compile_definitions(TranslationTest PRIVATE ORV_LANGUAGES="${orv_languages}")
 # The settings dialog per language on a 1024 x 600 screen: its own main picks the screen.
 add_executable(TranslationDialogTest TranslationDialogTest.cpp)
-target_link_libraries(TranslationDialogTest PRIVATE orv_shell orv_test_support Qt6::Test GTest::gtest)
+target_link_libraries(TranslationDialogTest PRIVATE orv_app orv_test_support Qt6::Test GTest::gtest)
 target_compile_definitions(TranslationDialogTest PRIVATE ORV_LANGUAGES="${orv_languages}")
 gtest_discover_tests(TranslationDialogTest DISCOVERY_MODE PRE_TEST
   PROPERTIES TIMEOUT 120)

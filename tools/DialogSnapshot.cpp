@@ -15,7 +15,7 @@
 #include "core/Clock.h"
 #include "core/ClockSettings.h"
 #include "core/Warning.h"
-#include "shell/SettingsDialog.h"
+#include "windows/SettingsDialog.h"
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {

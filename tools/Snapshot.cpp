@@ -18,13 +18,13 @@
 #include <optional>
 #include <string>
 
+#include "app/CLUNApp.h"
 #include "bands/Planner.h"
 #include "core/Clock.h"
 #include "core/ClockSettings.h"
 #include "core/Warning.h"
-#include "shell/CLUNApp.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 namespace {
 

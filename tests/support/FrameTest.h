@@ -4,9 +4,9 @@
 #include <QRect>
 #include <memory>
 
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
 
 // A real main frame and its view in a fresh working directory.
 class FrameTest : public TempDirTest {

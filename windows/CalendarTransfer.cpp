@@ -1,4 +1,4 @@
-#include "shell/CalendarTransfer.h"
+#include "windows/CalendarTransfer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +23,7 @@
 #include "core/Warning.h"
 #include "ical/EventExport.h"
 #include "ical/EventImport.h"
-#include "shell/CLUNView.h"
-#include "shell/CalendarReading.h"
+#include "platform/CalendarReading.h"
 #include "zones/ZoneCatalog.h"
 
 namespace {
@@ -75,9 +74,9 @@ const char* ProblemText(ImportProblem problem) {
 
 // Sets the planner's event, or says in one warning why not; `what` names the source.
 bool Apply(const ImportedEvent& event, const QString& what, const std::string& fileName,
-           CLUNView& view) {
+           DeskClock& clock) {
     if (event.problem == ImportProblem::None) {
-        view.SetPlannerEvent(event.start, event.end, DeskClock::EventSave::Now);
+        clock.SetPlannerEvent(event.start, event.end, DeskClock::EventSave::Now);
         return true;
     }
     QString text = Tr(ProblemText(event.problem)).arg(what);
@@ -127,16 +126,14 @@ using EventReader =
 // Reads off the window's thread, with the first city and the time as they are now, and sets
 // the planner's event from the result on the window's thread.
 bool ReadAndApply(EventReader reader, const QString& what, const std::string& fileName,
-                  CLUNView& view) {
-    const std::shared_ptr<const ReadingCity> city =
-        CityForReading(view.EditClock().Settings().city[0]);
+                  DeskClock& clock, QWidget* window) {
+    const std::shared_ptr<const ReadingCity> city = CityForReading(clock.Settings().city[0]);
     const TimeValue now = ReadClock().seconds;
     return ReadCalendarAndApply(
         [city, now, reader = std::move(reader)](const ImportLimits& limits) {
             return reader(city->city, now, limits);
         },
-        [&](const ImportedEvent& event) { return Apply(event, what, fileName, view); },
-        view.window());
+        [&](const ImportedEvent& event) { return Apply(event, what, fileName, clock); }, window);
 }
 
 // The first local file of a drop that is named as a calendar file.
@@ -160,16 +157,15 @@ QString StartFolder(QStandardPaths::StandardLocation location) {
 
 }  // namespace
 
-void ExportEventWithDialog(QWidget* parent, CLUNView& view) {
+void ExportEventWithDialog(QWidget* window, const DeskClock& clock) {
     // "event-2026-03-14.ics" by the first city's date, in the user's documents folder.
-    const DeskClock& clock = view.EditClock();
     const BrokenDownTime day =
         CityTimeOf(clock.Settings().city[0], clock.EventPlanner().Start()).fields;
     const QString name = QStringLiteral("event-%1-%2-%3.ics")
                              .arg(day.year + 1900, 4, 10, QLatin1Char('0'))
                              .arg(day.month + 1, 2, 10, QLatin1Char('0'))
                              .arg(day.monthDay, 2, 10, QLatin1Char('0'));
-    QFileDialog dialog(parent, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Export Event")),
+    QFileDialog dialog(window, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Export Event")),
                        StartFolder(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name,
                        Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Calendar files (*.ics)")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -181,13 +177,12 @@ void ExportEventWithDialog(QWidget* parent, CLUNView& view) {
     if (path.isEmpty()) return;
     // A desktop's own dialog may ignore the suffix; the name then gets it here.
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ics");
-    ExportEventFile(path, view);
+    ExportEventFile(path, clock, window);
 }
 
-bool ExportEventFile(const QString& path, CLUNView& view) {
+bool ExportEventFile(const QString& path, const DeskClock& clock, QWidget* window) {
     // The calendar library is not used from two threads at once.
-    if (!WaitForCalendarReadings(view.window())) return false;
-    const DeskClock& clock = view.EditClock();
+    if (!WaitForCalendarReadings(window)) return false;
     ExportedEvent event;
     event.start = clock.EventPlanner().Start();
     event.end = clock.EventPlanner().End();
@@ -207,25 +202,25 @@ bool ExportEventFile(const QString& path, CLUNView& view) {
     return false;
 }
 
-void ImportEventWithDialog(QWidget* parent, CLUNView& view) {
+void ImportEventWithDialog(QWidget* window, DeskClock& clock) {
     const QString path = QFileDialog::getOpenFileName(
-        parent, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Import Event")),
+        window, Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Import Event")),
         StartFolder(QStandardPaths::DownloadLocation),
         Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Calendar files (*.ics *.ical);;All files (*)")));
-    if (!path.isEmpty()) ImportEventFile(path, view);
+    if (!path.isEmpty()) ImportEventFile(path, clock, window);
 }
 
-bool ImportEventFile(const QString& path, CLUNView& view) {
-    return ImportCalendarFile(QFile::encodeName(path), view);
+bool ImportEventFile(const QString& path, DeskClock& clock, QWidget* window) {
+    return ImportCalendarFile(QFile::encodeName(path), clock, window);
 }
 
-bool ImportCalendarFile(const QByteArray& name, CLUNView& view) {
+bool ImportCalendarFile(const QByteArray& name, DeskClock& clock, QWidget* window) {
     const std::string bytes = name.toStdString();
     return ReadAndApply(
         [bytes](const CityZone& firstCity, TimeValue now, const ImportLimits& limits) {
             return ReadEventFile(bytes, firstCity, now, limits);
         },
-        FileWhat(QFile::decodeName(name)), bytes, view);
+        FileWhat(QFile::decodeName(name)), bytes, clock, window);
 }
 
 bool AcceptsCalendarDrop(const QMimeData* data) {
@@ -233,10 +228,10 @@ bool AcceptsCalendarDrop(const QMimeData* data) {
            (data->hasFormat(QLatin1String(kCalendarMime)) || !DroppedCalendarFile(data).isEmpty());
 }
 
-bool ImportDroppedCalendar(const QMimeData* data, CLUNView& view) {
+bool ImportDroppedCalendar(const QMimeData* data, DeskClock& clock, QWidget* window) {
     if (!data) return false;
     const QString file = DroppedCalendarFile(data);
-    if (!file.isEmpty()) return ImportEventFile(file, view);
+    if (!file.isEmpty()) return ImportEventFile(file, clock, window);
     if (!data->hasFormat(QLatin1String(kCalendarMime))) return false;
     const QByteArray bytes = data->data(QLatin1String(kCalendarMime));
     return ReadAndApply(
@@ -244,5 +239,5 @@ bool ImportDroppedCalendar(const QMimeData* data, CLUNView& view) {
             const CityZone& firstCity, TimeValue now, const ImportLimits& limits) {
             return ReadFirstEvent(text, firstCity, now, limits);
         },
-        Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "the dropped calendar data")), {}, view);
+        Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "the dropped calendar data")), {}, clock, window);
 }

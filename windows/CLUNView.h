@@ -12,7 +12,7 @@
 #include "access/ClockAccessHost.h"
 #include "bands/DeskClock.h"
 #include "bands/WakeSchedule.h"
-#include "shell/ClockStepWatch.h"
+#include "platform/ClockStepWatch.h"
 
 // A layout rectangle as a Qt rectangle, as the view copies and records it.
 inline QRect ToQRect(const CanvasRect& r) {
@@ -81,10 +81,6 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     const ClockStepWatch& StepWatch() const { return stepWatch; }
     const DeskClock& Clock() const override { return clock; }
     DeskClock& EditClock() { return clock; }
-    // The planner's event set from outside (an import, the Reminder menu): set as the desk
-    // clock sets it, then a tick and the wake armed from it, as the reminder's moment may
-    // have moved.
-    void SetPlannerEvent(TimeValue start, TimeValue end, DeskClock::EventSave save);
     int FocusedFigure() const override { return focusedFigure; }
     void FocusFigure(int figure) override;
     void StepFigure(int figure, int stepSign) override;
@@ -127,6 +123,7 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
   private:
     void Copy(const CanvasRect& area) override;
     void SetTitle(const std::string& text) override;
+    void EventSet() override;
     void AutoRepeat();
     void PlannerPress(QPoint p, int stepSign);
     void SetFocusedFigure(int figure);

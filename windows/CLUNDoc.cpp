@@ -1,4 +1,4 @@
-#include "shell/CLUNDoc.h"
+#include "windows/CLUNDoc.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

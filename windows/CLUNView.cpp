@@ -1,4 +1,4 @@
-#include "shell/CLUNView.h"
+#include "windows/CLUNView.h"
 
 #include <dlfcn.h>
 #include <xcb/xcb.h>
@@ -21,6 +21,7 @@
 #include "access/SpokenText.h"
 #include "core/Clock.h"
 #include "core/Warning.h"
+#include "platform/XFlush.h"
 #include "resources/Resources.h"
 
 namespace {
@@ -234,9 +235,7 @@ void CLUNView::SetTitle(const std::string& text) {
         xcb.SelectEvents(connection, id, mask & ~XCB_EVENT_MASK_PROPERTY_CHANGE);
     }
     window()->setWindowTitle(shown);
-    using XFlushFunction = int (*)(Display*);
-    static const auto xFlush = reinterpret_cast<XFlushFunction>(dlsym(RTLD_DEFAULT, "XFlush"));
-    if (display && xFlush) xFlush(display);
+    FlushXlib();
     // Xlib hands its WM_NAME request over before this one goes out: the order is kept.
     if (!quiet) return;
     xcb.SelectEvents(connection, id, mask);
@@ -297,9 +296,10 @@ void CLUNView::ArmWake(bool timerWake) {
     intervals[kClockTickTimer - 1] = kTickMs;
 }
 
-void CLUNView::SetPlannerEvent(TimeValue start, TimeValue end, DeskClock::EventSave save) {
-    clock.SetPlannerEvent(start, end, save);
-    OnClockStep();  // a tick at once, and the wake armed from it
+// The planner's event set from outside (an import, the Reminder menu): a tick at once, and
+// the wake armed from it, as the reminder's moment may have moved.
+void CLUNView::EventSet() {
+    OnClockStep();
 }
 
 void CLUNView::RecomputeWake() {

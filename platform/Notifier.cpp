@@ -1,4 +1,4 @@
-#include "shell/Notifier.h"
+#include "platform/Notifier.h"
 
 #include <poll.h>
 #include <sys/socket.h>

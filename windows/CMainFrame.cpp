@@ -1,4 +1,4 @@
-#include "shell/CMainFrame.h"
+#include "windows/CMainFrame.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,14 +19,14 @@
 
 #include "bands/BandLayout.h"
 #include "core/Warning.h"
+#include "platform/Notifier.h"
 #include "resources/Resources.h"
-#include "shell/CAboutDlg.h"
-#include "shell/CLUNDoc.h"
-#include "shell/CLUNView.h"
-#include "shell/CalendarTransfer.h"
-#include "shell/MainIcon.h"
-#include "shell/Notifier.h"
-#include "shell/SettingsDialog.h"
+#include "windows/CAboutDlg.h"
+#include "windows/CLUNDoc.h"
+#include "windows/CLUNView.h"
+#include "windows/CalendarTransfer.h"
+#include "windows/MainIcon.h"
+#include "windows/SettingsDialog.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     BuildMenu();
     BuildAccelerators();
     BuildContextMenu();
-    view->EditClock().EventReminder().SetNotify(
+    view->EditClock().SetReminderNotify(
         [this](const ReminderNotice& notice) { notifier->Show(notice); });
     setAcceptDrops(true);
     chooseOpenFile = [this] { return QFileDialog::getOpenFileName(this); };
@@ -122,9 +122,9 @@ void CMainFrame::BuildContextMenu() {
             &CMainFrame::OnSettings);
     BuildReminderMenu();
     connect(contextMenu->addAction(tr("&Export event\u2026")), &QAction::triggered, this,
-            [this] { ExportEventWithDialog(this, *view); });
+            [this] { ExportEventWithDialog(this, view->Clock()); });
     connect(contextMenu->addAction(tr("&Import event\u2026")), &QAction::triggered, this,
-            [this] { ImportEventWithDialog(this, *view); });
+            [this] { ImportEventWithDialog(this, view->EditClock()); });
     connect(contextMenu->addAction(tr("&About ORV\u2026")), &QAction::triggered, this,
             [this] { OnCommand(kIdAppAbout); });
     connect(view, &CLUNView::ContextMenuRequested, this, &CMainFrame::ShowContextMenu);
@@ -163,15 +163,9 @@ void CMainFrame::CheckReminderChoice() {
 }
 
 void CMainFrame::OnReminder(int minutesBefore) {
-    DeskClock& clock = view->EditClock();
-    if (!clock.Started()) {  // no event loaded yet that the choice could be saved with
-        CheckReminderChoice();
-        return;
-    }
-    Planner& planner = clock.EditPlanner();
-    planner.SetReminder(minutesBefore);
-    // Written at once, with the event as it stands; the reminder is checked against now.
-    view->SetPlannerEvent(planner.Start(), planner.End(), DeskClock::EventSave::Now);
+    // Before the first document no event is loaded that the choice could be saved with; the
+    // check mark then goes back to the planner's own choice.
+    view->EditClock().SetPlannerReminder(minutesBefore);
     CheckReminderChoice();
 }
 
@@ -204,7 +198,8 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     for (const QString& format : event->mimeData()->formats()) {
         data->setData(format, event->mimeData()->data(format));
     }
-    QTimer::singleShot(0, this, [this, data] { ImportDroppedCalendar(data.get(), *view); });
+    QTimer::singleShot(
+        0, this, [this, data] { ImportDroppedCalendar(data.get(), view->EditClock(), this); });
 }
 
 void CMainFrame::ShowContextMenu(QPoint globalPosition) {

@@ -1,4 +1,4 @@
-#include "shell/ClockStepWatch.h"
+#include "platform/ClockStepWatch.h"
 
 #include <sys/syscall.h>
 #include <sys/timerfd.h>

@@ -1,4 +1,4 @@
-#include "shell/SettingsDialog.h"
+#include "windows/SettingsDialog.h"
 
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
@@ -38,7 +38,7 @@
 #include "canvas/DrawingSurface.h"
 #include "core/Clock.h"
 #include "core/Warning.h"
-#include "shell/ZoneListModel.h"
+#include "windows/ZoneListModel.h"
 #include "zones/ZoneFallback.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/CAboutDlg.h"
+#include "windows/CAboutDlg.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "resources/Resources.h"
-#include "shell/MainIcon.h"
+#include "windows/MainIcon.h"
 
 namespace {
 

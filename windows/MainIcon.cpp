@@ -1,4 +1,4 @@
-#include "shell/MainIcon.h"
+#include "windows/MainIcon.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "shell/WarningBox.h"
+#include "windows/WarningBox.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -8,11 +8,11 @@
 #include <span>
 #include <string_view>
 
-#include "shell/CLUNApp.h"
-#include "shell/CommandLine.h"
-#include "shell/Notifier.h"
-#include "shell/SingleInstance.h"
-#include "shell/Translations.h"
+#include "app/CLUNApp.h"
+#include "app/CommandLine.h"
+#include "app/Translations.h"
+#include "platform/Notifier.h"
+#include "platform/SingleInstance.h"
 
 namespace {
 

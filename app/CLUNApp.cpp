@@ -1,4 +1,4 @@
-#include "shell/CLUNApp.h"
+#include "app/CLUNApp.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,14 +9,14 @@
 #include <csignal>
 #include <ctime>
 
+#include "app/CommandLine.h"
 #include "core/Version.h"
 #include "core/Warning.h"
 #include "resources/Resources.h"
-#include "shell/CLUNView.h"
-#include "shell/CMainFrame.h"
-#include "shell/CalendarTransfer.h"
-#include "shell/CommandLine.h"
-#include "shell/WarningBox.h"
+#include "windows/CLUNView.h"
+#include "windows/CMainFrame.h"
+#include "windows/CalendarTransfer.h"
+#include "windows/WarningBox.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ bool CLUNApp::InitInstance() {
 
 void CLUNApp::ImportStartFile(const QByteArray& path) {
     if (!frame || terminating) return;
-    ImportCalendarFile(path, *frame->View());
+    ImportCalendarFile(path, frame->View()->EditClock(), frame.get());
     // A termination request during the reading has sent the warnings to standard error.
     if (frame && !terminating) ShowHeldWarningsWhenShown(frame.get());
 }
@@ -174,7 +174,7 @@ void CLUNApp::RaiseFrame() {
 void CLUNApp::ImportHandedOverFile(const QByteArray& path) {
     if (!frame || terminating) return;
     RaiseFrame();
-    ImportCalendarFile(path, *frame->View());
+    ImportCalendarFile(path, frame->View()->EditClock(), frame.get());
 }
 
 void CLUNApp::OnTerminationSignal() {

@@ -1,4 +1,4 @@
-#include "shell/CalendarReading.h"
+#include "platform/CalendarReading.h"
 
 #include <QCoreApplication>
 #include <QEvent>

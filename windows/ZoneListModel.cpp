@@ -1,4 +1,4 @@
-#include "shell/ZoneListModel.h"
+#include "windows/ZoneListModel.h"
 
 #include <QDateTime>
 #include <QLocale>
