@@ -14,6 +14,9 @@ set_tests_properties(ShutdownEndToEnd PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77
 add_test(NAME SilentBusEndToEnd
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/silent_bus_e2e.sh $<TARGET_FILE:orv>)
 set_tests_properties(SilentBusEndToEnd PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS e2e)
+add_test(NAME HeldWarningEndToEnd
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/held_warning_e2e.sh $<TARGET_FILE:orv>)
+set_tests_properties(HeldWarningEndToEnd PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS e2e)
 
 # Hours of simulated real-time ticks, a minute or more of one core, and a heap measure that
 # means nothing under a sanitizer's allocator: labelled long, as the long run is.
