@@ -145,14 +145,30 @@ bool CLUNView::OnCommand(int id) {
 // notifications apart, waking the X connection's thread and then the main thread twice.
 // Flushing Xlib here sends both together. Xlib is the X11 plugin's, found in the process
 // only when that plugin runs; without it there is nothing to flush.
+//
+// Xlib, with XCB owning the event queue, keeps a note of every request it sends until a
+// reply makes it look at them, and nothing in Qt ever asks it for one: each WM_NAME left a
+// note for good, some 20 KB an hour for a clock whose title changes every five seconds. A
+// round trip once every kTitleChangesPerSync changes lets Xlib drop them, so they stay a
+// few; rarely enough that the tick hardly ever waits for the X server.
 void CLUNView::SetTitle(const std::string& text) {
-    window()->setWindowTitle(ShownText(text));
+    const QString title = ShownText(text);
+    const bool changed = window()->windowTitle() != title;
+    window()->setWindowTitle(title);
     using XFlushFunction = int (*)(Display*);
+    using XSyncFunction = int (*)(Display*, int);
     static const auto xFlush = reinterpret_cast<XFlushFunction>(dlsym(RTLD_DEFAULT, "XFlush"));
+    static const auto xSync = reinterpret_cast<XSyncFunction>(dlsym(RTLD_DEFAULT, "XSync"));
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     // The offscreen platform answers too, with no display of its own.
     Display* display = x11 ? x11->display() : nullptr;
-    if (display && xFlush) xFlush(display);
+    if (!display) return;
+    if (changed && xSync && ++titleChangesSinceSync >= kTitleChangesPerSync) {
+        titleChangesSinceSync = 0;
+        xSync(display, 0);  // flushes as well; the events stay queued for Qt
+    } else if (xFlush) {
+        xFlush(display);
+    }
 }
 
 void CLUNView::OnDestroy() {

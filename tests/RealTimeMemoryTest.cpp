@@ -4,12 +4,16 @@
 // whole day too: the canvas's text cache and Qt's glyph caches take in each minute's and hour's
 // figures as they are first drawn, and the window's frame storage grows to the largest frame (a
 // midnight's tint), all once. What still comes new each day (the day's number and weekday, the
-// planner's count of days) is a few kilobytes a day, well inside the slack.
+// planner's count of days) is a few kilobytes a day, well inside the slack. It runs on the
+// offscreen platform and on a private X server, where every title change also goes through
+// Xlib.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -75,7 +79,9 @@ TEST_F(RealTimeMemoryTest, HeapStaysFlatOverADayOfTicks) {
               "\"Veldor\"  \"Ve\"    9.0    0.0\n"
               "\"Mar Tesa\"  \"MT\"   -8.0    1.0\n");
     ASSERT_TRUE(frame->OnFileNew());
-    ShowActive();
+    // On screen, as a clock left open is; it needs no keys, so no window manager's activation.
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get(), 30000));
     ASSERT_TRUE(view->Clock().Settings().realTimeMode);
     while (ticks < kWarmUpTicks) Tick();
     PaintCounter painted;
@@ -94,7 +100,10 @@ TEST_F(RealTimeMemoryTest, HeapStaysFlatOverADayOfTicks) {
     for (const std::size_t h : hourly)
         std::printf(" %lld", static_cast<long long>(h) - static_cast<long long>(start));
     std::printf("\n%d paints of the window\n", painted.paints);
-    EXPECT_LE(end, start + kSlackBytes) << "the heap grew by " << end - start << " bytes";
+    // Hour by hour too: a growth that something drops now and then (Xlib drops its notes of
+    // requests sent at times of its own) must not pass for flat by where the run ends.
+    const std::size_t highest = std::max(end, *std::max_element(hourly.begin(), hourly.end()));
+    EXPECT_LE(highest, start + kSlackBytes) << "the heap grew by " << highest - start << " bytes";
     EXPECT_TRUE(view->copies.empty()) << "copies were recorded without a test asking";
     // Every minute shows a new time: the run went through the window's repaints.
     EXPECT_GE(painted.paints, 24 * 60);

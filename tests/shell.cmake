@@ -26,3 +26,9 @@ target_link_libraries(RealTimeMemoryTest PRIVATE orv_frame_test_support orv_qt_t
 add_test(NAME RealTimeMemory COMMAND RealTimeMemoryTest)
 set_tests_properties(RealTimeMemory PROPERTIES LABELS long TIMEOUT 1800
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=C.UTF-8")
+# The same on a private X server through Qt's X11 platform, as the clock runs on a desktop.
+add_test(NAME RealTimeMemoryX11
+         COMMAND bash -c "source \"$0\" && require_tools Xvfb && begin_e2e && start_private_x && private_runtime_dir && \"$1\"; status=$?; exit $status"
+                 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/private_x.sh $<TARGET_FILE:RealTimeMemoryTest>)
+set_tests_properties(RealTimeMemoryX11 PROPERTIES LABELS long TIMEOUT 1800 SKIP_RETURN_CODE 77
+                     ENVIRONMENT "TZ=UTC;LANG=C.UTF-8")
