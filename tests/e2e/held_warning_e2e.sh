@@ -122,8 +122,9 @@ run_case() {  # name wm(none|withhold) action(open|answer|wait|early|boxopen) bo
     boxopen) wait_past $((fallback_s + 1)) ;;
   esac
   [ -z "$(box_shown)" ] || [ "$want_box" = yes ] || fail "$name: a box was mapped"
-  local before_end
+  local before_end ended_at
   before_end=$(warnings_written)
+  ended_at=$(since_start)
   [ "$action" = early ] || [ "$action" = boxopen ] || [ "$before_end" -eq "$want_lines" ] ||
     fail "$name: $before_end warning lines while running: $(cat "$work/orv.log")"
   [ "$action" != boxopen ] || [ "$(since_start)" -lt "$deadline_s" ] ||
@@ -133,7 +134,7 @@ run_case() {  # name wm(none|withhold) action(open|answer|wait|early|boxopen) bo
   after_end=$(warnings_written)
   [ "$after_end" -eq "$want_lines" ] ||
     fail "$name: $after_end warning lines in all: $(cat "$work/orv.log")"
-  echo "$name: box $want_box, $after_end line(s) on standard error"
+  echo "$name: box $want_box, $after_end line(s) on standard error, ended at $ended_at s"
   stop_x
 }
 
