@@ -299,8 +299,12 @@ class UnseenWatch : public QObject {
     void Poll() {
         if (seen) return;
         BoxState& state = State();
-        const std::lock_guard lock(state.mutex);
-        if (!IsUnseen(state, id)) box.done(QMessageBox::Ok);
+        bool written = false;
+        {
+            const std::lock_guard lock(state.mutex);
+            written = !IsUnseen(state, id);
+        }
+        if (written) box.done(QMessageBox::Ok);  // without the lock: closing runs handlers
     }
 
     QMessageBox& box;
