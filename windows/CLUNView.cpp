@@ -217,6 +217,12 @@ bool CLUNView::OnCommand(int id) {
 // change another client makes to the window (the manager minimizing it) falls between them
 // unseen. Xlib and XCB are the X11 plugin's, found in the process only when that plugin
 // runs; without them there is nothing to do.
+//
+// Xlib keeps a note of every request it sends until a reply makes it look at them, and
+// nothing in Qt ever asks it for one: each WM_NAME left a note for good, some 20 KB an hour
+// for a clock whose title changes every five seconds. A round trip once every
+// kTitleChangesPerSync changes lets Xlib drop them; rarely enough that the tick hardly ever
+// waits for the X server.
 void CLUNView::SetTitle(const std::string& text) {
     const QString shown = ShownText(text);
     // Qt sends nothing for the title the window already has, and neither does the view.
@@ -235,7 +241,9 @@ void CLUNView::SetTitle(const std::string& text) {
         xcb.SelectEvents(connection, id, mask & ~XCB_EVENT_MASK_PROPERTY_CHANGE);
     }
     window()->setWindowTitle(shown);
-    FlushXlib();
+    const bool roundTrip = display && ++titleChangesSinceSync >= kTitleChangesPerSync;
+    if (roundTrip) titleChangesSinceSync = 0;
+    FlushXlib(roundTrip);
     // Xlib hands its WM_NAME request over before this one goes out: the order is kept.
     if (!quiet) return;
     xcb.SelectEvents(connection, id, mask);

@@ -179,4 +179,8 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     bool destroyed = false;
     bool inPaint = false;
     bool recordCopies = false;
+    // Title changes between two round trips to the X server, which let Xlib drop its notes
+    // of the requests it sent (SetTitle): about a minute's.
+    static constexpr int kTitleChangesPerSync = 12;
+    int titleChangesSinceSync = 0;
 };

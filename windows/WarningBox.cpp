@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -31,12 +33,16 @@ namespace {
 
 constexpr int kWidestWord = 360;         // pixels; a wider name or word is shortened in its middle
 constexpr int kExposeDeadlineMs = 3000;  // held warnings show then even without the window
+constexpr int kBoxExposeDeadlineMs = 3000;  // a box not on screen by then is taken to be lost
+constexpr int kUnseenPollMs = 100;          // how often an unseen box looks whether it was written
 
 enum class Route { Box, Held, StandardError };
 
 struct Warning {
     std::string text;
     std::string detail;
+    // Non-zero for a start-up warning taken for its box: which entry of BoxState::unseen.
+    std::uint64_t unseenId = 0;
 };
 
 using SteadyClock = std::chrono::steady_clock;
@@ -57,10 +63,19 @@ struct BoxState {
     Route route = Route::Box;
     std::deque<Warning> held;
     SteadyClock::time_point heldSince;  // when held last became non-empty
-    // Writes warnings still held kHeldWarningDeadlineMs after they were held to standard
-    // error. Its own thread: the fallback timer needs the event loop, and Qt can block the
-    // user-interface thread outright (a session bus that never answers), so a warning left
-    // to the loop alone could be lost when the program is then killed.
+    // Start-up warnings taken for their boxes and not yet seen: a box counts as seen once it
+    // is exposed, or once it was answered. Until then the warning is not out, for a box can
+    // be shown and never come on screen (a window manager that never maps it).
+    std::deque<Warning> unseen;
+    // When unseen goes to standard error: kBoxExposeDeadlineMs after the taking, and again
+    // after each box of theirs opens; none while they wait behind a box that was seen.
+    std::optional<SteadyClock::time_point> unseenDue;
+    std::uint64_t lastUnseenId = 0;
+    // Writes warnings still held kHeldWarningDeadlineMs after they were held, and unseen
+    // ones when they are due, to standard error. Its own thread: the fallback timer needs
+    // the event loop, and Qt can block the user-interface thread outright (a session bus
+    // that never answers), so a warning left to the loop alone could be lost when the
+    // program is then killed.
     std::thread watchdog;
     std::condition_variable wake;
     bool stopping = false;
@@ -84,20 +99,59 @@ void WriteToStandardError(const Warning& w) {
     std::fflush(stderr);
 }
 
+// With state.mutex held. Unseen warnings first: they were held before any still held.
+void WriteKeptToStandardError(BoxState& state) {
+    for (const Warning& w : state.unseen) WriteToStandardError(w);
+    state.unseen.clear();
+    state.unseenDue.reset();
+    for (const Warning& w : state.held) WriteToStandardError(w);
+    state.held.clear();
+}
+
 void WatchHeldWarnings() {
     BoxState& state = State();
     std::unique_lock lock(state.mutex);
     const auto deadline = std::chrono::milliseconds(kHeldWarningDeadlineMs);
     while (!state.stopping) {
-        if (state.held.empty()) {
-            state.wake.wait(lock);
-        } else if (SteadyClock::now() < state.heldSince + deadline) {
-            state.wake.wait_until(lock, state.heldSince + deadline);
-        } else {
+        const auto now = SteadyClock::now();
+        if (state.unseenDue && now >= *state.unseenDue) {
+            // In order: whatever waits behind the lost box would wait behind it for ever.
+            for (const Warning& w : state.unseen) WriteToStandardError(w);
+            state.unseen.clear();
+            state.unseenDue.reset();
+            continue;
+        }
+        if (!state.held.empty() && now >= state.heldSince + deadline) {
             for (const Warning& w : state.held) WriteToStandardError(w);
             state.held.clear();
+            continue;
+        }
+        std::optional<SteadyClock::time_point> next = state.unseenDue;
+        if (!state.held.empty() && (!next || state.heldSince + deadline < *next))
+            next = state.heldSince + deadline;
+        if (next) {
+            state.wake.wait_until(lock, *next);
+        } else {
+            state.wake.wait(lock);
         }
     }
+}
+
+// With state.mutex held.
+bool IsUnseen(const BoxState& state, std::uint64_t id) {
+    return std::any_of(state.unseen.begin(), state.unseen.end(),
+                       [id](const Warning& w) { return w.unseenId == id; });
+}
+
+// The warning is out, in a box: the ones behind it wait for the person, with no deadline
+// until their own box opens.
+void MarkSeen(std::uint64_t id) {
+    BoxState& state = State();
+    const std::lock_guard lock(state.mutex);
+    if (!IsUnseen(state, id)) return;
+    std::erase_if(state.unseen, [id](const Warning& w) { return w.unseenId == id; });
+    state.unseenDue.reset();
+    state.wake.notify_all();
 }
 
 // With state.mutex held.
@@ -202,6 +256,64 @@ class CentredBox : public QMessageBox {
     }
 };
 
+// Follows the box of an unseen start-up warning: marks it seen at its first expose, and
+// closes the box should the watchdog have written the warning to standard error first, so
+// that it never also shows later.
+class UnseenWatch : public QObject {
+  public:
+    UnseenWatch(QMessageBox& box, std::uint64_t id) : QObject(&box), box(box), id(id) {
+        box.installEventFilter(this);  // its native window comes with its first show
+        QObject::connect(&poll, &QTimer::timeout, this, &UnseenWatch::Poll);
+        poll.start(kUnseenPollMs);
+    }
+    bool Seen() const { return seen; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == &box) {
+            Watch(box.windowHandle());
+        } else if (event->type() == QEvent::Expose && watched == handle && handle->isExposed() &&
+                   !seen) {
+            BoxState& state = State();
+            bool written = false;
+            {
+                const std::lock_guard lock(state.mutex);
+                written = !IsUnseen(state, id);
+            }
+            if (written) {
+                box.done(QMessageBox::Ok);
+            } else {
+                seen = true;
+                MarkSeen(id);
+            }
+        }
+        return false;
+    }
+
+  private:
+    void Watch(QWindow* window) {
+        if (!window || window == handle) return;
+        handle = window;
+        handle->installEventFilter(this);
+    }
+    void Poll() {
+        if (seen) return;
+        BoxState& state = State();
+        bool written = false;
+        {
+            const std::lock_guard lock(state.mutex);
+            written = !IsUnseen(state, id);
+        }
+        if (written) box.done(QMessageBox::Ok);  // without the lock: closing runs handlers
+    }
+
+    QMessageBox& box;
+    const std::uint64_t id;
+    QPointer<QWindow> handle;
+    QTimer poll;
+    bool seen = false;
+};
+
 void RunBox(const Warning& w) {
     BoxState& state = State();
     // Over the window when it is on screen, else in the middle of the screen.
@@ -214,8 +326,18 @@ void RunBox(const Warning& w) {
     box.setText(Shown(ShownText(w.text), metrics));
     if (!w.detail.empty()) box.setInformativeText(Shown(ShownText(w.detail), metrics));
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    if (w.unseenId) {
+        // From now on the box has its few seconds to come on screen.
+        const std::lock_guard lock(state.mutex);
+        if (!IsUnseen(state, w.unseenId)) return;  // written while the box was made
+        state.unseenDue = SteadyClock::now() + std::chrono::milliseconds(kBoxExposeDeadlineMs);
+        state.wake.notify_all();
+    }
+    if (w.unseenId) new UnseenWatch(box, w.unseenId);  // a child of box: it goes with it
     state.openBoxes.emplace_back(&box);
     box.exec();
+    // Answered, as nothing else closes a box that has not been written: a person saw it.
+    if (w.unseenId) MarkSeen(w.unseenId);
     std::erase_if(state.openBoxes, [&box](const QPointer<QMessageBox>& b) {
         return b.isNull() || b.data() == &box;
     });
@@ -225,6 +347,8 @@ void Show(const Warning& w) {
     BoxState& state = State();
     {
         const std::lock_guard lock(state.mutex);
+        // An unseen one written meanwhile (the watchdog, or the program's end) is out.
+        if (w.unseenId && !IsUnseen(state, w.unseenId)) return;
         if (state.route == Route::StandardError) {
             WriteToStandardError(w);
             return;
@@ -234,7 +358,10 @@ void Show(const Warning& w) {
             return;
         }
     }
-    if (!state.openTexts.insert(w.text).second) return;
+    if (!state.openTexts.insert(w.text).second) {
+        if (w.unseenId) MarkSeen(w.unseenId);  // the same text is on screen right now
+        return;
+    }
     RunBox(w);
     state.openTexts.erase(w.text);
 }
@@ -287,6 +414,8 @@ void InstallWarningBox(QWidget* parent) {
         const std::lock_guard lock(state.mutex);
         state.route = Route::Box;
         state.held.clear();
+        state.unseen.clear();
+        state.unseenDue.reset();
     }
     SetWarningHandler(&ShowWarningBox);
 }
@@ -310,6 +439,14 @@ void ShowHeldWarnings() {
         const std::lock_guard lock(state.mutex);
         if (state.route == Route::Held) state.route = Route::Box;
         taken.swap(state.held);
+        for (Warning& w : taken) {
+            w.unseenId = ++state.lastUnseenId;
+            state.unseen.push_back(w);
+        }
+        if (!taken.empty()) {
+            state.unseenDue = SteadyClock::now() + std::chrono::milliseconds(kBoxExposeDeadlineMs);
+            state.wake.notify_all();
+        }
     }
     // One at a time: a box's nested event loop may end the program, and then the rest go to
     // standard error.
@@ -320,8 +457,7 @@ void SendWarningsToStandardError() {
     BoxState& state = State();
     const std::lock_guard lock(state.mutex);
     state.route = Route::StandardError;
-    for (const Warning& w : state.held) WriteToStandardError(w);
-    state.held.clear();
+    WriteKeptToStandardError(state);
 }
 
 void CloseWarningBoxes() {

@@ -14,9 +14,12 @@ class QWidget;
 //
 // Around the boxes: warnings of the start-up are held until the window is on screen, and
 // once the program is ending they go to standard error, so no box ever waits for a person
-// without a window behind it. A held warning comes out exactly once: in its box, or on
-// standard error when the user-interface thread has not taken it within
-// kHeldWarningDeadlineMs (Qt blocked there, say), whatever becomes of the event loop.
+// without a window behind it. A held warning comes out exactly once: in its box once that box
+// is on screen (exposed) or answered, or else on standard error: when the user-interface
+// thread has not taken it within kHeldWarningDeadlineMs (Qt blocked there, say), whatever
+// becomes of the event loop; when its box has not come on screen a few seconds after it
+// opened (an X server or window manager that never maps it), and then the box closes
+// unseen; or when the program ends first.
 void InstallWarningBox(QWidget* parent);
 
 constexpr int kHeldWarningDeadlineMs = 6000;  // past the window's 3-second fallback
