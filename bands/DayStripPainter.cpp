@@ -221,5 +221,7 @@ void DayStripPainter::PaintNowLine(DrawingSurface& surface, const DayStrip& stri
                   static_cast<int>(strip.NowOffset() * layout::kDayStripPitch / 3600);
     const int top = layout::kDayStripRowTop[0];
     const int bottom = layout::kDayStripRowTop[1] + layout::kDayStripRowHeight;
-    Fill(surface, x, top, 1, bottom - top, kNowLine);
+    // A line rather than a fill of the column: at a fractional scale a column is 1 or 2
+    // device pixels wide by where it falls, the line one width wherever the moment is.
+    surface.FillLine(x, top, x + 1, bottom, kNowLine);
 }

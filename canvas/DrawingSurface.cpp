@@ -637,16 +637,16 @@ void DrawingSurface::LineAlong(int x, int y) {
     ApplyLine(device, nullptr);
 }
 
-void DrawingSurface::ApplyLine(const QRect& device, const QRegion* clip) {
+void DrawingSurface::ApplyLine(const QRect& device, const QRegion* clip, Rgb color) {
     EndPainting();
-    const QRgb black = ToQRgb(kBlack);
+    const QRgb c = ToQRgb(color);
     if (!clip) {
-        FillDevice(device, black);
+        FillDevice(device, c);
         return;
     }
     for (const QRect& r : *clip) {
         const QRect part = DeviceRect(r) & device;
-        if (!part.isEmpty()) FillDevice(part, black);
+        if (!part.isEmpty()) FillDevice(part, c);
     }
 }
 
@@ -724,7 +724,7 @@ void DrawingSurface::Replay(const Frame& frame, const QRegion* clip) {
             case DrawOp::Kind::Line:
                 written |= clip ? op.bounds & clip->boundingRect() : op.bounds;
                 ApplyLine(QRect(op.x, op.y, static_cast<int>(op.from), static_cast<int>(op.count)),
-                          clip);
+                          clip, op.color);
                 break;
             case DrawOp::Kind::Darken: {
                 const std::span<const Rgb> amounts = frame.AmountsOf(op);
@@ -799,4 +799,42 @@ QRect DrawingSurface::CopyRows(QImage& target, const QRect& area) const {
     // The canvas pixels whose blocks hold the changed device pixels.
     return QRect(QPoint(ToCanvas(changedLeft), ToCanvas(changedTop)),
                  QPoint(ToCanvas(changedRight), ToCanvas(changedBottom)));
+}
+
+void DrawingSurface::FillLine(int left, int top, int right, int bottom, Rgb color) {
+    // Which way it runs is the rectangle's as given, before it is kept to the canvas: a wide
+    // fill cut to one column at the canvas's edge stays a fill.
+    const bool column = right - left == 1;
+    const bool row = !column && bottom - top == 1;
+    if (wholeScale || (!column && !row)) {
+        FillRect(left, top, right, bottom, color);
+        return;
+    }
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, kWidth);
+    bottom = std::min(bottom, kHeight);
+    if (right <= left || bottom <= top) return;
+    const QRect bounds(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    // A line's width is the scale rounded down, never more than a block's: the line stays
+    // within the blocks it runs through.
+    QRect device = DeviceRect(bounds);
+    if (column) {
+        device.setWidth(lineWidth);
+    } else {
+        device.setHeight(lineWidth);
+    }
+    if (recording) {
+        recording->ops.push_back(DrawOp{.kind = DrawOp::Kind::Line,
+                                        .color = color,
+                                        .x = device.x(),
+                                        .y = device.y(),
+                                        .from = static_cast<std::uint32_t>(device.width()),
+                                        .count = static_cast<std::uint32_t>(device.height()),
+                                        .bounds = bounds});
+        return;
+    }
+    DrawnOutsideFrame(bounds);
+    written |= bounds;
+    ApplyLine(device, nullptr, color);
 }

@@ -169,7 +169,7 @@ class DrawingSurface {
     QRect CopyRows(QImage& target, const QRect& area) const;
     // At a scale that is not whole: a line along a row or a column as a device rectangle.
     void LineAlong(int x, int y);
-    void ApplyLine(const QRect& device, const QRegion* clip);
+    void ApplyLine(const QRect& device, const QRegion* clip, Rgb color = kBlack);
     void FillDevice(const QRect& device, QRgb c);
     QRegion DeviceRegion(const QRegion& canvas) const;
     // Text is drawn through one painter kept open across consecutive TextOut calls (opening
@@ -207,4 +207,14 @@ class DrawingSurface {
     mutable qint64 syncedKey = 0;
     mutable QRect syncedArea;
     mutable QRect written;
+
+  public:
+    // A line one canvas pixel thick in a colour over the pixels left <= x < right and
+    // top <= y < bottom, a single column (right - left is 1) or a single row. At a whole scale
+    // it is FillRect's pixels; at any other it is LineWidth() device pixels thick, from the
+    // first device pixel of its blocks and along their whole length, the rest of its blocks
+    // keeping what lay there: so it has one width wherever it falls, as LineTo's lines do,
+    // where a fill of the column would be 1 or 2 device pixels wide by its place. Any other
+    // rectangle is filled as FillRect fills it.
+    void FillLine(int left, int top, int right, int bottom, Rgb color);
 };

@@ -6,9 +6,12 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 
+#include "bands/BandLayout.h"
+#include "bands/DayStripPainter.h"
 #include "bands/DeskClock.h"
 #include "canvas/DrawingSurface.h"
 #include "tests/support/TestSupport.h"
@@ -84,7 +87,8 @@ TEST_P(FractionalCanvas, FillsAndTintsHaveTheColoursOfScaleOneOnEveryDevicePixel
     for (int y = 0; y < DrawingSurface::kHeight; ++y) {
         for (int x = 0; x < DrawingSurface::kWidth; ++x) {
             const Rgb p1 = s1.GetPixel(x, y);
-            if (IsTextColor(p1)) continue;  // a glyph or the year line at 1x
+            // A glyph, the year line or the line at the current moment at 1x.
+            if (IsTextColor(p1) || p1 == DayStripPainter::kNowLine) continue;
             const QRect block = s.DeviceRect(QRect(x, y, 1, 1));
             for (int dy = block.top(); dy <= block.bottom(); ++dy) {
                 for (int dx = block.left(); dx <= block.right(); ++dx) {
@@ -132,6 +136,49 @@ TEST_P(FractionalCanvas, YearLineIsOneDeviceWidthAlongItsLength) {
                 << (seg.alongRow ? "row " : "column ") << seg.at << ", device " << d;
         }
     }
+}
+
+// The line at the current moment, at four moments a day strip pixel apart and so on four
+// neighbouring columns, of which at every ratio one at least is a block wider than the line:
+// each device row along its length has exactly the line's width of its colour, from the
+// block's first device pixel.
+TEST_P(FractionalCanvas, NowLineIsOneDeviceWidthWhereverItFalls) {
+    const DrawingSurface& s1 = one.Canvas();
+    const DrawingSurface& s = scaled.Canvas();
+    const int w = s.LineWidth();
+    const int top = layout::kDayStripRowTop[0];
+    const int bottom = layout::kDayStripRowTop[1] + layout::kDayStripRowHeight;
+    const QRgb now = ToQRgb(DayStripPainter::kNowLine);
+    std::set<int> columns;
+    bool widerBlock = false;
+    for (int step = 0; step < 4; ++step) {
+        clock.Advance(std::int64_t{3600 / layout::kDayStripPitch} * 1000);
+        one.Tick();
+        scaled.Tick();
+        int x = -1;  // the line's column on the 1x canvas
+        for (int c = layout::kDayStripColumnsLeft; c < layout::kDayStripBand.Right(); ++c) {
+            if (s1.GetPixel(c, top) == DayStripPainter::kNowLine &&
+                s1.GetPixel(c, bottom - 1) == DayStripPainter::kNowLine) {
+                x = c;
+            }
+        }
+        ASSERT_GE(x, 0) << "no line at step " << step;
+        columns.insert(x);
+        const int first = s.ToDevice(x), next = s.ToDevice(x + 1);
+        widerBlock |= next - first > w;
+        std::set<int> expected;
+        for (int i = 0; i < w; ++i) expected.insert(first + i);
+        const QImage& image = s.Image();
+        for (int d = s.ToDevice(top); d < s.ToDevice(bottom); ++d) {
+            std::set<int> across;
+            for (int e = first - 1; e <= next; ++e) {
+                if (image.pixel(e, d) == now) across.insert(e);
+            }
+            ASSERT_EQ(across, expected) << "column " << x << ", device row " << d;
+        }
+    }
+    EXPECT_EQ(columns.size(), 4u);
+    EXPECT_TRUE(widerBlock) << "every column the line fell in was as narrow as the line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, FractionalCanvas, ::testing::Values(1.25, 1.5, 1.75));
@@ -205,13 +252,17 @@ INSTANTIATE_TEST_SUITE_P(RatiosAndFonts, FractionalText,
                                            TextCase{1.5, Font{16, 700}},
                                            TextCase{1.75, Font{16, 700}}));
 
-// A frame drawn again with changes only where the text changed leaves the canvas as drawing it
-// whole does, also where a line's thin device pixels and a glyph edge share blocks.
+// A frame drawn again with changes only where the text and a coloured line moved leaves the
+// canvas as drawing it whole does, also where a line's thin device pixels and a glyph edge
+// share blocks, and the coloured line keeps its colour when only its damage is drawn again.
 TEST(FractionalFrames, ReusedFrameEqualsAWholeOne) {
+    const Rgb orange{255, 96, 0};
     for (const double r : {1.25, 1.5, 1.75}) {
         DrawingSurface reused(r), whole(r);
         whole.SetFrameReuse(false);
+        int at = 100;  // the coloured line's column, one further each frame
         for (const char* figure : {"58", "59", "00"}) {
+            ++at;
             for (DrawingSurface* s : {&reused, &whole}) {
                 s->BeginFrame();
                 s->FillRect(0, 0, 200, 40, Rgb{200, 230, 200});
@@ -221,9 +272,13 @@ TEST(FractionalFrames, ReusedFrameEqualsAWholeOne) {
                 s->LineTo(60, 25);
                 s->LineTo(60, 3);
                 s->DarkenRun(18, 6, std::vector<Rgb>(30, Rgb{40, 0, 40}), std::vector<Rgb>{kBlack});
+                s->FillLine(at, 2, at + 1, 38, orange);
                 s->EndFrame();
             }
             ASSERT_EQ(reused.Image(), whole.Image()) << "ratio " << r << ", " << figure;
+            EXPECT_EQ(reused.Image().pixel(reused.ToDevice(at), reused.ToDevice(20)),
+                      ToQRgb(orange))
+                << "ratio " << r << ", " << figure;
         }
     }
 }
