@@ -240,35 +240,35 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
     <name>CalendarTransfer</name>
     <message>
         <source>Cannot import %1: it is larger than 1 MB.</source>
-        <translation>Impossibile importare %1: supera 1 MB.</translation>
+        <translation>Impossibile importare %1: dimensione superiore a 1 MB.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is not a calendar file.</source>
-        <translation>Impossibile importare %1: non è un file di calendario.</translation>
+        <translation>Impossibile importare %1: non si tratta di un calendario.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is cut short or damaged.</source>
-        <translation>Impossibile importare %1: è troncato o danneggiato.</translation>
+        <translation>Impossibile importare %1: contenuto troncato o danneggiato.</translation>
     </message>
     <message>
         <source>Cannot import %1: it holds no event.</source>
-        <translation>Impossibile importare %1: non contiene alcun evento.</translation>
+        <translation>Impossibile importare %1: nessun evento presente.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event has no valid start.</source>
-        <translation>Impossibile importare %1: il suo evento non ha un inizio valido.</translation>
+        <translation>Impossibile importare %1: l&apos;evento non ha un inizio valido.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event&apos;s time zone %2 is unknown.</source>
-        <translation>Impossibile importare %1: il fuso orario %2 del suo evento è sconosciuto.</translation>
+        <translation>Impossibile importare %1: il fuso orario %2 dell&apos;evento è sconosciuto.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event ends before it starts.</source>
-        <translation>Impossibile importare %1: il suo evento finisce prima di iniziare.</translation>
+        <translation>Impossibile importare %1: l&apos;evento finisce prima di iniziare.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event lies outside the years 1970 to 2106 that the planner can keep.</source>
-        <translation>Impossibile importare %1: il suo evento cade fuori dagli anni dal 1970 al 2106 che il pianificatore può conservare.</translation>
+        <translation>Impossibile importare %1: l&apos;evento cade fuori dagli anni dal 1970 al 2106 che il pianificatore può conservare.</translation>
     </message>
     <message>
         <source>Cannot import %1: it takes too long to work out.</source>
@@ -276,7 +276,7 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
     </message>
     <message>
         <source>Cannot import %1: it cannot be read.</source>
-        <translation>Impossibile importare %1: non è leggibile.</translation>
+        <translation>Impossibile importare %1: lettura non riuscita.</translation>
     </message>
     <message>
         <source>the file %1</source>
@@ -304,7 +304,7 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
     </message>
     <message>
         <source>the dropped calendar data</source>
-        <translation>i dati di calendario rilasciati</translation>
+        <translation>i dati di calendario trascinati</translation>
     </message>
 </context>
 <context>
@@ -456,7 +456,7 @@ vengono passate a Qt. Vedere orv(1).
     <name>Notifier</name>
     <message>
         <source>now</source>
-        <translation>ora</translation>
+        <translation>adesso</translation>
     </message>
     <message>
         <source>in 1 minute</source>

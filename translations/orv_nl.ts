@@ -240,15 +240,15 @@ Of ga met Tab naar het getal en druk op Omhoog of + om vooruit te gaan, op Omlaa
     <name>CalendarTransfer</name>
     <message>
         <source>Cannot import %1: it is larger than 1 MB.</source>
-        <translation>Kan %1 niet importeren: het is groter dan 1 MB.</translation>
+        <translation>Kan %1 niet importeren: groter dan 1 MB.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is not a calendar file.</source>
-        <translation>Kan %1 niet importeren: het is geen kalenderbestand.</translation>
+        <translation>Kan %1 niet importeren: geen kalendergegevens.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is cut short or damaged.</source>
-        <translation>Kan %1 niet importeren: het is afgebroken of beschadigd.</translation>
+        <translation>Kan %1 niet importeren: afgebroken of beschadigd.</translation>
     </message>
     <message>
         <source>Cannot import %1: it holds no event.</source>
@@ -276,7 +276,7 @@ Of ga met Tab naar het getal en druk op Omhoog of + om vooruit te gaan, op Omlaa
     </message>
     <message>
         <source>Cannot import %1: it cannot be read.</source>
-        <translation>Kan %1 niet importeren: het kan niet worden gelezen.</translation>
+        <translation>Kan %1 niet importeren: niet leesbaar.</translation>
     </message>
     <message>
         <source>the file %1</source>
@@ -304,7 +304,7 @@ Of ga met Tab naar het getal en druk op Omhoog of + om vooruit te gaan, op Omlaa
     </message>
     <message>
         <source>the dropped calendar data</source>
-        <translation>de neergezette kalendergegevens</translation>
+        <translation>de gesleepte kalendergegevens</translation>
     </message>
 </context>
 <context>

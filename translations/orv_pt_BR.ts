@@ -240,35 +240,35 @@ Ou vá até o número com Tab e pressione Para cima ou + para avançar, Para bai
     <name>CalendarTransfer</name>
     <message>
         <source>Cannot import %1: it is larger than 1 MB.</source>
-        <translation>Não é possível importar %1: é maior que 1 MB.</translation>
+        <translation>Não é possível importar %1: o tamanho passa de 1 MB.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is not a calendar file.</source>
-        <translation>Não é possível importar %1: não é um arquivo de calendário.</translation>
+        <translation>Não é possível importar %1: não se trata de um calendário.</translation>
     </message>
     <message>
         <source>Cannot import %1: it is cut short or damaged.</source>
-        <translation>Não é possível importar %1: está truncado ou danificado.</translation>
+        <translation>Não é possível importar %1: o conteúdo está truncado ou danificado.</translation>
     </message>
     <message>
         <source>Cannot import %1: it holds no event.</source>
-        <translation>Não é possível importar %1: não contém nenhum evento.</translation>
+        <translation>Não é possível importar %1: não há nenhum evento.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event has no valid start.</source>
-        <translation>Não é possível importar %1: seu evento não tem um início válido.</translation>
+        <translation>Não é possível importar %1: o evento não tem um início válido.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event&apos;s time zone %2 is unknown.</source>
-        <translation>Não é possível importar %1: o fuso horário %2 do seu evento é desconhecido.</translation>
+        <translation>Não é possível importar %1: o fuso horário %2 do evento é desconhecido.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event ends before it starts.</source>
-        <translation>Não é possível importar %1: seu evento termina antes de começar.</translation>
+        <translation>Não é possível importar %1: o evento termina antes de começar.</translation>
     </message>
     <message>
         <source>Cannot import %1: its event lies outside the years 1970 to 2106 that the planner can keep.</source>
-        <translation>Não é possível importar %1: seu evento fica fora dos anos de 1970 a 2106 que o planejador consegue guardar.</translation>
+        <translation>Não é possível importar %1: o evento fica fora dos anos de 1970 a 2106 que o planejador consegue guardar.</translation>
     </message>
     <message>
         <source>Cannot import %1: it takes too long to work out.</source>
@@ -276,7 +276,7 @@ Ou vá até o número com Tab e pressione Para cima ou + para avançar, Para bai
     </message>
     <message>
         <source>Cannot import %1: it cannot be read.</source>
-        <translation>Não é possível importar %1: não pode ser lido.</translation>
+        <translation>Não é possível importar %1: a leitura falhou.</translation>
     </message>
     <message>
         <source>the file %1</source>
@@ -304,7 +304,7 @@ Ou vá até o número com Tab e pressione Para cima ou + para avançar, Para bai
     </message>
     <message>
         <source>the dropped calendar data</source>
-        <translation>os dados de calendário soltos</translation>
+        <translation>os dados de calendário arrastados</translation>
     </message>
 </context>
 <context>
@@ -498,7 +498,7 @@ são repassadas ao Qt. Veja orv(1).
     </message>
     <message>
         <source>Fixed offsets take summer time by the United States rule: from the second Sunday of March to the first Sunday of November.</source>
-        <translation>Deslocamentos fixos seguem a regra de horário de verão dos Estados Unidos: do segundo domingo de março ao primeiro domingo de novembro.</translation>
+        <translation>Os deslocamentos fixos seguem a regra de horário de verão dos Estados Unidos: do segundo domingo de março ao primeiro domingo de novembro.</translation>
     </message>
     <message>
         <source>City %1</source>
