@@ -118,15 +118,15 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
     </message>
     <message>
         <source>Rest time until the event starts: whole days, grey when there are none</source>
-        <translation>Tempo residuo all&apos;inizio dell&apos;evento: giorni interi, in grigio quando non ce ne sono</translation>
+        <translation>Tempo residuo fino all&apos;inizio dell&apos;evento: giorni interi, in grigio quando non ce ne sono</translation>
     </message>
     <message>
         <source>Rest time until the event starts: hours</source>
-        <translation>Tempo residuo all&apos;inizio dell&apos;evento: ore</translation>
+        <translation>Tempo residuo fino all&apos;inizio dell&apos;evento: ore</translation>
     </message>
     <message>
         <source>Rest time until the event starts: minutes</source>
-        <translation>Tempo residuo all&apos;inizio dell&apos;evento: minuti</translation>
+        <translation>Tempo residuo fino all&apos;inizio dell&apos;evento: minuti</translation>
     </message>
     <message>
         <source>%1: the year the event starts, grey while it is the current year there. It changes with the month.</source>

@@ -855,7 +855,7 @@ escolha um na lista.</translation>
     </message>
     <message>
         <source>the text &quot;%1&quot; on the line of &quot;%2&quot; is not understood and is ignored</source>
-        <translation>o texto “%1” na linha de “%2” não foi entendido e é ignorado</translation>
+        <translation>o texto “%1” na linha de “%2” não foi compreendido e será ignorado</translation>
     </message>
     <message>
         <source>the settings file %1 can&apos;t be written</source>
