@@ -60,6 +60,12 @@ bool SimplifiedChinese(const QString& name) {
     return true;
 }
 
+// Brazilian Portuguese is the only Portuguese shipped, so it serves plain "pt" and every
+// region's Portuguese: the two spellings are far closer to each other than to English.
+bool Portuguese(const QString& name) {
+    return name == u"pt" || name.startsWith(u"pt_");
+}
+
 // The language that serves one entry; empty when none does.
 QString Serving(QString name) {
     name.replace(u'-', u'_');
@@ -68,6 +74,7 @@ QString Serving(QString name) {
         if (Shipped(candidate)) return candidate;
     }
     if (SimplifiedChinese(name) && Shipped(QStringLiteral("zh_CN"))) return QStringLiteral("zh_CN");
+    if (Portuguese(name) && Shipped(QStringLiteral("pt_BR"))) return QStringLiteral("pt_BR");
     return {};
 }
 

@@ -21,7 +21,8 @@ QString EarlyTranslate(const char* context, const char* sourceText);
 
 // The shipped language ("de", "zh_CN") that serves the first of languages (BCP 47 or POSIX
 // names, most wanted first) that is either English or shipped; empty for English, and when
-// none is. Chinese without a script or region, or in Simplified script, takes zh_CN.
+// none is. Chinese without a script or region, or in Simplified script, takes zh_CN; any
+// Portuguese takes pt_BR.
 QString ChosenLanguage(const QStringList& languages);
 // The language ChosenLanguage picks for QLocale::system().uiLanguages(), which follows
 // LANGUAGE, LC_ALL, LC_MESSAGES and LANG.

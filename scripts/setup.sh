@@ -34,7 +34,7 @@ test_packages=(
 )
 # The real locales the file and window tests run under: decimal commas, other digits, other
 # scripts. Generated with localedef when missing.
-test_locales=(de_DE fr_FR ru_RU ar_EG fa_IR tr_TR hi_IN ja_JP)
+test_locales=(de_DE fr_FR ru_RU ar_EG fa_IR tr_TR hi_IN ja_JP it_IT pt_BR nl_NL)
 case "$profile" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;

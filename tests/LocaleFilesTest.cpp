@@ -13,9 +13,11 @@
 namespace {
 
 // The locales a user may run the clock under: decimal commas (de, fr, ru, tr), Arabic and
-// Persian with digits of their own, Hindi and Japanese.
+// Persian with digits of their own, Hindi and Japanese; Italian, Brazilian Portuguese and Dutch
+// with decimal commas too.
 const char* const kLocales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "ar_EG.UTF-8",
-                                "fa_IR.UTF-8", "tr_TR.UTF-8", "hi_IN.UTF-8", "ja_JP.UTF-8"};
+                                "fa_IR.UTF-8", "tr_TR.UTF-8", "hi_IN.UTF-8", "ja_JP.UTF-8",
+                                "it_IT.UTF-8", "pt_BR.UTF-8", "nl_NL.UTF-8"};
 
 // The default file as the "C" locale writes it, byte for byte.
 const std::string kDefaultFile =

@@ -661,9 +661,10 @@ struct LocaleCase {
 // saved as typed with either separator, whatever the locale makes of the other one.
 TEST_F(SettingsDialogTest, OffsetsAndDayNamesFollowTheDialogsLanguage) {
     const LocaleCase locales[] = {
-        {"pt_BR", "", "Mon", u'.'},
-        {"de_DE", "de", "Mo.", u','},
-        {"de_DE", "", "Mon", u'.'},
+        {"sv_SE", "", "Mon", u'.'},        // no language shipped for it: English throughout
+        {"pt_BR", "pt_BR", "seg.", u','},  // Portuguese words, day names and comma
+        {"de_DE", "de", "Mo.", u','},      // German words, day names and comma
+        {"de_DE", "", "Mon", u'.'},        // English words under a comma locale
         {"en_US", "", "Mon", u'.'},
     };
     const struct {
@@ -879,10 +880,11 @@ TEST_F(SettingsDialogTest, AHalfTypedOffsetOfAZoneCityShowsTheOneItKeeps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, UnfinishedNumberTest,
-    ::testing::Values(LocaleCase{"C", "", "Mon", u'.'}, LocaleCase{"pt_BR", "", "Mon", u'.'},
+    ::testing::Values(LocaleCase{"C", "", "Mon", u'.'}, LocaleCase{"sv_SE", "", "Mon", u'.'},
                       LocaleCase{"de_DE", "de", "Mo.", u','}, LocaleCase{"es_ES", "es", "", u','},
                       LocaleCase{"fr_FR", "fr", "", u','}, LocaleCase{"ja_JP", "ja", "", u'.'},
-                      LocaleCase{"zh_CN", "zh_CN", "", u'.'}),
+                      LocaleCase{"zh_CN", "zh_CN", "", u'.'}, LocaleCase{"it_IT", "it", "", u','},
+                      LocaleCase{"pt_BR", "pt_BR", "", u','}, LocaleCase{"nl_NL", "nl", "", u','}),
     [](const auto& info) {
         return std::string(info.param.locale) + (*info.param.translation ? "_translated" : "");
     });
@@ -910,6 +912,12 @@ TEST_F(SettingsDialogTest, AccessibleNamesPutTheCityWhereTheLanguageWantsIt) {
         {"de", "workDay1_3", "Stadt 2 arbeitet am Mittwoch"},
         {"ja", "standardOffset1", "都市 2 の標準時オフセット (時間)"},
         {"ja", "workDay0_1", "都市 1 は月曜日に勤務"},
+        {"it", "name0", "Nome di Città 1"},
+        {"it", "workDay1_3", "Città 2 lavora di mercoledì"},
+        {"pt_BR", "shortName0", "Nome curto da Cidade 1"},
+        {"pt_BR", "workDay0_1", "Dia de trabalho da Cidade 1: segunda-feira"},
+        {"nl", "standardOffset1", "Standaardafwijking van Stad 2 in uren"},
+        {"nl", "workDay1_3", "Stad 2 werkt op woensdag"},
     };
     const QLocale before;
     for (const auto& c : cases) {

@@ -22,7 +22,7 @@ source "$(dirname "$(realpath "$0")")/private_x.sh"
 require_tools Xvfb xdotool xwd convert compare locale
 find_libfaketime
 table=(de_DE.UTF-8 fr_FR.UTF-8 ru_RU.UTF-8 ar_EG.UTF-8 fa_IR.UTF-8 tr_TR.UTF-8 hi_IN.UTF-8
-  ja_JP.UTF-8)
+  ja_JP.UTF-8 it_IT.UTF-8 pt_BR.UTF-8 nl_NL.UTF-8)
 available=$(locale -a | sed 's/utf8/UTF-8/')
 for l in "${table[@]}"; do
   grep -qx "$l" <<<"$available" || { echo "SKIP: locale $l is not generated"; exit 77; }
