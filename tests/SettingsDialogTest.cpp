@@ -882,7 +882,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LocaleCase{"C", "", "Mon", u'.'}, LocaleCase{"pt_BR", "", "Mon", u'.'},
                       LocaleCase{"de_DE", "de", "Mo.", u','}, LocaleCase{"es_ES", "es", "", u','},
                       LocaleCase{"fr_FR", "fr", "", u','}, LocaleCase{"ja_JP", "ja", "", u'.'},
-                      LocaleCase{"zh_CN", "zh_CN", "", u'.'}),
+                      LocaleCase{"zh_CN", "zh_CN", "", u'.'}, LocaleCase{"ko_KR", "ko", "", u'.'},
+                      LocaleCase{"zh_TW", "zh_TW", "", u'.'},
+                      LocaleCase{"ar_EG", "ar", "", u'\u066B'}),
     [](const auto& info) {
         return std::string(info.param.locale) + (*info.param.translation ? "_translated" : "");
     });

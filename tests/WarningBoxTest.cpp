@@ -314,7 +314,7 @@ TEST_F(WarningBoxTest, OnlyTheLongNameIsShortenedAndTheTextWrapsInEveryLanguage)
     };
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    for (const char* language : {"en", "de", "ja", "zh_CN"}) {
+    for (const char* language : {"en", "de", "ja", "zh_CN", "ko", "zh_TW", "ar"}) {
         QList<QTranslator*> installed;
         if (std::string(language) != "en")
             installed = InstallLanguage(*QCoreApplication::instance(), language);
