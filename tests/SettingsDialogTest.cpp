@@ -883,8 +883,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"de_DE", "de", "Mo.", u','}, LocaleCase{"es_ES", "es", "", u','},
                       LocaleCase{"fr_FR", "fr", "", u','}, LocaleCase{"ja_JP", "ja", "", u'.'},
                       LocaleCase{"zh_CN", "zh_CN", "", u'.'}, LocaleCase{"ko_KR", "ko", "", u'.'},
-                      LocaleCase{"zh_TW", "zh_TW", "", u'.'},
-                      LocaleCase{"ar_EG", "ar", "", u'\u066B'}),
+                      LocaleCase{"zh_TW", "zh_TW", "", u'.'}, LocaleCase{"ar_AE", "ar", "", u'.'}),
     [](const auto& info) {
         return std::string(info.param.locale) + (*info.param.translation ? "_translated" : "");
     });

@@ -181,7 +181,7 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <name>CMainFrame</name>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>&amp;مساعدة</translation>
     </message>
     <message>
         <source>&amp;About ORV...</source>
@@ -189,11 +189,11 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation>إي&amp;قاف</translation>
+        <translation>&amp;إيقاف</translation>
     </message>
     <message>
         <source>At the &amp;start</source>
-        <translation>عند ال&amp;بدء</translation>
+        <translation>عند &amp;البدء</translation>
     </message>
     <message>
         <source>&amp;5 minutes before</source>
@@ -221,11 +221,11 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     </message>
     <message>
         <source>&amp;Export event…</source>
-        <translation>ت&amp;صدير الحدث…</translation>
+        <translation>&amp;تصدير الحدث…</translation>
     </message>
     <message>
         <source>&amp;Import event…</source>
-        <translation>ا&amp;ستيراد حدث…</translation>
+        <translation>&amp;استيراد حدث…</translation>
     </message>
     <message>
         <source>&amp;About ORV…</source>
@@ -233,7 +233,7 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     </message>
     <message>
         <source>&amp;Reminder</source>
-        <translation>&amp;تذكير</translation>
+        <translation>&amp;ذكّرني</translation>
     </message>
 </context>
 <context>
@@ -519,7 +519,7 @@ on to Qt. See orv(1).
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>ال&amp;اسم:</translation>
+        <translation>&amp;الاسم:</translation>
     </message>
     <message>
         <source>%1 name</source>
@@ -527,7 +527,7 @@ on to Qt. See orv(1).
     </message>
     <message>
         <source>S&amp;hort name:</source>
-        <translation>الاسم ال&amp;مختصر:</translation>
+        <translation>&amp;مختصر:</translation>
     </message>
     <message>
         <source>%1 short name</source>
@@ -535,7 +535,7 @@ on to Qt. See orv(1).
     </message>
     <message>
         <source>&amp;Time zone</source>
-        <translation>المنطقة ال&amp;زمنية</translation>
+        <translation>&amp;حسب المنطقة الزمنية</translation>
     </message>
     <message>
         <source>%1 follows a time zone</source>
@@ -559,7 +559,7 @@ on to Qt. See orv(1).
     </message>
     <message>
         <source>&amp;Fixed offsets</source>
-        <translation>إزاحات &amp;ثابتة</translation>
+        <translation>&amp;إزاحات ثابتة</translation>
     </message>
     <message>
         <source>%1 uses fixed offsets</source>
@@ -567,7 +567,7 @@ on to Qt. See orv(1).
     </message>
     <message>
         <source>Standard &amp;offset:</source>
-        <translation>الإزاحة ال&amp;قياسية:</translation>
+        <translation>إزاحة &amp;قياسية:</translation>
     </message>
     <message>
         <source>%1 standard offset in hours</source>
@@ -575,15 +575,15 @@ on to Qt. See orv(1).
     </message>
     <message>
         <source>S&amp;ummer offset:</source>
-        <translation>إزاحة ال&amp;صيف:</translation>
+        <translation>إزاحة &amp;صيفية:</translation>
     </message>
     <message>
         <source>%1 summer offset in hours</source>
-        <translation>إزاحة الصيف لـ %1 بالساعات</translation>
+        <translation>الإزاحة الصيفية لـ %1 بالساعات</translation>
     </message>
     <message>
         <source>Wor&amp;king hours:</source>
-        <translation>&amp;ساعات العمل:</translation>
+        <translation>&amp;دوام العمل:</translation>
     </message>
     <message>
         <source>%1 working hours from</source>
@@ -615,7 +615,7 @@ on to Qt. See orv(1).
     </message>
     <message>
         <source>&amp;Real-time mode: repaint everything every 100 ms</source>
-        <translation>وضع الوقت ال&amp;حقيقي: إعادة رسم كل شيء كل 100 ملّي ثانية</translation>
+        <translation>&amp;وضع الوقت الحقيقي: إعادة رسم كل شيء كل 100 ملّي ثانية</translation>
     </message>
     <message>
         <source>Show the paint &amp;counters</source>
@@ -647,7 +647,7 @@ on to Qt. See orv(1).
     </message>
     <message>
         <source>Log size &amp;limit:</source>
-        <translation>حد ح&amp;جم السجل:</translation>
+        <translation>&amp;سعة السجل القصوى:</translation>
     </message>
     <message>
         <source>Record log size limit in kilobytes</source>
@@ -656,7 +656,7 @@ on to Qt. See orv(1).
     <message>
         <source>en</source>
         <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the dialog&apos;s numbers and day names follow it, so they are in the same language as its words.</extracomment>
-        <translation>ar</translation>
+        <translation>ar_AE</translation>
     </message>
     <message>
         <source>Standard offset:
@@ -667,7 +667,7 @@ type hours from %1 to %2, such as %3</source>
     <message>
         <source>Summer offset:
 type hours from %1 to %2, such as %3</source>
-        <translation>إزاحة الصيف:
+        <translation>الإزاحة الصيفية:
 اكتب عدد الساعات من %1 إلى %2، مثل %3</translation>
     </message>
     <message>
@@ -679,7 +679,7 @@ type whole seconds from %1 to %2</source>
     <message>
         <source>Log size limit:
 type whole kilobytes from %1 to %2</source>
-        <translation>حد حجم السجل:
+        <translation>سعة السجل القصوى:
 اكتب عددًا صحيحًا من الكيلوبايتات من %1 إلى %2</translation>
     </message>
     <message>
