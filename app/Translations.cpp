@@ -13,6 +13,15 @@ namespace {
 // wherever it runs from: the build tree, the tests, an installed package.
 const QString kOwnFolder = QStringLiteral(":/i18n");
 
+// Qt lays the menus, dialogs and boxes out right to left when the installed translation
+// answers "RTL" to this text (in Qt's own context and words), so each translation carries it:
+// "RTL" in Arabic, "LTR" in the others. The program's own translation says it, so the layout
+// does not depend on Qt's translations being installed.
+[[maybe_unused]] const char* const kLayoutDirection[2] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+    "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+
 // The installed package also carries them as files in <prefix>/share/orv/translations,
 // beside the program's <prefix>/bin; a file there (a translation brought up to date without
 // a rebuild) is taken before the compiled one. Found from the program's own place, which
@@ -53,6 +62,7 @@ bool SimplifiedChinese(const QString& name) {
     if (name == u"zh") return true;
     const QStringList parts = name.split(u'_');
     if (parts.value(0) != u"zh") return false;
+    if (parts.contains(u"Hans")) return true;  // the script outweighs the region
     if (parts.contains(u"Hant") || parts.contains(u"TW") || parts.contains(u"HK") ||
         parts.contains(u"MO")) {
         return false;
@@ -66,6 +76,13 @@ bool Portuguese(const QString& name) {
     return name == u"pt" || name.startsWith(u"pt_");
 }
 
+// Traditional script, and the regions that write it (Taiwan, Hong Kong, Macao), are served by
+// the Traditional Chinese of Taiwan.
+bool TraditionalChinese(const QString& name) {
+    const QStringList parts = name.split(u'_');
+    return parts.value(0) == u"zh" && !SimplifiedChinese(name);
+}
+
 // The language that serves one entry; empty when none does.
 QString Serving(QString name) {
     name.replace(u'-', u'_');
@@ -75,6 +92,8 @@ QString Serving(QString name) {
     }
     if (SimplifiedChinese(name) && Shipped(QStringLiteral("zh_CN"))) return QStringLiteral("zh_CN");
     if (Portuguese(name) && Shipped(QStringLiteral("pt_BR"))) return QStringLiteral("pt_BR");
+    if (TraditionalChinese(name) && Shipped(QStringLiteral("zh_TW")))
+        return QStringLiteral("zh_TW");
     return {};
 }
 

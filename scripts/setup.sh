@@ -16,7 +16,7 @@ run_packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
   fonts-liberation2 fontconfig tzdata gzip
   libical-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-dejavu-core
 )
 # cpack's Debian generator works out the dependencies with dpkg-shlibdeps, which needs file.
 package_packages=(dpkg-dev file)
@@ -34,7 +34,7 @@ test_packages=(
 )
 # The real locales the file and window tests run under: decimal commas, other digits, other
 # scripts. Generated with localedef when missing.
-test_locales=(de_DE fr_FR ru_RU ar_EG fa_IR tr_TR hi_IN ja_JP it_IT pt_BR nl_NL)
+test_locales=(de_DE fr_FR ru_RU ar_EG fa_IR tr_TR hi_IN ja_JP it_IT pt_BR nl_NL ko_KR zh_TW)
 case "$profile" in
   run) packages=("${run_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;

@@ -135,6 +135,30 @@ TEST_F(PlannerViewTest, RepeatTimerExpiryArrivesFromTheEventLoop) {
     EXPECT_FALSE(view->TimerActive(CLUNView::kRepeatTimer));
 }
 
+// Under a right-to-left language the window's menus and boxes are mirrored, the canvas is not:
+// its times and dates read left to right, so the widget shows the canvas as it is and a click
+// lands on the figure painted under it.
+TEST_F(PlannerViewTest, RightToLeftLayoutMirrorsNeitherThePaintingNorTheClicks) {
+    struct Direction {
+        Direction() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+        ~Direction() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+        Direction(const Direction&) = delete;
+        Direction& operator=(const Direction&) = delete;
+    } rightToLeft;
+    Start();
+    ASSERT_TRUE(frame->isRightToLeft());
+    ASSERT_TRUE(view->isRightToLeft());
+    const QImage widget = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage canvas = CanvasFigure().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(widget.copy(kStartMinuteFigure.translated(view->ClientOrigin())), canvas);
+    Press(Qt::LeftButton, kStartMinute);
+    EXPECT_EQ(StartMinuteShown(), 29);
+    Release(Qt::LeftButton, kStartMinute);
+    Press(Qt::RightButton, kStartMinute);
+    EXPECT_EQ(StartMinuteShown(), 28);
+    Release(Qt::RightButton, kStartMinute);
+}
+
 struct PressCase {
     const char* name;
     Qt::MouseButton button;

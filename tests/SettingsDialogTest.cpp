@@ -884,7 +884,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"de_DE", "de", "Mo.", u','}, LocaleCase{"es_ES", "es", "", u','},
                       LocaleCase{"fr_FR", "fr", "", u','}, LocaleCase{"ja_JP", "ja", "", u'.'},
                       LocaleCase{"zh_CN", "zh_CN", "", u'.'}, LocaleCase{"it_IT", "it", "", u','},
-                      LocaleCase{"pt_BR", "pt_BR", "", u','}, LocaleCase{"nl_NL", "nl", "", u','}),
+                      LocaleCase{"pt_BR", "pt_BR", "", u','}, LocaleCase{"nl_NL", "nl", "", u','},
+
+                      LocaleCase{"ko_KR", "ko", "", u'.'}, LocaleCase{"zh_TW", "zh_TW", "", u'.'},
+                      LocaleCase{"ar_AE", "ar", "", u'.'}),
     [](const auto& info) {
         return std::string(info.param.locale) + (*info.param.translation ? "_translated" : "");
     });

@@ -49,7 +49,14 @@ TEST(ChosenLanguage, FirstLanguageThatIsEnglishOrShippedWins) {
         {"Simplified Chinese by script", {"zh-Hans-CN", "zh-CN", "zh"}, "zh_CN"},
         {"Chinese without region", {"zh"}, "zh_CN"},
         {"Singapore writes Simplified", {"zh-SG"}, "zh_CN"},
-        {"Traditional Chinese is not served", {"zh-TW", "zh-Hant-TW"}, ""},
+        {"Taiwan writes Traditional", {"zh-TW", "zh-Hant-TW"}, "zh_TW"},
+        {"Traditional Chinese by script", {"zh-Hant"}, "zh_TW"},
+        {"Hong Kong writes Traditional", {"zh-HK"}, "zh_TW"},
+        {"Macao by script and region", {"zh-Hant-MO"}, "zh_TW"},
+        {"Simplified script outweighs the region", {"zh-Hans-HK"}, "zh_CN"},
+        {"POSIX name of Taiwan", {"zh_TW.UTF-8"}, "zh_TW"},
+        {"Korean of Korea", {"ko-KR", "ko"}, "ko"},
+        {"Arabic of Egypt", {"ar-EG", "ar"}, "ar"},
         {"an unshipped language, then French", {"sv-SE", "sv", "fr"}, "fr"},
         {"Italian of Switzerland falls back to Italian", {"it-CH"}, "it"},
         {"Dutch of Belgium falls back to Dutch", {"nl-BE", "nl"}, "nl"},
@@ -317,6 +324,26 @@ TEST(WarningBoxLanguage, KnownTextsShowTranslatedWithTheirNames) {
         EXPECT_EQ(detail.toStdString(), c.shownDetail);
     }
     SetWarningHandler(nullptr);
+}
+
+// Qt takes the layout direction from the program's own translation, without Qt's: Arabic lays
+// the menus and boxes out right to left, every other language left to right, and the
+// direction goes back when the translation is removed.
+TEST(LayoutDirection, ComesFromTheProgramsOwnTranslation) {
+    ASSERT_TRUE(kLanguages.contains(u"ar")) << "no right-to-left language shipped";
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    for (const QString& language : kLanguages) {
+        const Qt::LayoutDirection expected = language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;
+        {
+            auto translator = Shipped(language.toLatin1().constData());
+            ASSERT_NE(translator, nullptr) << language.toStdString();
+            const Installed installed(std::move(translator));
+            EXPECT_EQ(QGuiApplication::layoutDirection(), expected) << language.toStdString();
+            QMessageBox box;
+            EXPECT_EQ(box.layoutDirection(), expected) << language.toStdString();
+        }
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight) << language.toStdString();
+    }
 }
 
 }  // namespace

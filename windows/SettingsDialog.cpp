@@ -192,9 +192,19 @@ class OffsetSpinBox : public TypedNumberBox<QDoubleSpinBox> {
     double valueFromText(const QString& text) const override {
         return QDoubleSpinBox::valueFromText(Normalized(text));
     }
+    // Arabic locales write the minus with a direction mark before it ("\u200E-"), which the
+    // spin box then refuses as its own input; a plain minus it takes, with the locale's digits.
+    QString textFromValue(double value) const override {
+        QString text = QDoubleSpinBox::textFromValue(value);
+        const QString minus = locale().negativeSign();
+        if (minus.size() > 1 && minus.endsWith(u'-')) text.replace(minus, QStringLiteral("-"));
+        return text;
+    }
 
   private:
     QString Normalized(QString text) const {
+        const QString minus = locale().negativeSign();
+        if (minus.size() > 1 && minus.endsWith(u'-')) text.replace(minus, QStringLiteral("-"));
         const QString point = locale().decimalPoint();
         if (point.size() != 1) return text;  // never shifts the cursor
         text.replace(QLatin1Char('.'), point.front());
