@@ -1,11 +1,15 @@
 #include "windows/ZoneListModel.h"
 
+#include <QCollator>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QTimeZone>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+
+#include "windows/ZoneNames.h"
 
 QString FoldForSearch(const QString& text) {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
@@ -47,14 +51,30 @@ QString UtcOffsetText(int seconds) {
 
 namespace {
 
+const QString kSeparator = QStringLiteral(" \u2014 ");
+
+}  // namespace
+
+QString FittedZoneText(const QString& text, const QString& offset, const QFontMetrics& metrics,
+                       int width) {
+    if (metrics.horizontalAdvance(text) <= width || !text.endsWith(offset)) return text;
+    QString head = text.left(text.size() - offset.size());
+    if (head.endsWith(kSeparator)) head.chop(kSeparator.size());
+    const int room = width - metrics.horizontalAdvance(kSeparator + offset);
+    // The city comes first and is what a person looks for: the end of the rest gives way.
+    return metrics.elidedText(head, Qt::ElideRight, std::max(room, 0)) + kSeparator + offset;
+}
+
+namespace {
+
 QString EntryText(const ZoneEntry& e, bool withComment) {
     QStringList parts;
     if (!e.listed) parts << QString::fromLatin1(e.id);
-    parts << e.city;
+    parts << e.shownCity;
     if (!e.country.isEmpty()) parts << e.country;
     if (withComment && !e.comment.isEmpty() && e.countries.size() == 1) parts << e.comment;
     parts << UtcOffsetText(e.offsetSeconds);
-    return parts.join(QStringLiteral(" \u2014 "));
+    return parts.join(kSeparator);
 }
 
 }  // namespace
@@ -69,10 +89,20 @@ QString ZoneEntry::ShortText() const {
 
 namespace {
 
-QString CountryName(const std::string& code) {
-    const QString text = QString::fromStdString(code);
-    const QLocale::Territory territory = QLocale::codeToTerritory(text);
-    return territory == QLocale::AnyTerritory ? text : QLocale::territoryToString(territory);
+// The names a zone list gives in its language, and the English ones a search also takes.
+struct Naming {
+    const ZoneNames& shown;
+    const ZoneNames& english;
+};
+
+QString QtCountryName(const QString& code) {
+    const QLocale::Territory territory = QLocale::codeToTerritory(code);
+    return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
+}
+
+QString ShownCity(const Naming& naming, const QByteArray& id) {
+    const QString city = naming.shown.City(id);
+    return city.isEmpty() ? ZoneCity(id) : city;
 }
 
 // "Europe/Zurich: Switzerland, Germany, Liechtenstein: Büsingen"
@@ -84,17 +114,25 @@ QString ToolTip(const ZoneEntry& e) {
     return text;
 }
 
-void SetSearchKey(ZoneEntry& e, const QStringList& oldNames) {
-    QStringList words{e.city};
-    words << e.countries << e.comment << QString::fromLatin1(e.id) << oldNames;
+// codes: the zone's countries, the city's first.
+void SetSearchKey(ZoneEntry& e, const std::vector<std::string>& codes, const Naming& naming,
+                  const QStringList& oldNames) {
+    QStringList words{e.shownCity, e.city, naming.english.City(e.id)};
+    words << e.countries;
+    for (const std::string& code : codes) {
+        const QString qtName = QtCountryName(QString::fromStdString(code));
+        words << naming.english.Country(code) << qtName;
+    }
+    words << e.comment << QString::fromLatin1(e.id) << oldNames;
     e.searchKey = FoldForSearch(words.join(QLatin1Char('\n')));
 }
 
-ZoneEntry ListedEntry(const ZonePlace& place, const QDateTime& at) {
+ZoneEntry ListedEntry(const ZonePlace& place, const Naming& naming, const QDateTime& at) {
     ZoneEntry e;
     e.id = QByteArray::fromStdString(place.id);
     e.city = ZoneCity(e.id);
-    for (const std::string& code : place.countries) e.countries << CountryName(code);
+    e.shownCity = ShownCity(naming, e.id);
+    for (const std::string& code : place.countries) e.countries << naming.shown.Country(code);
     if (!e.countries.isEmpty()) e.country = e.countries.front();
     e.comment = QString::fromStdString(place.comment);
     e.offsetSeconds = QTimeZone(e.id).offsetFromUtc(at);
@@ -102,21 +140,29 @@ ZoneEntry ListedEntry(const ZonePlace& place, const QDateTime& at) {
 }
 
 // An old name: its own offset, the rest from the listed zone it stands for, if any.
-ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const QDateTime& at) {
+// codes: set to the countries it serves.
+ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const ZonePlace* place,
+                       const Naming& naming, const QDateTime& at,
+                       std::vector<std::string>& codes) {
     ZoneEntry e;
     e.id = id;
     e.listed = false;
     const QTimeZone qzone(id);
     e.offsetSeconds = qzone.offsetFromUtc(at);
-    if (zone) {
+    codes.clear();
+    if (zone && place) {
         e.city = zone->city;
+        e.shownCity = zone->shownCity;
         e.country = zone->country;
         e.countries = zone->countries;
         e.comment = zone->comment;
+        codes = place->countries;
     } else {
         e.city = ZoneCity(id);
+        e.shownCity = ShownCity(naming, id);
         if (qzone.territory() != QLocale::AnyTerritory) {
-            e.country = QLocale::territoryToString(qzone.territory());
+            codes.push_back(QLocale::territoryToCode(qzone.territory()).toStdString());
+            e.country = naming.shown.Country(codes.front());
             e.countries << e.country;
         }
     }
@@ -125,29 +171,40 @@ ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const QDateT
 
 }  // namespace
 
-ZoneListModel::ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, QObject* parent)
+ZoneListModel::ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, const QLocale& language,
+                             QObject* parent)
     : QAbstractListModel(parent) {
     const QDateTime at = QDateTime::fromSecsSinceEpoch(utc, Qt::UTC);
+    const ZoneNames shownNames(language);
+    const ZoneNames englishNames(QLocale(QLocale::English, QLocale::UnitedStates));
+    const Naming naming{shownNames, englishNames};
+    const std::vector<ZonePlace>& places = catalog.Places();
     std::map<std::string, QStringList> oldNames;  // zone id -> the old names standing for it
     std::vector<ZoneEntry> listed;
-    for (const ZonePlace& place : catalog.Places()) listed.push_back(ListedEntry(place, at));
+    for (const ZonePlace& place : places) listed.push_back(ListedEntry(place, naming, at));
     std::map<std::string, std::size_t> listedRow;
     for (std::size_t i = 0; i < listed.size(); ++i) listedRow[listed[i].id.toStdString()] = i;
     std::vector<ZoneEntry> old;
+    std::vector<std::string> codes;
     for (const std::string& id : catalog.Ids()) {
         if (listedRow.count(id)) continue;
         const auto zone = listedRow.find(catalog.Canonical(id));
-        const ZoneEntry* target = zone == listedRow.end() ? nullptr : &listed[zone->second];
-        old.push_back(OldNameEntry(QByteArray::fromStdString(id), target, at));
-        if (target) oldNames[zone->first] << QString::fromStdString(id);
+        const bool known = zone != listedRow.end();
+        old.push_back(OldNameEntry(QByteArray::fromStdString(id),
+                                   known ? &listed[zone->second] : nullptr,
+                                   known ? &places[zone->second] : nullptr, naming, at, codes));
+        SetSearchKey(old.back(), codes, naming, {});
+        if (known) oldNames[zone->first] << QString::fromStdString(id);
     }
-    for (ZoneEntry& e : listed) SetSearchKey(e, oldNames[e.id.toStdString()]);
-    for (ZoneEntry& e : old) SetSearchKey(e, {});
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SetSearchKey(listed[i], places[i].countries, naming, oldNames[places[i].id]);
+    }
     entries = std::move(listed);
     entries.insert(entries.end(), old.begin(), old.end());
-    // By city; an old name after the listed zone of its city.
-    std::stable_sort(entries.begin(), entries.end(), [](const ZoneEntry& a, const ZoneEntry& b) {
-        const int order = QString::localeAwareCompare(a.city, b.city);
+    // By city as the language sorts its words; an old name after the listed zone of its city.
+    QCollator collator(language);
+    std::stable_sort(entries.begin(), entries.end(), [&](const ZoneEntry& a, const ZoneEntry& b) {
+        const int order = collator.compare(a.shownCity, b.shownCity);
         return order != 0 ? order < 0 : a.listed && !b.listed;
     });
 }
@@ -171,6 +228,8 @@ QVariant ZoneListModel::data(const QModelIndex& index, int role) const {
             return e.searchKey;
         case ListedRole:
             return e.listed;
+        case OffsetTextRole:
+            return UtcOffsetText(e.offsetSeconds);
         default:
             return {};
     }
