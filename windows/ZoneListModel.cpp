@@ -60,9 +60,15 @@ QString FittedZoneText(const QString& text, const QString& offset, const QFontMe
     if (metrics.horizontalAdvance(text) <= width || !text.endsWith(offset)) return text;
     QString head = text.left(text.size() - offset.size());
     if (head.endsWith(kSeparator)) head.chop(kSeparator.size());
-    const int room = width - metrics.horizontalAdvance(kSeparator + offset);
+    const QString tail = kSeparator + offset;
     // The city comes first and is what a person looks for: the end of the rest gives way.
-    return metrics.elidedText(head, Qt::ElideRight, std::max(room, 0)) + kSeparator + offset;
+    // Measured apart, the parts may come out a pixel or two narrower than together.
+    QString fitted;
+    for (int room = width - metrics.horizontalAdvance(tail); room >= 0; --room) {
+        fitted = metrics.elidedText(head, Qt::ElideRight, room) + tail;
+        if (metrics.horizontalAdvance(fitted) <= width) return fitted;
+    }
+    return fitted.isEmpty() ? tail : fitted;
 }
 
 namespace {
