@@ -107,7 +107,8 @@ TEST_F(ZoneNamesTest, RowsNameCityAndCountryInTheListsLanguage) {
         {"de", "Europe/Vienna", "Wien — Österreich — UTC+01:00"},
         {"de", "America/New_York",
          "New York — Vereinigte Staaten — Eastern (most areas) — UTC-04:00"},
-        {"es", "America/New_York", "Nueva York — Estados Unidos — Eastern (most areas) — UTC-04:00"},
+        {"es", "America/New_York",
+         "Nueva York — Estados Unidos — Eastern (most areas) — UTC-04:00"},
         {"ja", "Asia/Tokyo", "東京 — 日本 — UTC+09:00"},
         {"ru", "Europe/London", "Лондон — Великобритания — UTC+00:00"},
         {"fr", "Europe/Zurich", "Zurich — Suisse — UTC+01:00"},  // of three countries: no comment
@@ -134,7 +135,7 @@ TEST_F(ZoneNamesTest, SortedByTheCityAsTheLanguageNamesIt) {
         {"en", "Europe/Vienna", "Europe/Warsaw"},
         {"de", "Europe/Warsaw", "Europe/Vienna"},
         {"es", "Europe/London", "America/New_York"},  // Londres before Nueva York
-        {"ru", "Europe/Vienna", "Europe/London"},  // Вена before Лондон
+        {"ru", "Europe/Vienna", "Europe/London"},     // Вена before Лондон
     };
     for (const auto& c : cases) {
         const ZoneListModel& list = List(c.language);
@@ -156,8 +157,8 @@ TEST_F(ZoneNamesTest, AFittedTextKeepsItsOffsetWhole) {
             const int tail = metrics.horizontalAdvance(QStringLiteral(" \u2014 ") + offset);
             const int full = metrics.horizontalAdvance(text);
             for (int width = tail; width <= full + 8; width += 2) {
-                const std::string where = std::string(language) + " " + zone + " at " +
-                                          std::to_string(width) + " px";
+                const std::string where =
+                    std::string(language) + " " + zone + " at " + std::to_string(width) + " px";
                 const QString fitted = FittedZoneText(text, offset, metrics, width);
                 EXPECT_TRUE(fitted.endsWith(offset)) << where << ": " << fitted.toStdString();
                 if (width >= full) {
@@ -170,8 +171,8 @@ TEST_F(ZoneNamesTest, AFittedTextKeepsItsOffsetWhole) {
                 }
                 // Measured alone, the parts may come out a little narrower than together.
                 const int slack = metrics.averageCharWidth();
-                if (width >= tail + metrics.horizontalAdvance(city + QStringLiteral("\u2026")) +
-                                 slack) {
+                if (width >=
+                    tail + metrics.horizontalAdvance(city + QStringLiteral("\u2026")) + slack) {
                     EXPECT_TRUE(fitted.startsWith(city)) << where << ": " << fitted.toStdString();
                 }
             }

@@ -148,8 +148,7 @@ ZoneEntry ListedEntry(const ZonePlace& place, const Naming& naming, const QDateT
 // An old name: its own offset, the rest from the listed zone it stands for, if any.
 // codes: set to the countries it serves.
 ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const ZonePlace* place,
-                       const Naming& naming, const QDateTime& at,
-                       std::vector<std::string>& codes) {
+                       const Naming& naming, const QDateTime& at, std::vector<std::string>& codes) {
     ZoneEntry e;
     e.id = id;
     e.listed = false;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <unicode/uversion.h>
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <map>
 #include <memory>
 #include <string>
-#include <unicode/uversion.h>
 
 U_NAMESPACE_BEGIN
 class TimeZoneNames;
