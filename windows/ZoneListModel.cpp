@@ -95,20 +95,16 @@ QString ZoneEntry::ShortText() const {
 
 namespace {
 
-// The names a zone list gives in its language, and the English ones a search also takes.
-struct Naming {
-    const ZoneNames& shown;
-    const ZoneNames& english;
-};
-
 QString QtCountryName(const QString& code) {
     const QLocale::Territory territory = QLocale::codeToTerritory(code);
     return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
 }
 
-QString ShownCity(const Naming& naming, const QByteArray& id) {
-    const QString city = naming.shown.City(id);
-    return city.isEmpty() ? ZoneCity(id) : city;
+// Sets the city's names; the English one waits in the search key for SetSearchKey.
+void SetCity(ZoneEntry& e, const ZoneNames& names) {
+    const ZoneNames::Names city = names.City(e.id);
+    e.shownCity = city.shown.isEmpty() ? ZoneCity(e.id) : city.shown;
+    e.searchKey = city.english;
 }
 
 // "Europe/Zurich: Switzerland, Germany, Liechtenstein: Büsingen"
@@ -120,25 +116,26 @@ QString ToolTip(const ZoneEntry& e) {
     return text;
 }
 
-// codes: the zone's countries, the city's first.
-void SetSearchKey(ZoneEntry& e, const std::vector<std::string>& codes, const Naming& naming,
+// codes: the zone's countries, the city's first. The search takes the names in the list's
+// language, in English (ICU's and Qt's, which differ: "Bosnia & Herzegovina", "Bosnia And
+// Herzegovina") and from the id.
+void SetSearchKey(ZoneEntry& e, const std::vector<std::string>& codes, const ZoneNames& names,
                   const QStringList& oldNames) {
-    QStringList words{e.shownCity, e.city, naming.english.City(e.id)};
+    QStringList words{e.shownCity, e.city, e.searchKey};
     words << e.countries;
     for (const std::string& code : codes) {
-        const QString qtName = QtCountryName(QString::fromStdString(code));
-        words << naming.english.Country(code) << qtName;
+        words << names.Country(code).english << QtCountryName(QString::fromStdString(code));
     }
     words << e.comment << QString::fromLatin1(e.id) << oldNames;
     e.searchKey = FoldForSearch(words.join(QLatin1Char('\n')));
 }
 
-ZoneEntry ListedEntry(const ZonePlace& place, const Naming& naming, const QDateTime& at) {
+ZoneEntry ListedEntry(const ZonePlace& place, const ZoneNames& names, const QDateTime& at) {
     ZoneEntry e;
     e.id = QByteArray::fromStdString(place.id);
     e.city = ZoneCity(e.id);
-    e.shownCity = ShownCity(naming, e.id);
-    for (const std::string& code : place.countries) e.countries << naming.shown.Country(code);
+    SetCity(e, names);
+    for (const std::string& code : place.countries) e.countries << names.Country(code).shown;
     if (!e.countries.isEmpty()) e.country = e.countries.front();
     e.comment = QString::fromStdString(place.comment);
     e.offsetSeconds = QTimeZone(e.id).offsetFromUtc(at);
@@ -148,7 +145,8 @@ ZoneEntry ListedEntry(const ZonePlace& place, const Naming& naming, const QDateT
 // An old name: its own offset, the rest from the listed zone it stands for, if any.
 // codes: set to the countries it serves.
 ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const ZonePlace* place,
-                       const Naming& naming, const QDateTime& at, std::vector<std::string>& codes) {
+                       const ZoneNames& names, const QDateTime& at,
+                       std::vector<std::string>& codes) {
     ZoneEntry e;
     e.id = id;
     e.listed = false;
@@ -161,13 +159,14 @@ ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const ZonePl
         e.country = zone->country;
         e.countries = zone->countries;
         e.comment = zone->comment;
+        e.searchKey = zone->searchKey;  // still the English city: not yet folded
         codes = place->countries;
     } else {
         e.city = ZoneCity(id);
-        e.shownCity = ShownCity(naming, id);
+        SetCity(e, names);
         if (qzone.territory() != QLocale::AnyTerritory) {
             codes.push_back(QLocale::territoryToCode(qzone.territory()).toStdString());
-            e.country = naming.shown.Country(codes.front());
+            e.country = names.Country(codes.front()).shown;
             e.countries << e.country;
         }
     }
@@ -180,13 +179,11 @@ ZoneListModel::ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, const QL
                              QObject* parent)
     : QAbstractListModel(parent) {
     const QDateTime at = QDateTime::fromSecsSinceEpoch(utc, Qt::UTC);
-    const ZoneNames shownNames(language);
-    const ZoneNames englishNames(QLocale(QLocale::English, QLocale::UnitedStates));
-    const Naming naming{shownNames, englishNames};
+    const ZoneNames names(language);
     const std::vector<ZonePlace>& places = catalog.Places();
     std::map<std::string, QStringList> oldNames;  // zone id -> the old names standing for it
     std::vector<ZoneEntry> listed;
-    for (const ZonePlace& place : places) listed.push_back(ListedEntry(place, naming, at));
+    for (const ZonePlace& place : places) listed.push_back(ListedEntry(place, names, at));
     std::map<std::string, std::size_t> listedRow;
     for (std::size_t i = 0; i < listed.size(); ++i) listedRow[listed[i].id.toStdString()] = i;
     std::vector<ZoneEntry> old;
@@ -197,12 +194,12 @@ ZoneListModel::ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, const QL
         const bool known = zone != listedRow.end();
         old.push_back(OldNameEntry(QByteArray::fromStdString(id),
                                    known ? &listed[zone->second] : nullptr,
-                                   known ? &places[zone->second] : nullptr, naming, at, codes));
-        SetSearchKey(old.back(), codes, naming, {});
+                                   known ? &places[zone->second] : nullptr, names, at, codes));
+        SetSearchKey(old.back(), codes, names, {});
         if (known) oldNames[zone->first] << QString::fromStdString(id);
     }
     for (std::size_t i = 0; i < listed.size(); ++i) {
-        SetSearchKey(listed[i], places[i].countries, naming, oldNames[places[i].id]);
+        SetSearchKey(listed[i], places[i].countries, names, oldNames[places[i].id]);
     }
     entries = std::move(listed);
     entries.insert(entries.end(), old.begin(), old.end());

@@ -12,18 +12,24 @@ QString FromIcu(const icu::UnicodeString& text) {
     return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
+std::unique_ptr<icu::TimeZoneNames> NamesOf(const char* locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::TimeZoneNames> names(
+        icu::TimeZoneNames::createInstance(icu::Locale(locale), status));
+    if (U_FAILURE(status)) names.reset();
+    return names;
+}
+
 }  // namespace
 
-ZoneNames::ZoneNames(const QLocale& language) : localeName(language.name().toStdString()) {
-    UErrorCode status = U_ZERO_ERROR;
-    names.reset(icu::TimeZoneNames::createInstance(icu::Locale(localeName.c_str()), status));
-    if (U_FAILURE(status)) names.reset();
+ZoneNames::ZoneNames(const QLocale& language)
+    : localeName(language.name().toStdString()), names(NamesOf(localeName.c_str())) {
+    if (language.language() != QLocale::English) englishNames = NamesOf("en");
 }
 
 ZoneNames::~ZoneNames() = default;
 
-QString ZoneNames::City(const QByteArray& id) const {
-    if (!names) return {};
+ZoneNames::Names ZoneNames::City(const QByteArray& id) const {
     const icu::UnicodeString given = icu::UnicodeString::fromUTF8(id.toStdString());
     // ICU keeps its names under the oldest spelling of a zone (Asia/Calcutta, Europe/Kiev):
     // a newer one looked up as it is gets no more than its id's last part.
@@ -31,17 +37,28 @@ QString ZoneNames::City(const QByteArray& id) const {
     UBool system = false;
     UErrorCode status = U_ZERO_ERROR;
     icu::TimeZone::getCanonicalID(given, canonical, system, status);
-    icu::UnicodeString city;
-    names->getExemplarLocationName(U_SUCCESS(status) ? canonical : given, city);
-    return FromIcu(city);
+    const icu::UnicodeString& key = U_SUCCESS(status) ? canonical : given;
+    const auto city = [&](const icu::TimeZoneNames* in) {
+        icu::UnicodeString name;
+        if (in) in->getExemplarLocationName(key, name);
+        return in ? FromIcu(name) : QString();
+    };
+    Names cities{city(names.get()), {}};
+    cities.english = englishNames ? city(englishNames.get()) : cities.shown;
+    return cities;
 }
 
-QString ZoneNames::Country(const std::string& code) const {
+ZoneNames::Names ZoneNames::Country(const std::string& code) const {
     const auto known = countries.find(code);
     if (known != countries.end()) return known->second;
-    icu::UnicodeString name;
-    icu::Locale("", code.c_str()).getDisplayCountry(icu::Locale(localeName.c_str()), name);
-    QString text = FromIcu(name);
-    if (text.isEmpty()) text = QString::fromStdString(code);
-    return countries.emplace(code, text).first->second;
+    const icu::Locale country("", code.c_str());
+    const auto name = [&](const char* in) {
+        icu::UnicodeString text;
+        country.getDisplayCountry(icu::Locale(in), text);
+        const QString shown = FromIcu(text);
+        return shown.isEmpty() ? QString::fromStdString(code) : shown;
+    };
+    Names names{name(localeName.c_str()), {}};
+    names.english = englishNames ? name("en") : names.shown;
+    return countries.emplace(code, names).first->second;
 }

@@ -21,14 +21,19 @@ class ZoneNames {
     ZoneNames(const ZoneNames&) = delete;
     ZoneNames& operator=(const ZoneNames&) = delete;
 
+    struct Names {
+        QString shown;    // in the language
+        QString english;  // the same in English, which a search also takes
+    };
     // The zone's exemplar city; empty where ICU has none (Etc/UTC, a zone newer than its
     // data). Old names are looked up as the zone ICU takes them for (Asia/Calcutta).
-    QString City(const QByteArray& id) const;
+    Names City(const QByteArray& id) const;
     // The country of an ISO 3166 code; the code itself where ICU does not know it.
-    QString Country(const std::string& code) const;
+    Names Country(const std::string& code) const;
 
   private:
     std::string localeName;  // ICU's name of the language, "de_DE", "zh_CN"
     std::unique_ptr<icu::TimeZoneNames> names;
-    mutable std::map<std::string, QString> countries;  // a zone list asks for each many times
+    std::unique_ptr<icu::TimeZoneNames> englishNames;  // null when the language is English
+    mutable std::map<std::string, Names> countries;    // a zone list asks for each many times
 };
