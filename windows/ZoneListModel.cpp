@@ -100,11 +100,10 @@ QString QtCountryName(const QString& code) {
     return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
 }
 
-// Sets the city's names; the English one waits in the search key for SetSearchKey.
 void SetCity(ZoneEntry& e, const ZoneNames& names) {
     const ZoneNames::Names city = names.City(e.id);
     e.shownCity = city.shown.isEmpty() ? ZoneCity(e.id) : city.shown;
-    e.searchKey = city.english;
+    e.englishCity = city.english;
 }
 
 // "Europe/Zurich: Switzerland, Germany, Liechtenstein: Büsingen"
@@ -121,7 +120,7 @@ QString ToolTip(const ZoneEntry& e) {
 // Herzegovina") and from the id.
 void SetSearchKey(ZoneEntry& e, const std::vector<std::string>& codes, const ZoneNames& names,
                   const QStringList& oldNames) {
-    QStringList words{e.shownCity, e.city, e.searchKey};
+    QStringList words{e.shownCity, e.city, e.englishCity};
     words << e.countries;
     for (const std::string& code : codes) {
         words << names.Country(code).english << QtCountryName(QString::fromStdString(code));
@@ -159,7 +158,7 @@ ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const ZonePl
         e.country = zone->country;
         e.countries = zone->countries;
         e.comment = zone->comment;
-        e.searchKey = zone->searchKey;  // still the English city: not yet folded
+        e.englishCity = zone->englishCity;
         codes = place->countries;
     } else {
         e.city = ZoneCity(id);

@@ -39,6 +39,7 @@ struct ZoneEntry {
     // names, whatever the list's language; an old name: its zone's.
     QString city;
     QString shownCity;      // the city in the list's language ("Wien")
+    QString englishCity;    // ICU's English name ("Ho Chi Minh City"), which a search takes
     QString country;        // where the city is, in the list's language; empty for none
     QStringList countries;  // every country the zone serves, the city's first
     QString comment;        // the database's description (English), often empty
