@@ -15,7 +15,7 @@ run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
   fonts-liberation2 fontconfig tzdata gzip
-  libical-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  libical-dev libicu-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   fonts-wqy-microhei fonts-dejavu-core
 )
 # cpack's Debian generator works out the dependencies with dpkg-shlibdeps, which needs file.

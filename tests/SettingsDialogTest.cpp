@@ -141,6 +141,60 @@ TEST_F(SettingsDialogTest, FilterFindsByCityCountryCommentAndId) {
               QStringLiteral("Tokyo \u2014 Japan \u2014 UTC+09:00"));
 }
 
+// The list names cities and countries in the dialog's language and finds them by those
+// names, while the file keeps zone ids and names as in English: byte for byte the same file
+// whatever the language.
+TEST_F(SettingsDialogTest, ZonesAreNamedInTheDialogsLanguageButSavedTheSame) {
+    const struct {
+        const char* translation;  // "" for the program's own English
+        const char* typed;        // Vienna in that language
+        const char* row;          // the start of Vienna's row
+    } languages[] = {
+        {"", "Vienna", "Vienna — Austria — "},
+        {"de", "wien", "Wien — Österreich — "},
+        {"es", "Viena", "Viena — Austria — "},
+        {"fr", "vienne", "Vienne — Autriche — "},
+        {"ja", "ウィーン", "ウィーン — オーストリア — "},
+        {"zh_CN", "维也纳", "维也纳 — 奥地利 — "},
+    };
+    std::string english;
+    for (const auto& l : languages) {
+        QList<QTranslator*> installed;
+        if (*l.translation)
+            installed = InstallLanguage(*QCoreApplication::instance(), l.translation);
+        WriteFile(kSettingsFile, kDefaultFile);
+        {
+            SettingsDialog dialog;
+            dialog.show();
+            // As an input method enters it: Qt's key events cannot type these letters.
+            Field<QLineEdit>(dialog, "search0")->insert(QString::fromUtf8(l.typed));
+            auto* list = Field<QListView>(dialog, "zones0");
+            const int row = static_cast<int>(Rows(*list).indexOf("Europe/Vienna"));
+            ASSERT_GE(row, 0) << l.translation << ": not found by " << l.typed;
+            const QModelIndex index = list->model()->index(row, 0);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(index).center());
+            ASSERT_TRUE(list->currentIndex().isValid()) << l.translation;
+            EXPECT_TRUE(list->currentIndex().data().toString().startsWith(QString::fromUtf8(l.row)))
+                << l.translation << ": " << list->currentIndex().data().toString().toStdString();
+            Choose(dialog, 1, "Asia/Tokyo", "Asia/Tokyo");
+            ASSERT_TRUE(dialog.OkButton()->isEnabled()) << l.translation;
+            dialog.accept();
+        }
+        for (QTranslator* t : installed) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        const std::string file = ReadFile(kSettingsFile);
+        if (english.empty()) {
+            english = file;
+            EXPECT_EQ(Lines(file).at(2),
+                      "\"Vienna\"                \"Vi\"      1.0    1.0  Europe/Vienna");
+        }
+        EXPECT_EQ(file, english) << l.translation;
+    }
+}
+
 TEST_F(SettingsDialogTest, ChoosingSuggestsNamesButNeverOverwritesTyped) {
     SettingsDialog dialog;
     dialog.show();

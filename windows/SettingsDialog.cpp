@@ -38,6 +38,7 @@
 #include "canvas/DrawingSurface.h"
 #include "core/Clock.h"
 #include "core/Warning.h"
+#include "windows/ZoneItemDelegate.h"
 #include "windows/ZoneListModel.h"
 #include "zones/ZoneFallback.h"
 
@@ -244,7 +245,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), catalog(ZoneC
     setWindowTitle(tr("ORV Settings"));
     LoadSettings(loaded);  // into the defaults: what the file holds, a hand edit included
     InitDayNames(loaded);
-    zoneList = new ZoneListModel(catalog, ReadClock().seconds, this);
+    // Cities and countries in the language of the dialog's words; the files keep zone ids.
+    zoneList = new ZoneListModel(catalog, ReadClock().seconds, locale(), this);
 
     // The form scrolls where the screen is too small for it; the buttons stay in view.
     auto* form = new QWidget;
@@ -337,6 +339,7 @@ void SettingsDialog::AddZonePicker(int c, const QString& who, QVBoxLayout* colum
     city.zones->setObjectName("zones" + n);
     city.zones->setAccessibleName(tr("%1 time zones").arg(who));
     city.zones->setModel(city.filter);
+    city.zones->setItemDelegate(new ZoneItemDelegate(city.zones));
     city.zones->setUniformItemSizes(true);
     city.zones->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QFontMetrics metrics = city.zones->fontMetrics();

@@ -1,11 +1,15 @@
 #include "windows/ZoneListModel.h"
 
+#include <QCollator>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QTimeZone>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+
+#include "windows/ZoneNames.h"
 
 QString FoldForSearch(const QString& text) {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
@@ -47,14 +51,36 @@ QString UtcOffsetText(int seconds) {
 
 namespace {
 
+const QString kSeparator = QStringLiteral(" \u2014 ");
+
+}  // namespace
+
+QString FittedZoneText(const QString& text, const QString& offset, const QFontMetrics& metrics,
+                       int width) {
+    if (metrics.horizontalAdvance(text) <= width || !text.endsWith(offset)) return text;
+    QString head = text.left(text.size() - offset.size());
+    if (head.endsWith(kSeparator)) head.chop(kSeparator.size());
+    const QString tail = kSeparator + offset;
+    // The city comes first and is what a person looks for: the end of the rest gives way.
+    // Measured apart, the parts may come out a pixel or two narrower than together.
+    QString fitted;
+    for (int room = width - metrics.horizontalAdvance(tail); room >= 0; --room) {
+        fitted = metrics.elidedText(head, Qt::ElideRight, room) + tail;
+        if (metrics.horizontalAdvance(fitted) <= width) return fitted;
+    }
+    return fitted.isEmpty() ? tail : fitted;
+}
+
+namespace {
+
 QString EntryText(const ZoneEntry& e, bool withComment) {
     QStringList parts;
     if (!e.listed) parts << QString::fromLatin1(e.id);
-    parts << e.city;
+    parts << e.shownCity;
     if (!e.country.isEmpty()) parts << e.country;
     if (withComment && !e.comment.isEmpty() && e.countries.size() == 1) parts << e.comment;
     parts << UtcOffsetText(e.offsetSeconds);
-    return parts.join(QStringLiteral(" \u2014 "));
+    return parts.join(kSeparator);
 }
 
 }  // namespace
@@ -69,10 +95,15 @@ QString ZoneEntry::ShortText() const {
 
 namespace {
 
-QString CountryName(const std::string& code) {
-    const QString text = QString::fromStdString(code);
-    const QLocale::Territory territory = QLocale::codeToTerritory(text);
-    return territory == QLocale::AnyTerritory ? text : QLocale::territoryToString(territory);
+QString QtCountryName(const QString& code) {
+    const QLocale::Territory territory = QLocale::codeToTerritory(code);
+    return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
+}
+
+void SetCity(ZoneEntry& e, const ZoneNames& names) {
+    const ZoneNames::Names city = names.City(e.id);
+    e.shownCity = city.shown.isEmpty() ? ZoneCity(e.id) : city.shown;
+    e.englishCity = city.english;
 }
 
 // "Europe/Zurich: Switzerland, Germany, Liechtenstein: Büsingen"
@@ -84,17 +115,26 @@ QString ToolTip(const ZoneEntry& e) {
     return text;
 }
 
-void SetSearchKey(ZoneEntry& e, const QStringList& oldNames) {
-    QStringList words{e.city};
-    words << e.countries << e.comment << QString::fromLatin1(e.id) << oldNames;
+// codes: the zone's countries, the city's first. The search takes the names in the list's
+// language, in English (ICU's and Qt's, which differ: "Bosnia & Herzegovina", "Bosnia And
+// Herzegovina") and from the id.
+void SetSearchKey(ZoneEntry& e, const std::vector<std::string>& codes, const ZoneNames& names,
+                  const QStringList& oldNames) {
+    QStringList words{e.shownCity, e.city, e.englishCity};
+    words << e.countries;
+    for (const std::string& code : codes) {
+        words << names.Country(code).english << QtCountryName(QString::fromStdString(code));
+    }
+    words << e.comment << QString::fromLatin1(e.id) << oldNames;
     e.searchKey = FoldForSearch(words.join(QLatin1Char('\n')));
 }
 
-ZoneEntry ListedEntry(const ZonePlace& place, const QDateTime& at) {
+ZoneEntry ListedEntry(const ZonePlace& place, const ZoneNames& names, const QDateTime& at) {
     ZoneEntry e;
     e.id = QByteArray::fromStdString(place.id);
     e.city = ZoneCity(e.id);
-    for (const std::string& code : place.countries) e.countries << CountryName(code);
+    SetCity(e, names);
+    for (const std::string& code : place.countries) e.countries << names.Country(code).shown;
     if (!e.countries.isEmpty()) e.country = e.countries.front();
     e.comment = QString::fromStdString(place.comment);
     e.offsetSeconds = QTimeZone(e.id).offsetFromUtc(at);
@@ -102,21 +142,30 @@ ZoneEntry ListedEntry(const ZonePlace& place, const QDateTime& at) {
 }
 
 // An old name: its own offset, the rest from the listed zone it stands for, if any.
-ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const QDateTime& at) {
+// codes: set to the countries it serves.
+ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const ZonePlace* place,
+                       const ZoneNames& names, const QDateTime& at,
+                       std::vector<std::string>& codes) {
     ZoneEntry e;
     e.id = id;
     e.listed = false;
     const QTimeZone qzone(id);
     e.offsetSeconds = qzone.offsetFromUtc(at);
-    if (zone) {
+    codes.clear();
+    if (zone && place) {
         e.city = zone->city;
+        e.shownCity = zone->shownCity;
         e.country = zone->country;
         e.countries = zone->countries;
         e.comment = zone->comment;
+        e.englishCity = zone->englishCity;
+        codes = place->countries;
     } else {
         e.city = ZoneCity(id);
+        SetCity(e, names);
         if (qzone.territory() != QLocale::AnyTerritory) {
-            e.country = QLocale::territoryToString(qzone.territory());
+            codes.push_back(QLocale::territoryToCode(qzone.territory()).toStdString());
+            e.country = names.Country(codes.front()).shown;
             e.countries << e.country;
         }
     }
@@ -125,29 +174,38 @@ ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const QDateT
 
 }  // namespace
 
-ZoneListModel::ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, QObject* parent)
+ZoneListModel::ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, const QLocale& language,
+                             QObject* parent)
     : QAbstractListModel(parent) {
     const QDateTime at = QDateTime::fromSecsSinceEpoch(utc, Qt::UTC);
+    const ZoneNames names(language);
+    const std::vector<ZonePlace>& places = catalog.Places();
     std::map<std::string, QStringList> oldNames;  // zone id -> the old names standing for it
     std::vector<ZoneEntry> listed;
-    for (const ZonePlace& place : catalog.Places()) listed.push_back(ListedEntry(place, at));
+    for (const ZonePlace& place : places) listed.push_back(ListedEntry(place, names, at));
     std::map<std::string, std::size_t> listedRow;
     for (std::size_t i = 0; i < listed.size(); ++i) listedRow[listed[i].id.toStdString()] = i;
     std::vector<ZoneEntry> old;
+    std::vector<std::string> codes;
     for (const std::string& id : catalog.Ids()) {
         if (listedRow.count(id)) continue;
         const auto zone = listedRow.find(catalog.Canonical(id));
-        const ZoneEntry* target = zone == listedRow.end() ? nullptr : &listed[zone->second];
-        old.push_back(OldNameEntry(QByteArray::fromStdString(id), target, at));
-        if (target) oldNames[zone->first] << QString::fromStdString(id);
+        const bool known = zone != listedRow.end();
+        old.push_back(OldNameEntry(QByteArray::fromStdString(id),
+                                   known ? &listed[zone->second] : nullptr,
+                                   known ? &places[zone->second] : nullptr, names, at, codes));
+        SetSearchKey(old.back(), codes, names, {});
+        if (known) oldNames[zone->first] << QString::fromStdString(id);
     }
-    for (ZoneEntry& e : listed) SetSearchKey(e, oldNames[e.id.toStdString()]);
-    for (ZoneEntry& e : old) SetSearchKey(e, {});
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        SetSearchKey(listed[i], places[i].countries, names, oldNames[places[i].id]);
+    }
     entries = std::move(listed);
     entries.insert(entries.end(), old.begin(), old.end());
-    // By city; an old name after the listed zone of its city.
-    std::stable_sort(entries.begin(), entries.end(), [](const ZoneEntry& a, const ZoneEntry& b) {
-        const int order = QString::localeAwareCompare(a.city, b.city);
+    // By city as the language sorts its words; an old name after the listed zone of its city.
+    QCollator collator(language);
+    std::stable_sort(entries.begin(), entries.end(), [&](const ZoneEntry& a, const ZoneEntry& b) {
+        const int order = collator.compare(a.shownCity, b.shownCity);
         return order != 0 ? order < 0 : a.listed && !b.listed;
     });
 }
@@ -171,6 +229,8 @@ QVariant ZoneListModel::data(const QModelIndex& index, int role) const {
             return e.searchKey;
         case ListedRole:
             return e.listed;
+        case OffsetTextRole:
+            return UtcOffsetText(e.offsetSeconds);
         default:
             return {};
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QByteArray>
+#include <QLocale>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,8 @@
 
 #include "core/TimeValue.h"
 #include "zones/ZoneCatalog.h"
+
+class QFontMetrics;
 
 // The zone search's folding: compatibility decomposition with the combining marks dropped,
 // then case folding, so "São Paulo" and "SAO PAULO" both fold to "sao paulo".
@@ -22,18 +25,28 @@ bool SearchMatches(const QString& foldedKey, const QString& query);
 QString ZoneCity(const QByteArray& id);
 // "UTC+09:00", "UTC-03:30"; seconds are shown only where an offset has them.
 QString UtcOffsetText(int seconds);
+// A zone's text as it fits width pixels: whole when it fits, else the part before its
+// offset (a text's end) shortened, so the offset always shows in full.
+QString FittedZoneText(const QString& text, const QString& offset, const QFontMetrics& metrics,
+                       int width);
 
 struct ZoneEntry {
     QByteArray id;
     // A canonical zone, listed; else an old name (a link such as US/Pacific, or a zone of
     // the database's past), shown only when typed in full or chosen already.
     bool listed = true;
-    QString city;           // the city a zone chosen suggests; an old name: its zone's city
-    QString country;        // where the city is; empty for no country (Etc/UTC)
+    // The name a zone chosen suggests for the city, from the id as the settings file keeps
+    // names, whatever the list's language; an old name: its zone's.
+    QString city;
+    QString shownCity;      // the city in the list's language ("Wien")
+    QString englishCity;    // ICU's English name ("Ho Chi Minh City"), which a search takes
+    QString country;        // where the city is, in the list's language; empty for none
     QStringList countries;  // every country the zone serves, the city's first
-    QString comment;        // the database's description, often empty
+    QString comment;        // the database's description (English), often empty
     int offsetSeconds = 0;  // at the instant the list was made
-    QString searchKey;      // city, countries, comment, id and old names, folded
+    // The city and countries in the list's language and in English, comment, id and old
+    // names, folded.
+    QString searchKey;
 
     // "Tokyo — Japan — UTC+09:00", "New York — United States — Eastern (most areas) —
     // UTC-04:00"; an old name first shows itself: "US/Pacific — Los Angeles — ...". The
@@ -43,15 +56,17 @@ struct ZoneEntry {
     QString ShortText() const;
 };
 
-// The zones a city may name, with their offset at one instant: the canonical zones sorted
-// by city, each old name beside the zone it stands for.
+// The zones a city may name, with their offset at one instant, their cities and countries
+// named in one language: the canonical zones sorted by city as that language sorts, each old
+// name beside the zone it stands for.
 class ZoneListModel : public QAbstractListModel {
     Q_OBJECT
 
   public:
-    enum Role { IdRole = Qt::UserRole + 1, SearchKeyRole, ListedRole };
+    enum Role { IdRole = Qt::UserRole + 1, SearchKeyRole, ListedRole, OffsetTextRole };
 
-    ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, QObject* parent = nullptr);
+    ZoneListModel(const ZoneCatalog& catalog, TimeValue utc, const QLocale& language,
+                  QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
