@@ -154,6 +154,7 @@ class DrawingSurface {
     struct Frame;
     ResolvedFont& Resolve(const Font& font);
     ResolvedFont& Current();
+    const LaidOutText& LookupText(ResolvedFont& font, const char* text, int length) const;
     // Notes an operation drawn outside a frame, so the next frame's reuse counts it.
     void DrawnOutsideFrame(const QRect& bounds);
     // Carries out a frame's operations; with a clip, only the pixels inside it.
