@@ -629,7 +629,7 @@ void DrawingSurface::MoveTo(int x, int y) {
 }
 
 void DrawingSurface::LineTo(int x, int y) {
-    if (!wholeScale && (x == penX) != (y == penY)) {
+    if ((x == penX) != (y == penY)) {
         LineAlong(x, y);
         MoveTo(x, y);
         return;
@@ -658,12 +658,22 @@ void DrawingSurface::LineTo(int x, int y) {
 // pixels square steps one device pixel at a time from the start's first device pixel up to
 // the end's, which it leaves for the next line; so lines that meet join without a gap or a
 // step, whatever width the blocks they cross have.
+//
+// At a whole scale the line is the blocks of the pixels from the start up to the end, one
+// rectangle rather than a pixel at a time: a frame records it as one operation where a grid
+// line would be hundreds.
 void DrawingSurface::LineAlong(int x, int y) {
     const int w = lineWidth;
     const int x0 = ToDevice(penX), y0 = ToDevice(penY);
     const int x1 = ToDevice(x), y1 = ToDevice(y);
     QRect device;
-    if (y == penY) {
+    if (wholeScale) {
+        const QRect pixels =
+            y == penY
+                ? QRect(QPoint(x > penX ? penX : x + 1, y), QPoint(x > penX ? x - 1 : penX, y))
+                : QRect(QPoint(x, y > penY ? penY : y + 1), QPoint(x, y > penY ? y - 1 : penY));
+        device = DeviceRect(pixels & QRect(0, 0, kWidth, kHeight));
+    } else if (y == penY) {
         const int left = x1 > x0 ? x0 : x1 + 1;
         const int right = x1 > x0 ? x1 - 1 + w : x0 + w;  // exclusive
         device = QRect(left, y0, right - left, w);

@@ -168,7 +168,7 @@ class DrawingSurface {
     void ApplyDarken(int x, int y, std::span<const Rgb> amounts, std::span<const Rgb> keep,
                      int first, int last);
     QRect CopyRows(QImage& target, const QRect& area) const;
-    // At a scale that is not whole: a line along a row or a column as a device rectangle.
+    // A line along a row or a column as a device rectangle.
     void LineAlong(int x, int y);
     void ApplyLine(const QRect& device, const QRegion* clip);
     void FillDevice(const QRect& device, QRgb c);
