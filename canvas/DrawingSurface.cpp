@@ -117,7 +117,10 @@ struct DrawingSurface::ResolvedFont {
         const std::string_view key(bytes, static_cast<std::size_t>(std::max(length, 0)));
         auto it = texts.find(key);
         if (it != texts.end()) return it->second;
-        if (texts.size() >= 4096) texts.clear();  // bounded, whatever the names are
+        if (texts.size() >= 4096) {  // bounded, whatever the names are
+            texts.clear();
+            ++generation;  // what frames hold of the texts cleared is no longer valid
+        }
         const QString shown = ShownText(key);
         QStaticText layout(shown);
         layout.setTextFormat(Qt::PlainText);
@@ -132,6 +135,9 @@ struct DrawingSurface::ResolvedFont {
     Font description;
     QFont font;
     QFontMetrics metrics;
+    // Counts the clearings of texts: a frame's operation keeps the laid-out text it drew with
+    // the generation it was found in, and uses it only while that is the current one.
+    std::uint32_t generation = 0;
     // Looked up by the bytes as they are, without making a string of them first.
     struct KeyHash {
         using is_transparent = void;
@@ -147,6 +153,9 @@ struct DrawingSurface::ResolvedFont {
 struct DrawingSurface::DrawOp {
     enum class Kind : std::uint8_t { Fill, Text, Pixel, Darken, Line };
     Kind kind = Kind::Fill;
+    // Darken: some of its amounts are not the ones the operation at the same place in the
+    // previous frame subtracts (or that operation was not compared), found as they are stored.
+    bool amountsDiffer = false;
     Font font{};  // Text
     Rgb color{};  // Fill, Text, Pixel
     // Text: the cell's top-left; Pixel: the pixel; Darken: the run's first pixel; Line: the
@@ -160,12 +169,18 @@ struct DrawingSurface::DrawOp {
     std::uint32_t keptFrom = 0;  // Darken: the colours kept, in the frame's kept colours
     std::uint32_t keptCount = 0;
     QRect bounds{};  // Fill: its rectangle; every kind: all it can write
+    // Text: its laid-out text in the font's cache, valid while the cache has the generation.
+    const LaidOutText* shown = nullptr;
+    std::uint32_t generation = 0;
 };
 
 struct DrawingSurface::Frame {
     std::vector<DrawOp> ops;
-    std::string text;              // the texts' bytes, one after another
-    std::vector<Rgb> amounts;      // the darkenings' amounts
+    std::string text;  // the texts' bytes, one after another
+    // The darkenings' amounts, the first amountsUsed of them; the rest are the previous
+    // frame's, which this frame's amounts are compared with and written over where they differ.
+    std::vector<Rgb> amounts;
+    std::size_t amountsUsed = 0;
     std::vector<Rgb> kept;         // the darkenings' kept colours
     std::vector<QRect> fills;      // the fills so far
     std::vector<QRect> unsettled;  // darkened pixels over no fill of this frame
@@ -173,7 +188,7 @@ struct DrawingSurface::Frame {
     void Clear() {
         ops.clear();
         text.clear();
-        amounts.clear();
+        amountsUsed = 0;
         kept.clear();
         fills.clear();
         unsettled.clear();
@@ -310,9 +325,26 @@ void DrawingSurface::DrawnOutsideFrame(const QRect& bounds) {
     drawnOutside |= bounds;
 }
 
+// A frame draws the texts of the frame before in the same order, so the operation at the same
+// place in the previous frame usually holds this very text already laid out: comparing its
+// bytes costs less than hashing them and walking the cache.
+const DrawingSurface::LaidOutText& DrawingSurface::LookupText(ResolvedFont& font, const char* text,
+                                                              int length) const {
+    if (recording && previous && recording->ops.size() < previous->ops.size()) {
+        const DrawOp& before = previous->ops[recording->ops.size()];
+        if (before.kind == DrawOp::Kind::Text && before.shown &&
+            before.generation == font.generation && before.font == font.description &&
+            previous->TextOf(before) ==
+                std::string_view(text, static_cast<std::size_t>(std::max(length, 0)))) {
+            return *before.shown;
+        }
+    }
+    return font.Lookup(text, length);
+}
+
 void DrawingSurface::TextOut(int x, int y, const char* text, int length) {
     ResolvedFont& font = Current();
-    const LaidOutText& shown = font.Lookup(text, length);
+    const LaidOutText& shown = LookupText(font, text, length);
     const QRgb glyph = ToQRgb(textColor);
     if (!IsGlyphColor(glyph)) glyphColors.push_back(glyph);
     DrawOp op{.kind = DrawOp::Kind::Text,
@@ -320,7 +352,9 @@ void DrawingSurface::TextOut(int x, int y, const char* text, int length) {
               .color = textColor,
               .x = x,
               .y = y,
-              .bounds = shown.bounds.translated(x, y)};
+              .bounds = shown.bounds.translated(x, y),
+              .shown = &shown,
+              .generation = font.generation};
     if (!recording) {
         DrawnOutsideFrame(op.bounds);
         ApplyText(op, font, shown, nullptr);
@@ -375,7 +409,7 @@ void DrawingSurface::ApplyText(const DrawOp& op, ResolvedFont& font, const LaidO
 }
 
 int DrawingSurface::TextWidth(const char* text, int length) {
-    return Current().Lookup(text, length).width;
+    return LookupText(Current(), text, length).width;
 }
 
 int DrawingSurface::CellHeight(const Font& font) {
@@ -509,21 +543,42 @@ void DrawingSurface::DarkenRun(int x, int y, std::span<const Rgb> amounts,
             i = j;
         }
     }
-    const auto from = static_cast<std::uint32_t>(frame.amounts.size());
-    frame.amounts.insert(frame.amounts.end(), amounts.begin(), amounts.end());
+    const std::size_t from = frame.amountsUsed;
     DrawOp* run = frame.ops.empty() ? nullptr : &frame.ops.back();
     const bool sameKept =
         run && run->kind == DrawOp::Kind::Darken && SameColors(frame.KeptOf(*run), keep);
     // A run that continues the one before is the same operation.
-    if (sameKept && run->y == y && run->x + static_cast<int>(run->count) == x) {
+    const bool continues = sameKept && run->y == y && run->x + static_cast<int>(run->count) == x;
+    // The amounts land where the previous frame's operation at the same place keeps its own,
+    // when that one has them at the same offset: the buffer still holds them there (this
+    // frame has written only below from), and where they are equal nothing is written.
+    const std::size_t index = continues ? frame.ops.size() - 1 : frame.ops.size();
+    const std::size_t within = continues ? run->count : 0;
+    bool same = false;
+    if (previous && index < previous->ops.size()) {
+        const DrawOp& before = previous->ops[index];
+        same = before.kind == DrawOp::Kind::Darken && before.from + within == from &&
+               within + amounts.size() <= before.count &&
+               from + amounts.size() <= frame.amounts.size() &&
+               std::memcmp(frame.amounts.data() + from, amounts.data(), amounts.size_bytes()) == 0;
+    }
+    if (!same) {
+        if (frame.amounts.size() < from + amounts.size())
+            frame.amounts.resize(from + amounts.size());
+        std::memcpy(frame.amounts.data() + from, amounts.data(), amounts.size_bytes());
+    }
+    frame.amountsUsed = from + amounts.size();
+    if (continues) {
         run->count += static_cast<std::uint32_t>(count);
         run->bounds.setRight(x + count - 1);
+        run->amountsDiffer = run->amountsDiffer || !same;
         return;
     }
     DrawOp op{.kind = DrawOp::Kind::Darken,
+              .amountsDiffer = !same,
               .x = x,
               .y = y,
-              .from = from,
+              .from = static_cast<std::uint32_t>(from),
               .count = static_cast<std::uint32_t>(count),
               .bounds = bounds};
     // Most runs keep the colours the one before kept.
@@ -574,7 +629,7 @@ void DrawingSurface::MoveTo(int x, int y) {
 }
 
 void DrawingSurface::LineTo(int x, int y) {
-    if (!wholeScale && (x == penX) != (y == penY)) {
+    if ((x == penX) != (y == penY)) {
         LineAlong(x, y);
         MoveTo(x, y);
         return;
@@ -603,12 +658,22 @@ void DrawingSurface::LineTo(int x, int y) {
 // pixels square steps one device pixel at a time from the start's first device pixel up to
 // the end's, which it leaves for the next line; so lines that meet join without a gap or a
 // step, whatever width the blocks they cross have.
+//
+// At a whole scale the line is the blocks of the pixels from the start up to the end, one
+// rectangle rather than a pixel at a time: a frame records it as one operation where a grid
+// line would be hundreds.
 void DrawingSurface::LineAlong(int x, int y) {
     const int w = lineWidth;
     const int x0 = ToDevice(penX), y0 = ToDevice(penY);
     const int x1 = ToDevice(x), y1 = ToDevice(y);
     QRect device;
-    if (y == penY) {
+    if (wholeScale) {
+        const QRect pixels =
+            y == penY
+                ? QRect(QPoint(x > penX ? penX : x + 1, y), QPoint(x > penX ? x - 1 : penX, y))
+                : QRect(QPoint(x, y > penY ? penY : y + 1), QPoint(x, y > penY ? y - 1 : penY));
+        device = DeviceRect(pixels & QRect(0, 0, kWidth, kHeight));
+    } else if (y == penY) {
         const int left = x1 > x0 ? x0 : x1 + 1;
         const int right = x1 > x0 ? x1 - 1 + w : x0 + w;  // exclusive
         device = QRect(left, y0, right - left, w);
@@ -655,6 +720,9 @@ void DrawingSurface::BeginFrame() {
     // The frame before the previous one lends its storage, so a tick allocates nothing.
     recording = spare ? std::move(spare) : std::make_unique<Frame>();
     recording->Clear();
+    // The darkenings' amounts are recorded over the previous frame's (see DarkenRun); that
+    // frame is only compared with from now on, by its operations, never by its amounts.
+    if (previous) std::swap(recording->amounts, previous->amounts);
 }
 
 void DrawingSurface::EndFrame() {
@@ -686,8 +754,8 @@ QRegion DrawingSurface::FrameDamage(const Frame& frame) const {
             case DrawOp::Kind::Text:
                 return a.font == b.font && last.TextOf(a) == frame.TextOf(b);
             case DrawOp::Kind::Darken:
-                return SameColors(last.AmountsOf(a), frame.AmountsOf(b)) &&
-                       SameColors(last.KeptOf(a), frame.KeptOf(b));
+                // The amounts were compared as they were recorded, over the same count.
+                return !b.amountsDiffer && SameColors(last.KeptOf(a), frame.KeptOf(b));
             case DrawOp::Kind::Line:
                 return a.from == b.from && a.count == b.count;
             default:
@@ -714,7 +782,10 @@ void DrawingSurface::Replay(const Frame& frame, const QRegion* clip) {
             case DrawOp::Kind::Text: {
                 ResolvedFont& font = Resolve(op.font);
                 const std::string_view bytes = frame.TextOf(op);
-                ApplyText(op, font, font.Lookup(bytes.data(), static_cast<int>(bytes.size())),
+                ApplyText(op, font,
+                          op.generation == font.generation
+                              ? *op.shown
+                              : font.Lookup(bytes.data(), static_cast<int>(bytes.size())),
                           clip);
                 break;
             }

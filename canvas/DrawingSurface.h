@@ -154,6 +154,7 @@ class DrawingSurface {
     struct Frame;
     ResolvedFont& Resolve(const Font& font);
     ResolvedFont& Current();
+    const LaidOutText& LookupText(ResolvedFont& font, const char* text, int length) const;
     // Notes an operation drawn outside a frame, so the next frame's reuse counts it.
     void DrawnOutsideFrame(const QRect& bounds);
     // Carries out a frame's operations; with a clip, only the pixels inside it.
@@ -167,7 +168,7 @@ class DrawingSurface {
     void ApplyDarken(int x, int y, std::span<const Rgb> amounts, std::span<const Rgb> keep,
                      int first, int last);
     QRect CopyRows(QImage& target, const QRect& area) const;
-    // At a scale that is not whole: a line along a row or a column as a device rectangle.
+    // A line along a row or a column as a device rectangle.
     void LineAlong(int x, int y);
     void ApplyLine(const QRect& device, const QRegion* clip, Rgb color = kBlack);
     void FillDevice(const QRect& device, QRgb c);

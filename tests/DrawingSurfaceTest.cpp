@@ -542,6 +542,18 @@ const FrameCase kFrameCases[] = {
      },
      {},
      3},
+    // The second run's amounts land where the first run's longer tail lay in the frame
+    // before, and equal it: they are new amounts all the same, over other pixels.
+    {"a run grows shorter and the runs after it move up in the amounts",
+     [](DrawingSurface& s, int step) {
+         s.FillWhite(0, 360, 200, 390);
+         const std::vector<Rgb> first(step % 2 ? 4 : 8, Rgb{40, 0, 40});
+         const std::vector<Rgb> second(4, step % 2 ? Rgb{40, 0, 40} : Rgb{10, 10, 10});
+         s.DarkenRun(10, 365, first, kKeep);
+         s.DarkenRun(50, 370, second, kKeep);
+     },
+     {},
+     4},
     {"darkening over no fill darkens again each frame",
      [](DrawingSurface& s, int) { Tint(s, 50, 200, 30); },
      {},
