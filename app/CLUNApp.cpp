@@ -1,6 +1,7 @@
 #include "app/CLUNApp.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <QFile>
 #include <QSocketNotifier>
@@ -88,6 +89,13 @@ int& CatchTerminationSignals(int& argc) {
     return argc;
 }
 
+// The start (plugins, fonts, the settings and a calendar file read) frees much more than
+// the running clock keeps; malloc holds the freed pages until told to give them back.
+constexpr int kSettledMs = 1000;
+void ReturnFreedMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace
 
 QByteArray CLUNApp::FileArgument(const QByteArrayList& arguments) {
@@ -139,6 +147,7 @@ bool CLUNApp::InitInstance() {
     }
     frame->show();
     frame->View()->repaint();
+    QTimer::singleShot(kSettledMs, this, &ReturnFreedMemory);
     if (calendar) {
         // Read from the event loop, as a handed-over file is, so that the window is up and
         // live meanwhile. The start-up's warnings stay held until the reading has ended, so
@@ -153,6 +162,7 @@ bool CLUNApp::InitInstance() {
 void CLUNApp::ImportStartFile(const QByteArray& path) {
     if (!frame || terminating) return;
     ImportCalendarFile(path, frame->View()->EditClock(), frame.get());
+    ReturnFreedMemory();  // a large file's events are gone once the planner has its one
     // A termination request during the reading has sent the warnings to standard error.
     if (frame && !terminating) ShowHeldWarningsWhenShown(frame.get());
 }
@@ -175,6 +185,7 @@ void CLUNApp::ImportHandedOverFile(const QByteArray& path) {
     if (!frame || terminating) return;
     RaiseFrame();
     ImportCalendarFile(path, frame->View()->EditClock(), frame.get());
+    ReturnFreedMemory();
 }
 
 void CLUNApp::OnTerminationSignal() {

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -88,6 +89,9 @@ QByteArray AbsoluteName(const QByteArray& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One malloc arena for every thread: the X connection's and the bus's threads allocate
+    // little, and an arena of their own each keeps its pages for the life of the clock.
+    mallopt(M_ARENA_MAX, 1);
     // Before anything else: --help, --version and a wrong option need no display.
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
     const CommandLine command =

@@ -6,6 +6,7 @@
 # A window manager changes what the clock pays: it reparents the window into a frame, sets
 # its visible name and redraws its frame on each title change, and sends the client the
 # events it selected, so the figures without one flatter every windowed program.
+# The run has a session bus of its own, as a desktop session has.
 # In each run six processes start one after another and then idle together for the same
 # interval: the clock in normal mode, the clock in real-time mode, `xclock -digital -update 1`,
 # a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone, a
@@ -34,7 +35,7 @@ case "$wm" in
   openbox | xfwm4 | none) ;;
   *) echo "window manager $wm: openbox, xfwm4 or none" >&2; exit 2 ;;
 esac
-tools=(Xvfb xclock xev xdotool xprop cc c++ pkg-config stdbuf)
+tools=(Xvfb xclock xev xdotool xprop cc c++ pkg-config stdbuf dbus-daemon)
 [ "$wm" = none ] || tools+=("$wm")
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
@@ -78,6 +79,29 @@ start_window_manager() {
   exit 1
 }
 start_window_manager
+
+# A session bus of the run's own, as every desktop session has: without one, the first Qt
+# program to show a window asks libdbus for the bus, which launches one for the display, and
+# that program (the clock, started first) alone pays for the launch. It activates no
+# services, so nothing is left behind and no program waits for one.
+cat >"$work/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+{ read -r DBUS_SESSION_BUS_ADDRESS && read -r bus_pid; } < <(dbus-daemon \
+  --config-file="$work/bus.conf" --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
+pids+=("$bus_pid")
 sleep 1  # the manager's own start-up is over before anything is measured
 
 settings() {  # mode word -> a settings file in directory $2, recording off

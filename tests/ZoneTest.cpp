@@ -319,8 +319,10 @@ TEST(ZoneCatalog, ReadsTheZoneTableAndTheLinks) {
 
     const std::map<std::string, std::string> links = ZoneCatalog::ParseLinks(
         "# version 2025b\nZ Asia/Tokyo 9:18:59 - LMT 1887 D 31 15u\n"
-        "L America/Los_Angeles US/Pacific\nL Etc/UTC Zulu\nL Zulu Old/Zulu\nR NYC 1920 o - Mar\n");
-    EXPECT_EQ(links.size(), 3u);
+        "L America/Los_Angeles US/Pacific\nL Etc/UTC Zulu\nL Zulu Old/Zulu\nR NYC 1920 o - Mar\n"
+        "  L\tEurope/Zurich \t Europe/Busingen\r\n");  // any blanks between the words
+    EXPECT_EQ(links.size(), 4u);
+    EXPECT_EQ(links.count("Europe/Busingen") ? links.at("Europe/Busingen") : "", "Europe/Zurich");
     // Only the known zones of the table are places; a link leads to its zone, through links.
     const ZoneCatalog catalog({"Asia/Tokyo", "America/New_York", "US/Pacific", "Zulu", "Old/Zulu",
                                "Etc/UTC", "America/Los_Angeles"},

@@ -1,8 +1,8 @@
 #include "zones/ZoneCatalog.h"
 
 #include <QTimeZone>
+#include <array>
 #include <cstdio>
-#include <sstream>
 
 #include "zones/QtZoneRules.h"
 
@@ -44,14 +44,28 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+// The first three words of a line, split at blanks as the database's own reader does; a
+// word not there is empty. The index has thousands of lines, read at every start that shows
+// a zone city, so no stream is made per line.
+std::array<std::string_view, 3> FirstWords(std::string_view line) {
+    constexpr std::string_view kBlanks = " \t\r\v\f";
+    std::array<std::string_view, 3> words;
+    for (std::string_view& word : words) {
+        const std::size_t start = line.find_first_not_of(kBlanks);
+        if (start == std::string_view::npos) break;
+        line.remove_prefix(start);
+        word = line.substr(0, line.find_first_of(kBlanks));
+        line.remove_prefix(word.size());
+    }
+    return words;
+}
+
 // The index's zone lines ("Z name ...") and link lines ("L target name").
 void AddIndexedIds(std::string_view index, std::set<std::string>& ids) {
     for (std::string_view line : Split(index, '\n')) {
-        std::istringstream words{std::string(line)};
-        std::string kind, first, second;
-        words >> kind >> first >> second;
-        if (kind == "Z" && !first.empty()) ids.insert(first);
-        if (kind == "L" && !second.empty()) ids.insert(second);
+        const auto [kind, first, second] = FirstWords(line);
+        if (kind == "Z" && !first.empty()) ids.emplace(first);
+        if (kind == "L" && !second.empty()) ids.emplace(second);
     }
 }
 
@@ -133,10 +147,8 @@ std::vector<ZonePlace> ZoneCatalog::ParsePlaces(std::string_view table) {
 std::map<std::string, std::string> ZoneCatalog::ParseLinks(std::string_view index) {
     std::map<std::string, std::string> links;
     for (std::string_view line : Split(index, '\n')) {
-        std::istringstream words{std::string(line)};
-        std::string kind, target, name;
-        words >> kind >> target >> name;
-        if (kind == "L" && !name.empty()) links[name] = target;
+        const auto [kind, target, name] = FirstWords(line);
+        if (kind == "L" && !name.empty()) links[std::string(name)] = std::string(target);
     }
     return links;
 }
