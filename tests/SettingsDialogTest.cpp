@@ -664,6 +664,8 @@ TEST_F(SettingsDialogTest, OffsetsAndDayNamesFollowTheDialogsLanguage) {
         {"pt_BR", "", "Mon", u'.'},
         {"de_DE", "de", "Mo.", u','},
         {"de_DE", "", "Mon", u'.'},
+        {"ru_RU", "ru", "пн", u','},
+        {"tr_TR", "tr", "Pzt", u','},
         {"en_US", "", "Mon", u'.'},
     };
     const struct {
@@ -882,7 +884,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LocaleCase{"C", "", "Mon", u'.'}, LocaleCase{"pt_BR", "", "Mon", u'.'},
                       LocaleCase{"de_DE", "de", "Mo.", u','}, LocaleCase{"es_ES", "es", "", u','},
                       LocaleCase{"fr_FR", "fr", "", u','}, LocaleCase{"ja_JP", "ja", "", u'.'},
-                      LocaleCase{"zh_CN", "zh_CN", "", u'.'}),
+                      LocaleCase{"zh_CN", "zh_CN", "", u'.'}, LocaleCase{"pl_PL", "pl", "", u','},
+                      LocaleCase{"ru_RU", "ru", "", u','}, LocaleCase{"tr_TR", "tr", "", u','}),
     [](const auto& info) {
         return std::string(info.param.locale) + (*info.param.translation ? "_translated" : "");
     });
@@ -910,6 +913,8 @@ TEST_F(SettingsDialogTest, AccessibleNamesPutTheCityWhereTheLanguageWantsIt) {
         {"de", "workDay1_3", "Stadt 2 arbeitet am Mittwoch"},
         {"ja", "standardOffset1", "都市 2 の標準時オフセット (時間)"},
         {"ja", "workDay0_1", "都市 1 は月曜日に勤務"},
+        {"ru", "workDay1_3", "Город 2, рабочий день: среда"},
+        {"tr", "shortName0", "Şehir 1 kısa adı"},
     };
     const QLocale before;
     for (const auto& c : cases) {

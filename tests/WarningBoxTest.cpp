@@ -314,7 +314,7 @@ TEST_F(WarningBoxTest, OnlyTheLongNameIsShortenedAndTheTextWrapsInEveryLanguage)
     };
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    for (const char* language : {"en", "de", "ja", "zh_CN"}) {
+    for (const char* language : {"en", "de", "ja", "zh_CN", "pl", "ru", "tr"}) {
         QList<QTranslator*> installed;
         if (std::string(language) != "en")
             installed = InstallLanguage(*QCoreApplication::instance(), language);
