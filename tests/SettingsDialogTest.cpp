@@ -664,9 +664,10 @@ TEST_F(SettingsDialogTest, OffsetsAndDayNamesFollowTheDialogsLanguage) {
         {"pt_BR", "", "Mon", u'.'},
         {"de_DE", "de", "Mo.", u','},
         {"de_DE", "", "Mon", u'.'},
+        {"en_US", "", "Mon", u'.'},
+        // A language of another script, and one with a dotted and a dotless i.
         {"ru_RU", "ru", "пн", u','},
         {"tr_TR", "tr", "Pzt", u','},
-        {"en_US", "", "Mon", u'.'},
     };
     const struct {
         const char* typed;
