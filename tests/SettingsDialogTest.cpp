@@ -100,6 +100,20 @@ TEST(ZoneSearchTest, FoldsAccentsAndCase) {
     }
 }
 
+// Under a Turkish locale a locale-aware lower case would make "I" a dotless "ı" and miss
+// "Istanbul"; the search folds the same way in every locale, and the dotted capital "İ" a
+// Turkish user types finds it too.
+TEST(ZoneSearchTest, TurkishDottedAndDotlessIFindIstanbul) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("tr_TR")));
+    const QString key = FoldForSearch(QStringLiteral("Istanbul\nTurkey\n\nEurope/Istanbul"));
+    for (const char* query : {"istanbul", "ISTANBUL", "İstanbul", "İSTANBUL", "europe/ist"}) {
+        EXPECT_TRUE(SearchMatches(key, QString::fromUtf8(query))) << query;
+    }
+    EXPECT_EQ(FoldForSearch(QStringLiteral("İZMİR")), "izmir");
+    QLocale::setDefault(before);
+}
+
 TEST(ZoneSearchTest, OffsetText) {
     EXPECT_EQ(UtcOffsetText(9 * 3600), "UTC+09:00");
     EXPECT_EQ(UtcOffsetText(-(3 * 3600 + 30 * 60)), "UTC-03:30");
