@@ -43,7 +43,7 @@ for f in usr/bin/orv usr/libexec/orv/orv-desktop usr/share/applications/$id.desk
          usr/share/metainfo/$id.metainfo.xml usr/share/man/man1/orv.1.gz \
          usr/share/doc/orv/copyright usr/share/icons/hicolor/16x16/apps/orv.png \
          usr/share/icons/hicolor/32x32/apps/orv.png usr/share/icons/hicolor/scalable/apps/orv.svg \
-         usr/share/orv/translations/orv_{de,fr,es,ja,zh_CN,it,pt_BR,nl,ko,zh_TW,ar}.qm; do
+         usr/share/orv/translations/orv_{de,fr,es,ja,zh_CN,it,pt_BR,nl,ko,zh_TW,ar,pl,ru,tr}.qm; do
   [ -e "$root/$f" ] || { echo "package lacks $f" >&2; exit 1; }
 done
 grep -qx 'Exec=/usr/libexec/orv/orv-desktop %f' "$root/usr/share/applications/$id.desktop"

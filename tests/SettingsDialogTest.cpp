@@ -100,6 +100,20 @@ TEST(ZoneSearchTest, FoldsAccentsAndCase) {
     }
 }
 
+// Under a Turkish locale a locale-aware lower case would make "I" a dotless "ı" and miss
+// "Istanbul"; the search folds the same way in every locale, and the dotted capital "İ" a
+// Turkish user types finds it too.
+TEST(ZoneSearchTest, TurkishDottedAndDotlessIFindIstanbul) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("tr_TR")));
+    const QString key = FoldForSearch(QStringLiteral("Istanbul\nTurkey\n\nEurope/Istanbul"));
+    for (const char* query : {"istanbul", "ISTANBUL", "İstanbul", "İSTANBUL", "europe/ist"}) {
+        EXPECT_TRUE(SearchMatches(key, QString::fromUtf8(query))) << query;
+    }
+    EXPECT_EQ(FoldForSearch(QStringLiteral("İZMİR")), "izmir");
+    QLocale::setDefault(before);
+}
+
 TEST(ZoneSearchTest, OffsetText) {
     EXPECT_EQ(UtcOffsetText(9 * 3600), "UTC+09:00");
     EXPECT_EQ(UtcOffsetText(-(3 * 3600 + 30 * 60)), "UTC-03:30");
@@ -720,6 +734,9 @@ TEST_F(SettingsDialogTest, OffsetsAndDayNamesFollowTheDialogsLanguage) {
         {"de_DE", "de", "Mo.", u','},      // German words, day names and comma
         {"de_DE", "", "Mon", u'.'},        // English words under a comma locale
         {"en_US", "", "Mon", u'.'},
+        // A language of another script, and one with a dotted and a dotless i.
+        {"ru_RU", "ru", "пн", u','},
+        {"tr_TR", "tr", "Pzt", u','},
     };
     const struct {
         const char* typed;
@@ -941,7 +958,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"pt_BR", "pt_BR", "", u','}, LocaleCase{"nl_NL", "nl", "", u','},
 
                       LocaleCase{"ko_KR", "ko", "", u'.'}, LocaleCase{"zh_TW", "zh_TW", "", u'.'},
-                      LocaleCase{"ar_AE", "ar", "", u'.'}),
+                      LocaleCase{"ar_AE", "ar", "", u'.'}, LocaleCase{"pl_PL", "pl", "", u','},
+                      LocaleCase{"ru_RU", "ru", "", u','}, LocaleCase{"tr_TR", "tr", "", u','}),
     [](const auto& info) {
         return std::string(info.param.locale) + (*info.param.translation ? "_translated" : "");
     });
@@ -975,6 +993,8 @@ TEST_F(SettingsDialogTest, AccessibleNamesPutTheCityWhereTheLanguageWantsIt) {
         {"pt_BR", "workDay0_1", "Dia de trabalho da Cidade 1: segunda-feira"},
         {"nl", "standardOffset1", "Standaardafwijking van Stad 2 in uren"},
         {"nl", "workDay1_3", "Stad 2 werkt op woensdag"},
+        {"ru", "workDay1_3", "Город 2, рабочий день: среда"},
+        {"tr", "shortName0", "Şehir 1 kısa adı"},
     };
     const QLocale before;
     for (const auto& c : cases) {

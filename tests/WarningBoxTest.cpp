@@ -315,7 +315,7 @@ TEST_F(WarningBoxTest, OnlyTheLongNameIsShortenedAndTheTextWrapsInEveryLanguage)
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     for (const char* language :
-         {"en", "de", "ja", "zh_CN", "it", "pt_BR", "nl", "ko", "zh_TW", "ar"}) {
+         {"en", "de", "ja", "zh_CN", "it", "pt_BR", "nl", "ko", "zh_TW", "ar", "pl", "ru", "tr"}) {
         QList<QTranslator*> installed;
         if (std::string(language) != "en")
             installed = InstallLanguage(*QCoreApplication::instance(), language);
