@@ -25,10 +25,7 @@ void DeskClock::ResolveZones() {
         zoneRules[c] = zoneCatalog->Find(id);
         city.zone = zoneRules[c].get();
         if (!city.zone) {
-            // Named as the user knows the city; the short name only stands in for none.
-            const std::string_view name = FieldText(city.name);
-            const std::string who(name.empty() ? FieldText(city.shortName) : name);
-            warnings.push_back("time zone \"" + id + "\" is unknown; \"" + who +
+            warnings.push_back("time zone \"" + id + "\" is unknown; \"" + WarningName(city) +
                                "\" uses its fixed offsets");
         }
     }

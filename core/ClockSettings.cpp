@@ -361,13 +361,15 @@ bool SaveSettings(const ClockSettings& s, std::string* failedName) {
                                failedName);
 }
 
+std::string WarningName(const CityZone& city) {
+    const std::string_view name = FieldText(city.name);
+    return std::string(name.empty() ? FieldText(city.shortName) : name);
+}
+
 std::string IgnoredTextWarning(const CityZone& city) {
     const std::string text(FieldText(city.ignoredText));
     if (text.empty()) return {};
-    // A warning names the city as the user knows it; the short name only stands in for none.
-    const std::string_view name = FieldText(city.name);
-    const std::string who(name.empty() ? FieldText(city.shortName) : name);
-    return "the text \"" + text + "\" on the line of \"" + who +
+    return "the text \"" + text + "\" on the line of \"" + WarningName(city) +
            "\" is not understood and is ignored";
 }
 

@@ -105,6 +105,10 @@ bool LoadSettings(ClockSettings& settings);
 // the offsets.
 bool SaveSettings(const ClockSettings& settings, std::string* failedName = nullptr);
 
+// How a warning names the city: by its name as the user knows it; the short name only stands
+// in when the name is empty.
+std::string WarningName(const CityZone& city);
+
 // The warning about a city line's ignored text, naming it; empty when there is none.
 std::string IgnoredTextWarning(const CityZone& city);
 

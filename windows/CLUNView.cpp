@@ -1,9 +1,5 @@
 #include "windows/CLUNView.h"
 
-#include <dlfcn.h>
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,7 +10,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "access/ClockAccessible.h"
@@ -25,59 +20,6 @@
 #include "resources/Resources.h"
 
 namespace {
-
-// The few XCB calls the title needs, looked up in the process rather than linked, so that
-// the program runs on any platform plugin; null when the X11 plugin is not loaded.
-struct XcbCalls {
-    decltype(&xcb_get_window_attributes) getAttributes = nullptr;
-    decltype(&xcb_get_window_attributes_reply) attributesReply = nullptr;
-    decltype(&xcb_change_window_attributes) changeAttributes = nullptr;
-    decltype(&xcb_grab_server) grabServer = nullptr;
-    decltype(&xcb_ungrab_server) ungrabServer = nullptr;
-    decltype(&xcb_flush) flush = nullptr;
-
-    explicit operator bool() const {
-        return getAttributes && attributesReply && changeAttributes && grabServer && ungrabServer &&
-               flush;
-    }
-
-    // The events the window selects, asked of the server once per window: Qt sets them when
-    // it makes the window and gives it the same again when its flags change.
-    uint32_t EventMask(xcb_connection_t* connection, xcb_window_t window) const {
-        static xcb_window_t asked = 0;
-        static uint32_t mask = 0;
-        if (window == asked) return mask;
-        xcb_get_window_attributes_reply_t* reply =
-            attributesReply(connection, getAttributes(connection, window), nullptr);
-        asked = window;
-        mask = reply ? reply->your_event_mask : 0;
-        std::free(reply);
-        return mask;
-    }
-
-    void SelectEvents(xcb_connection_t* connection, xcb_window_t window, uint32_t mask) const {
-        changeAttributes(connection, window, XCB_CW_EVENT_MASK, &mask);
-    }
-};
-
-const XcbCalls& Xcb() {
-    static const XcbCalls calls = [] {
-        XcbCalls c;
-        c.getAttributes = reinterpret_cast<decltype(c.getAttributes)>(
-            dlsym(RTLD_DEFAULT, "xcb_get_window_attributes"));
-        c.attributesReply = reinterpret_cast<decltype(c.attributesReply)>(
-            dlsym(RTLD_DEFAULT, "xcb_get_window_attributes_reply"));
-        c.changeAttributes = reinterpret_cast<decltype(c.changeAttributes)>(
-            dlsym(RTLD_DEFAULT, "xcb_change_window_attributes"));
-        c.grabServer =
-            reinterpret_cast<decltype(c.grabServer)>(dlsym(RTLD_DEFAULT, "xcb_grab_server"));
-        c.ungrabServer =
-            reinterpret_cast<decltype(c.ungrabServer)>(dlsym(RTLD_DEFAULT, "xcb_ungrab_server"));
-        c.flush = reinterpret_cast<decltype(c.flush)>(dlsym(RTLD_DEFAULT, "xcb_flush"));
-        return c;
-    }();
-    return calls;
-}
 
 constexpr int kTickMs = 100;
 constexpr int kFirstRepeatMs = 500;
@@ -208,16 +150,8 @@ bool CLUNView::OnCommand(int id) {
 }
 
 // On X11 Qt sends the title's _NET_WM_NAME at once but leaves its WM_NAME in Xlib's buffer
-// until the event loop next flushes it, so the window manager saw the two apart and
-// answered each; flushing Xlib here sends both together. Qt also selects property changes
-// on its own window (it follows the manager's WM_STATE and _NET_WM_STATE there), so the
-// server would echo both title properties back, waking the X connection's thread and then
-// the main thread for nothing: the window stops selecting them for the requests that set
-// the title. Those leave in more than one write, so the server is held meanwhile and no
-// change another client makes to the window (the manager minimizing it) falls between them
-// unseen. Xlib and XCB are the X11 plugin's, found in the process only when that plugin
-// runs; without them there is nothing to do.
-//
+// until the event loop next flushes it, so the window manager saw the two apart and answered
+// each: the title goes out flushed, and without the server echoing its properties back.
 // Xlib keeps a note of every request it sends until a reply makes it look at them, and
 // nothing in Qt ever asks it for one: each WM_NAME left a note for good, some 20 KB an hour
 // for a clock whose title changes every five seconds. A round trip once every
@@ -227,28 +161,11 @@ void CLUNView::SetTitle(const std::string& text) {
     const QString shown = ShownText(text);
     // Qt sends nothing for the title the window already has, and neither does the view.
     if (!shown.isEmpty() && window()->windowTitle() == shown) return;
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers too, with no display of its own.
-    Display* display = x11 ? x11->display() : nullptr;
-    xcb_connection_t* connection = display ? x11->connection() : nullptr;
-    const XcbCalls& xcb = Xcb();
-    // Zero until the window is made: the title then goes out with it, and nothing echoes.
-    const auto id = static_cast<xcb_window_t>(connection && xcb ? window()->internalWinId() : 0);
-    const uint32_t mask = id ? xcb.EventMask(connection, id) : 0;
-    const bool quiet = mask & XCB_EVENT_MASK_PROPERTY_CHANGE;
-    if (quiet) {
-        xcb.grabServer(connection);
-        xcb.SelectEvents(connection, id, mask & ~XCB_EVENT_MASK_PROPERTY_CHANGE);
-    }
-    window()->setWindowTitle(shown);
-    const bool roundTrip = display && ++titleChangesSinceSync >= kTitleChangesPerSync;
+    const bool roundTrip = ++titleChangesSinceSync >= kTitleChangesPerSync;
     if (roundTrip) titleChangesSinceSync = 0;
-    FlushXlib(roundTrip);
-    // Xlib hands its WM_NAME request over before this one goes out: the order is kept.
-    if (!quiet) return;
-    xcb.SelectEvents(connection, id, mask);
-    xcb.ungrabServer(connection);
-    xcb.flush(connection);
+    // Zero until the window is made: the title then goes out with it, and nothing echoes.
+    ChangeWithoutPropertyEchoes(
+        window()->internalWinId(), [&] { window()->setWindowTitle(shown); }, roundTrip);
 }
 
 void CLUNView::OnDestroy() {
