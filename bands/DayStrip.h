@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "bands/Planner.h"
+#include "core/CalendarOccurrence.h"
 #include "core/CityTime.h"
 #include "core/ClockSettings.h"
 #include "core/TimeValue.h"
@@ -56,6 +58,13 @@ class DayStrip {
     // anything the strip shows differs from the previous Recompute (the line at the current
     // moment moves a pixel every few minutes; most minutes change nothing).
     bool Recompute(const ClockSettings& settings, const Planner& planner, TimeValue now);
+    // The followed calendar's occurrences, in order of start, of which the strip shows those
+    // in its day beside the planner's own event; none when no calendar is followed. Recompute
+    // follows.
+    void SetCalendarEvents(std::vector<CalendarOccurrence> events) {
+        calendarEvents = std::move(events);
+    }
+    const std::vector<CalendarOccurrence>& CalendarEvents() const { return calendarEvents; }
     // Moves the shown day by whole local days of the first city (the wheel); Recompute
     // follows.
     void ScrollDays(const ClockSettings& settings, int days);
@@ -117,4 +126,5 @@ class DayStrip {
     std::vector<Stretch> work[2];
     std::vector<Stretch> both;  // localDay unused
     std::vector<std::int64_t> shownKey;
+    std::vector<CalendarOccurrence> calendarEvents;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "core/CityTime.h"
 #include "core/ClockSettings.h"
@@ -108,6 +110,11 @@ class Planner {
     // file at once (Save) so that no restart gives it again; the countdown is not touched.
     void NoteReminderGiven();
 
+    // The event's name, as a followed calendar gives it (UTF-8; empty for an event set by
+    // hand). Not kept in the planner's file: a restart reads the calendar again.
+    void SetSummary(std::string text) { summary = std::move(text); }
+    const std::string& Summary() const { return summary; }
+
     TimeValue Start() const { return start; }
     TimeValue End() const { return end; }
     // City 0 start, city 0 end, city 1 start, city 1 end, as local TimeValues.
@@ -149,4 +156,5 @@ class Planner {
     TimeValue givenStart = 0;
     int givenMinutes = kReminderOff;
     bool saveFailing = false;  // the last save failed and was reported
+    std::string summary;
 };
