@@ -3,6 +3,8 @@
 // writes orv16.png (16 x 16, 16 colours) and orv32.png (32 x 32, at most 256 colours), the
 // hand-tuned small images, and orv.svg, the same face on a 32-unit grid for every larger size
 // and scale. The PNGs and the SVG come from one set of measures below, so they match.
+// orv256.png is the SVG at its own size as Qt's SVG image plugin draws it: the window icon's
+// largest image, read without that plugin (or any other) in the running program.
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -133,5 +135,8 @@ int main(int argc, char** argv) {
     const bool ok16 = Indexed(DrawFace(16, false), 16, false).save(dir + "/orv16.png");
     const bool ok32 = Indexed(DrawFace(32, true), 256, true).save(dir + "/orv32.png");
     const bool okSvg = WriteText(dir + "/orv.svg", FaceSvg());
-    return ok16 && ok32 && okSvg ? 0 : 1;
+    const QImage large(dir + "/orv.svg", "SVG");
+    if (large.isNull()) std::fprintf(stderr, "orv_make_icons: Qt's SVG image plugin is missing\n");
+    const bool ok256 = !large.isNull() && large.save(dir + "/orv256.png");
+    return ok16 && ok32 && okSvg && ok256 ? 0 : 1;
 }

@@ -50,7 +50,8 @@ constexpr VersionResource kVersion = {"Veldor & Mar Tesa Clock", ORV_VERSION, OR
 // The hand-tuned small images first, so that the icon shows them at exactly 16 and 32 pixels;
 // Qt's svg image plugin (package libqt6svg6) reads the SVG at 256 pixels for the larger sizes.
 // Without that plugin the SVG is skipped and the two small images remain.
-constexpr const char* kIconFiles[] = {":/icons/orv16.png", ":/icons/orv32.png", ":/icons/orv.svg"};
+constexpr const char* kIconFiles[] = {":/icons/orv16.png", ":/icons/orv32.png",
+                                      ":/icons/orv256.png"};
 
 }  // namespace
 
