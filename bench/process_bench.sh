@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Whole-process cost of keeping the clock open, side by side on one private X server with a
 # window manager managing the windows, as on any desktop:
-#   process_bench.sh <path of the orv program> [seconds, default 60] [runs, default 3]
-#                    [window manager: openbox (default), xfwm4 or none]
+#   process_bench.sh [--follow DIR] <path of the orv program> [seconds, default 60]
+#                    [runs, default 3] [window manager: openbox (default), xfwm4 or none]
+# --follow DIR adds a row: the clock in normal mode following the calendar file or folder DIR
+# (the settings file's fifth line, "  FOLLOW  DIR"), measured as the others are.
 # A window manager changes what the clock pays: it reparents the window into a frame, sets
 # its visible name and redraws its frame on each title change, and sends the client the
 # events it selected, so the figures without one flatter every windowed program.
 # The run has a session bus of its own, as a desktop session has.
-# In each run six processes start one after another and then idle together for the same
-# interval: the clock in normal mode, the clock in real-time mode, `xclock -digital -update 1`,
-# a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten wakeups a second alone, a
-# Qt Widgets window with one idle 100 ms timer (QtTickFloor.cpp), the same for a Qt program,
-# and that window with a menu bar and a line of text (QtTickFloor --menu-and-text), what a Qt
-# clock with a menu pays before any work of its own.
+# In each run six processes (seven with --follow) start one after another and then idle
+# together for the same interval: the clock in normal mode, the clock in real-time mode,
+# `xclock -digital -update 1`, a bare loop on a 100 ms timerfd (TickFloor.c), the cost of ten
+# wakeups a second alone, a Qt Widgets window with one idle 100 ms timer (QtTickFloor.cpp),
+# the same for a Qt program, and that window with a menu bar and a line of text (QtTickFloor
+# --menu-and-text), what a Qt clock with a menu pays before any work of its own.
 # Per process it measures the CPU time over the interval (all threads, from schedstat), the
 # wakeups per thread (voluntary context switches: the main thread, Qt's X connection thread
 # QXcbEventQueue, all others), the preemptions (involuntary switches, all threads), the
@@ -25,7 +27,14 @@
 # run, since the figures are only as quiet as the machine.
 set -euo pipefail
 
-orv=$(realpath "${1:?usage: process_bench.sh <orv program> [seconds] [runs] [window manager]}")
+usage="usage: process_bench.sh [--follow DIR] <orv program> [seconds] [runs] [window manager]"
+follow=""
+if [ "${1:-}" = --follow ]; then
+  [ -e "${2:-}" ] || { echo "--follow: ${2:-} does not exist" >&2; exit 2; }
+  follow=$(realpath "$2")
+  shift 2
+fi
+orv=$(realpath "${1:?$usage}")
 seconds=${2:-60}
 runs=${3:-3}
 wm=${4:-openbox}
@@ -111,11 +120,22 @@ settings() {  # mode word -> a settings file in directory $2, recording off
 }
 settings NORMAL "$work/normal"
 settings REALTIME "$work/realtime"
+if [ -n "$follow" ]; then
+  settings NORMAL "$work/follow"
+  printf '  FOLLOW  %s\n' "$follow" >>"$work/follow/ORV122-setting.ini"
+fi
 
 names=("orv normal" "orv real-time" "xclock -digital -update 1" "timerfd floor (100 ms)"
        "Qt window, idle 100 ms timer" "the same with a menu bar and text")
-windowed=(1 1 1 0 1 1)
+windowed=(1 1 1 0 1 1 1)
 all="0 1 2 3 4 5"
+clocks="0 1"  # the rows whose titles are timed
+if [ -n "$follow" ]; then
+  names+=("orv normal, following $(basename "$follow")")
+  all+=" 6"
+  clocks+=" 6"
+fi
+is_clock() { [[ " $clocks " == *" $1 "* ]]; }
 launch() {  # index -> starts the process in the background
   case $1 in
     0) (cd "$work/normal" && exec "$orv") >/dev/null 2>&1 & ;;
@@ -124,6 +144,7 @@ launch() {  # index -> starts the process in the background
     3) "$work/tickfloor" & ;;
     4) "$work/qttickfloor" >/dev/null 2>&1 & ;;
     5) "$work/qttickfloor" --menu-and-text >/dev/null 2>&1 & ;;
+    6) (cd "$work/follow" && exec "$orv") >/dev/null 2>&1 & ;;
   esac
   last_pid=$!
 }
@@ -199,7 +220,7 @@ for run in $(seq "$runs"); do
   done
   sleep "$settle"
   spies=()
-  for i in 0 1; do
+  for i in $clocks; do
     spy_titles "${run_pids[i]}" "$work/titles.$i.$run"
     spies+=("$spy_pid")
   done
@@ -231,7 +252,7 @@ for run in $(seq "$runs"); do
   done
   cut -d' ' -f1-3 /proc/loadavg >"$work/load.$run"
   for p in "${spies[@]}"; do kill "$p" 2>/dev/null || true; done
-  for i in 0 1; do lateness "$work/titles.$i.$run" >"$work/late.$i.$run"; done
+  for i in $clocks; do lateness "$work/titles.$i.$run" >"$work/late.$i.$run"; done
   for p in "${run_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   for p in "${run_pids[@]}"; do wait "$p" 2>/dev/null || true; done
   echo "run $run of $runs done" >&2
@@ -249,7 +270,7 @@ for i in $all; do
   cpu[i]=$(median "$work"/cpu.$i.*)
   wakeall[i]=$(median "$work"/wakeall.$i.*)
   for k in 0 1 2 3; do wake[i * 4 + k]=$(median "$work"/wake$k.$i.*); done
-  if [ "$i" -le 1 ]; then
+  if is_clock "$i"; then
     late_median[i]=$(median "$work"/late.$i.*)
     late_worst[i]=$(worst "$work"/late.$i.*)
   fi
@@ -261,13 +282,13 @@ done
 echo
 echo "Window manager: $wm. Load averages (1, 5, 15 min) at the end of each run:" \
   "$(cat "$work"/load.* | paste -sd';' | sed 's/;/; /g')."
-echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all six side by side:"
+echo "Medians of $runs runs, ${seconds} s each after a ${settle} s settle, all side by side:"
 echo
 echo "| process | CPU s per minute | x floor | x xclock | x Qt window | wakeups per minute: all (main / X thread / others) | x xclock | preempted per minute | title late ms, median / worst | resident MiB, smaps Rss | x Qt window | x with menu and text | smaps Pss MiB | x Qt window | start to mapped window (ms) | - Qt window (ms) |"
 echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 for i in $all; do
   late="-"
-  [ "$i" -le 1 ] && late="${late_median[i]} / ${late_worst[i]}"
+  is_clock "$i" && late="${late_median[i]} / ${late_worst[i]}"
   awk -v n="${names[i]}" -v c="${cpu[i]}" -v f="${cpu[3]}" -v x="${cpu[2]}" -v q="${cpu[4]}" \
     -v w="${wakeall[i]}" -v wxc="${wakeall[2]}" \
     -v wm="${wake[i * 4]}" -v wx="${wake[i * 4 + 1]}" -v wo="${wake[i * 4 + 2]}" \
