@@ -180,7 +180,9 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     bool inPaint = false;
     bool recordCopies = false;
     // Title changes between two round trips to the X server, which let Xlib drop its notes
-    // of the requests it sent (SetTitle): about a minute's.
-    static constexpr int kTitleChangesPerSync = 12;
+    // of the requests it sent (SetTitle): ten minutes' at one change every five seconds, so
+    // the notes never pass a few kilobytes, and each round trip (a wakeup of both the main
+    // thread and the X connection's) comes once in ten minutes.
+    static constexpr int kTitleChangesPerSync = 120;
     int titleChangesSinceSync = 0;
 };
