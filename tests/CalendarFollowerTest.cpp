@@ -144,9 +144,11 @@ TEST_F(CalendarFollowerTest, ReadsTheCalendarFilesOfAFolderTogether) {
     EXPECT_EQ(read.filesRefused, 1);
 }
 
+enum class Followed { File, Folder, Link };  // the file, its folder, the user's link to it
+
 struct ChangeCase {
     const char* name;
-    bool folder;  // follow the folder, else the file in it
+    Followed followed;
     std::function<void(const fs::path& file)> change;
     std::vector<std::string> summaries;  // what the reading after the change gives
 };
@@ -161,7 +163,9 @@ TEST_P(CalendarFollowerChangeTest, AChangeIsReadAgain) {
     const fs::path file = folder / "work.ics";
     WriteFile(file, OneEvent("a", "20260116T100000Z", "Before"));
     WriteFile(folder / "other.ics", OneEvent("o", "20260120T100000Z", "Other"));
-    Follow(c.folder ? folder : file);
+    const fs::path link = dir / "link.ics";
+    fs::create_symlink(file, link);
+    Follow(c.followed == Followed::Folder ? folder : c.followed == Followed::Link ? link : file);
     ASSERT_EQ(Next().state, FollowedCalendar::State::Read);
     c.change(file);
     const FollowedCalendar& read =
@@ -174,34 +178,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{
             "FileWrittenInPlace",
-            false,
+            Followed::File,
             [](const fs::path& f) { WriteFile(f, OneEvent("a", "20260116T100000Z", "After")); },
             {"After"}},
         ChangeCase{"FileReplacedByARename",
-                   false,
+                   Followed::File,
+                   [](const fs::path& f) {
+                       ReplaceByRename(f, OneEvent("a", "20260117T100000Z", "Renamed"));
+                   },
+                   {"Renamed"}},
+        ChangeCase{"LinkedFileReplacedByARename",
+                   Followed::Link,
                    [](const fs::path& f) {
                        ReplaceByRename(f, OneEvent("a", "20260117T100000Z", "Renamed"));
                    },
                    {"Renamed"}},
         ChangeCase{
             "FolderFileWrittenInPlace",
-            true,
+            Followed::Folder,
             [](const fs::path& f) { WriteFile(f, OneEvent("a", "20260116T100000Z", "After")); },
             {"After", "Other"}},
         ChangeCase{"FolderFileReplacedByARename",
-                   true,
+                   Followed::Folder,
                    [](const fs::path& f) {
                        ReplaceByRename(f, OneEvent("a", "20260121T100000Z", "Renamed"));
                    },
                    {"Other", "Renamed"}},
         ChangeCase{"FolderFileAdded",
-                   true,
+                   Followed::Folder,
                    [](const fs::path& f) {
                        WriteFile(f.parent_path() / "new.ics",
                                  OneEvent("n", "20260115T150000Z", "New"));
                    },
                    {"New", "Before", "Other"}},
-        ChangeCase{"FolderFileRemoved", true, [](const fs::path& f) { fs::remove(f); }, {"Other"}}),
+        ChangeCase{"FolderFileRemoved",
+                   Followed::Folder,
+                   [](const fs::path& f) { fs::remove(f); },
+                   {"Other"}}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 // Removed: Missing; made again: read again. For a file, and for a folder with its parent.
