@@ -122,6 +122,29 @@ TEST_F(CalendarFollowerTest, ReadsAFileForTheRangeAroundNow) {
     EXPECT_EQ(read.occurrences[0].uid, "a");
 }
 
+// ReadAgain reads the range around its moment, and so do the readings after a change; the
+// first city it brings places all-day events.
+TEST_F(CalendarFollowerTest, ReadAgainReadsTheRangeAroundItsMoment) {
+    const std::string text =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:jan\r\n"
+        "DTSTART:20260116T100000Z\r\nSUMMARY:January\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+        "UID:jun\r\nDTSTART;VALUE=DATE:20260602\r\nSUMMARY:June\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n";
+    WriteFile(dir / "work.ics", text);
+    Follow(dir / "work.ics");
+    EXPECT_EQ(Summaries(Next()), std::vector<std::string>{"January"});
+    CityZone tokyo;
+    tokyo.standardOffsetHours = 9.0;
+    follower.ReadAgain(MakeUtc(2026, 5, 1), tokyo);
+    const FollowedCalendar& june = Next();
+    EXPECT_EQ(june.from, MakeUtc(2026, 4, 31));
+    EXPECT_EQ(Summaries(june), std::vector<std::string>{"June"});
+    ASSERT_EQ(june.occurrences.size(), 1u);
+    EXPECT_EQ(june.occurrences[0].start, MakeUtc(2026, 5, 1, 15));
+    WriteFile(dir / "work.ics", text);
+    EXPECT_EQ(Next().from, MakeUtc(2026, 4, 31));
+}
+
 // Every calendar file of the folder, merged in order; hidden files, temporaries, folders and
 // other files are not calendar files, and a damaged one is counted as refused.
 TEST_F(CalendarFollowerTest, ReadsTheCalendarFilesOfAFolderTogether) {
