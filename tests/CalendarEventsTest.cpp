@@ -365,10 +365,11 @@ TEST_P(CalendarEventsOracleTest, AgreesWithAnIndependentLibrary) {
     EXPECT_EQ(ours, oracle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CalendarEventsOracleTest,
-                         ::testing::Values(OracleCase{"TenWeeks", "several.ics", "2026-01-10 00:00",
-                                                      "2026-03-20 00:00"},
-                                           OracleCase{"CutInsideOccurrences", "several.ics",
-                                                      "2026-01-22 20:30", "2026-03-04 10:00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, CalendarEventsOracleTest,
+    ::testing::Values(OracleCase{"TenWeeks", "several.ics", "2026-01-10 00:00", "2026-03-20 00:00"},
+                      OracleCase{"CutInsideOccurrences", "several.ics", "2026-01-22 20:30",
+                                 "2026-03-04 10:00"}),
+    [](const ::testing::TestParamInfo<OracleCase>& info) { return info.param.name; });
 
 }  // namespace
