@@ -167,6 +167,20 @@ TEST_F(CalendarFollowerTest, ReadsTheCalendarFilesOfAFolderTogether) {
     EXPECT_EQ(read.filesRefused, 1);
 }
 
+// Past 10,000 calendar files a folder's further files are counted, not read.
+TEST_F(CalendarFollowerTest, AFolderGivesAtMostTenThousandFiles) {
+    const fs::path folder = dir / "many";
+    fs::create_directories(folder);
+    const std::string text = OneEvent("e", "20260116T100000Z", "E");
+    for (int i = 0; i < 10001; ++i) WriteFile(folder / (std::to_string(i) + ".ics"), text);
+    Follow(folder);
+    const FollowedCalendar& read = Next();
+    EXPECT_EQ(read.state, FollowedCalendar::State::Read);
+    EXPECT_EQ(read.filesRead, 10000);
+    EXPECT_EQ(read.filesRefused, 1);
+    EXPECT_EQ(read.occurrences.size(), 1u) << "the same occurrence in every file is one";
+}
+
 enum class Followed { File, Folder, Link };  // the file, its folder, the user's link to it
 
 struct ChangeCase {
