@@ -16,8 +16,9 @@
 // file or folder removed or made again) is seen through the file system's notifications and
 // read again shortly after; nothing is polled, so while nothing changes the follower costs
 // no wake-up. A file caught half-written is read again a little later. The reading is
-// bounded: by the size and the work each file may take, by the number of files and by the
-// number of occurrences kept, and it is cancelled when the follower stops or is destroyed.
+// bounded: by the size and the work each file may take (1 MB, 5 s), by the number of files
+// (10,000), by the time of a whole reading (20 s) and by the number of occurrences kept, and
+// it is cancelled when the follower stops or is destroyed (Stop returns within milliseconds).
 class CalendarFollower : public QObject {
     Q_OBJECT
 
@@ -36,11 +37,19 @@ class CalendarFollower : public QObject {
 
     // Reads again now, for a range that holds `moment` (the planner moved past the range of
     // the last reading, the day strip shows a day outside it, the first city changed).
+    // Later readings (after a change) keep that moment, until the next Follow.
     void ReadAgain(TimeValue moment, const CityZone& firstCity);
+
+    // For tests and measurements: the readings begun since the follower was made (retries
+    // included), and whether one runs now.
+    int ReadingsStarted() const;
+    bool Busy() const;
 
   signals:
     // A reading ended; also when it found nothing (Missing, Refused). The range is at least
     // [moment - 1 day, moment + 42 days) around the current time (or ReadAgain's moment).
+    // A file caught half-written is read again about a second later (three times at most)
+    // before its refusal is emitted. Missing leaves the last occurrences to the receiver.
     void Read(const FollowedCalendar& calendar);
 
   private:
