@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "app/Translations.h"
 #include "core/RegularFile.h"
 #include "core/Version.h"
 #include "ical/EventImport.h"
@@ -63,8 +64,14 @@ const QtOption* FindQtOption(std::string_view argument) {
     return nullptr;
 }
 
-CommandLine Refuse(std::string text) {
-    return {CommandLine::Action::Refuse, "orv: " + text + " (see orv --help)\n"};
+// A refusal in the user's language, as the help is: the translations are read without an
+// application object. The option is put in as typed, byte for byte.
+CommandLine Refuse(const char* pattern, std::string_view option) {
+    const std::string text = EarlyTranslate("CommandLine", pattern).toStdString();
+    const std::size_t at = text.find("%1");
+    if (at == std::string::npos) return {CommandLine::Action::Refuse, text + "\n"};
+    return {CommandLine::Action::Refuse,
+            text.substr(0, at) + std::string(option) + text.substr(at + 2) + "\n"};
 }
 
 }  // namespace
@@ -79,10 +86,16 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         if (argument == "--") break;  // what follows are file names, whatever they start with
         if (!argument.starts_with('-')) continue;
         const QtOption* option = FindQtOption(argument);
-        if (!option) return Refuse("unknown option '" + std::string(argument) + "'");
+        if (!option) {
+            return Refuse(
+                QT_TRANSLATE_NOOP("CommandLine", "orv: unknown option '%1' (see orv --help)"),
+                argument);
+        }
         if (option->takesValue) {
             if (i + 1 == arguments.size()) {
-                return Refuse("option '" + std::string(argument) + "' needs a value");
+                return Refuse(QT_TRANSLATE_NOOP("CommandLine",
+                                                "orv: option '%1' needs a value (see orv --help)"),
+                              argument);
             }
             ++i;  // the value, whatever it starts with, is Qt's
         }

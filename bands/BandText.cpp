@@ -52,6 +52,10 @@ namespace {
     //: The planner's row label beside the time left until the event starts. At most 156
     //: pixels wide in the 15-pixel font.
     QT_TRANSLATE_NOOP("BandText", "rest time"),
+    //: Days, after the number of days of the planner's duration and rest time ("3 d 4:05"):
+    //: the language's one-letter (or one-character) abbreviation for days. At most 20 pixels
+    //: wide in the 15-pixel font.
+    QT_TRANSLATE_NOOP("BandText", "d"),
 };
 
 }  // namespace

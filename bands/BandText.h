@@ -30,6 +30,9 @@ inline constexpr int kClockWeekday = 35 - kWordGap;
 inline constexpr int kCalendarWeekday = layout::kCalendarColumnPitch - kWordGap;
 // The planner's start weekday, in its 15-pixel font: from x 235 to the hour at x 275.
 inline constexpr int kPlannerWeekday = 40 - kWordGap;
+// The planner's letter for days, in its 15-pixel font: from x 245 to the sign or hours at
+// x 267.
+inline constexpr int kPlannerDays = 22 - kWordGap;
 // The planner's row labels, in its 15-pixel font, centred on the name column's centre: as
 // far right as the figures' left edge allows.
 inline constexpr int kPlannerLabel =
@@ -38,7 +41,7 @@ inline constexpr int kPlannerLabel =
 
 // A painted word in the user's language (UTF-8), or the English word when it has no
 // translation: the weekday abbreviations "Sun" to "Sat" (those of the record log),
-// "duration" and "rest time".
+// "duration", "rest time" and the planner's "d" for days.
 std::string TranslatedWord(const char* english);
 // The word to paint in a room of roomWidth pixels: its translation when that fits in the
 // surface's current font, else the English word.

@@ -92,7 +92,7 @@ void PlannerPainter::PaintSpanRow(DrawingSurface& surface, int y, const SpanPart
     std::snprintf(days, sizeof days, "%s%d", sign, parts.days);
     surface.SetTextColor(parts.days == 0 ? kGrey : kBlack);
     DrawFormatted(surface, x0 + 40, y, "%4s", days);
-    surface.TextOut(x0 + 80, y, "d");
+    surface.TextOut(x0 + 80, y, FittedWord(surface, "d", room::kPlannerDays));
 
     surface.SetTextColor(kBlack);
     const char* middle = parts.days != 0 ? "" : parts.sign == 1 ? " " : "-";

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr MenuItemResource kMenu[] = {
-    {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), QT_TRANSLATE_NOOP("CMainFrame", "&About ORV..."),
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), QT_TRANSLATE_NOOP("CMainFrame", "&About ORV\u2026"),
      kIdAppAbout},
 };
 

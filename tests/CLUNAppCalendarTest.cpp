@@ -137,7 +137,7 @@ TEST_F(CLUNAppCalendarTest, TheWindowComesUpAtOnceAndTheFileIsReadWhileItRuns) {
         {"after the start-up's warning",
          kSettingsUnknownZone,
          &kBusyZone,
-         {"time zone \"Nowhere/Atlantis\" is unknown; \"New York\" uses its fixed offsets",
+         {"Time zone \"Nowhere/Atlantis\" is unknown; \"New York\" uses its fixed offsets",
           tooLong},
          false,
          true},

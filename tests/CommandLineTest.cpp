@@ -171,6 +171,39 @@ TEST(CommandLineTest, HelpFitsEightyColumnsInEveryLanguage) {
     freelocale(utf8);
 }
 
+// Each refusal is one line in every language: the option goes in once, and the pointer to the
+// help still names the option that gives it.
+TEST(CommandLineTest, RefusalsAreTranslatedAsOneLineInEveryLanguage) {
+    const char* const refusals[] = {"orv: unknown option '%1' (see orv --help)",
+                                    "orv: option '%1' needs a value (see orv --help)"};
+    ASSERT_EQ(Parse({"-x"}).text, QString::fromUtf8(refusals[0]).arg("-x").toStdString() + "\n");
+    ASSERT_EQ(Parse({"-style"}).text,
+              QString::fromUtf8(refusals[1]).arg("-style").toStdString() + "\n");
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    ASSERT_NE(utf8, locale_t{});
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({"orv_*.qm"});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/") + file));
+        for (const char* english : refusals) {
+            const QString text = translator.translate("CommandLine", english);
+            ASSERT_FALSE(text.isEmpty()) << english;
+            EXPECT_NE(text, QString::fromUtf8(english));
+            // French sets its colon off with a space.
+            EXPECT_TRUE(text.startsWith(u"orv: ") || text.startsWith(u"orv : "))
+                << text.toStdString();
+            EXPECT_EQ(text.count(u"%1"), 1) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"orv --help")) << text.toStdString();
+            EXPECT_FALSE(text.contains(u'\n')) << text.toStdString();
+            const std::string line = text.arg("--platformtheme").toStdString();
+            EXPECT_LE(Columns(line, utf8), 80) << line;
+        }
+    }
+    freelocale(utf8);
+}
+
 class CalendarArgumentTest : public TempDirTest {};
 
 // A calendar file is known by its name, or else by its first line; nothing else is opened.

@@ -73,7 +73,7 @@ TEST_F(MainFrameTest, OneHelpMenuWithAbout) {
     ASSERT_NE(bar[0]->menu(), nullptr);
     const QList<QAction*> items = bar[0]->menu()->actions();
     ASSERT_EQ(items.size(), 1);
-    EXPECT_EQ(items[0]->text(), "&About ORV...");
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&About ORV\u2026"));
     QString caption;
     QTimer::singleShot(0, [&] {
         if (QWidget* w = QApplication::activeModalWidget()) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -32,6 +33,7 @@
 #include "windows/CMainFrame.h"
 #include "windows/SettingsDialog.h"
 #include "windows/ZoneListModel.h"
+#include "windows/ZoneStatusLabel.h"
 
 namespace {
 
@@ -507,6 +509,52 @@ TEST_F(SettingsDialogTest, FileTextsArePlainAndLongOnesShortened) {
     EXPECT_LT(dialog.width(), 1024);
 }
 
+// The chosen zone's line in a narrow column keeps its offset whole and gives way in the
+// middle; its text, which a screen reader reads, stays whole, and it paints what it shows.
+// Adak keeps summer time at the test's instant.
+TEST_F(SettingsDialogTest, TheChosenZonesLineKeepsItsOffsetInANarrowColumn) {
+    WriteFile(kSettingsFile,
+              "  1.22\nNORMAL  0  0  600  128  \n"
+              "\"Adak\"                  \"Ad\"    -10.0    1.0  America/Adak\n"
+              "\"Mar Tesa\"              \"MT\"     -8.0    1.0\n");
+    SettingsDialog dialog;
+    auto* inDialog = qobject_cast<ZoneStatusLabel*>(Field<QLabel>(dialog, "zoneStatus0"));
+    ASSERT_NE(inDialog, nullptr);
+    const QString whole = inDialog->text();
+    ASSERT_TRUE(whole.startsWith(u"Chosen: Adak")) << whole.toStdString();
+    ASSERT_TRUE(whole.endsWith(u" \u2014 UTC-09:00")) << whole.toStdString();
+    // Sized by hand, out of the dialog's layout.
+    ZoneStatusLabel label(whole);
+    label.setTextFormat(Qt::PlainText);
+    label.show();
+    const int full = label.fontMetrics().horizontalAdvance(whole);
+    const struct {
+        const char* name;
+        int width;
+        bool cut;
+    } cases[] = {{"wide", full + 20, false}, {"narrow", full * 2 / 3, true}};
+    for (const auto& c : cases) {
+        label.resize(c.width, label.sizeHint().height());
+        const QString shown = label.ShownText();
+        EXPECT_EQ(label.text(), whole) << c.name;
+        EXPECT_TRUE(shown.endsWith(u" \u2014 UTC-09:00")) << c.name << ": " << shown.toStdString();
+        EXPECT_EQ(shown != whole, c.cut) << c.name << ": " << shown.toStdString();
+        EXPECT_EQ(shown.contains(u'\u2026'), c.cut) << c.name;
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.contentsRect().width())
+            << c.name;
+        // It paints as a plain label of the same size that holds the fitted text.
+        QLabel plain(shown);
+        plain.setTextFormat(Qt::PlainText);
+        plain.resize(label.size());
+        plain.show();
+        EXPECT_EQ(label.grab().toImage(), plain.grab().toImage()) << c.name;
+    }
+    // A line without an offset at its end is left as it is.
+    label.setText(QStringLiteral("Choose a time zone from the list, and then some more words"));
+    label.resize(40, label.height());
+    EXPECT_EQ(label.ShownText(), label.text());
+}
+
 TEST_F(SettingsDialogTest, TabReachesEveryFieldInOrder) {
     SettingsDialog dialog;
     dialog.show();
@@ -737,6 +785,8 @@ TEST_F(SettingsDialogTest, OffsetsAndDayNamesFollowTheDialogsLanguage) {
         // A language of another script, and one with a dotted and a dotless i.
         {"ru_RU", "ru", "пн", u','},
         {"tr_TR", "tr", "Pzt", u','},
+        // Arabic-Indic digits and the Arabic decimal separator: Latin digits typed are taken.
+        {"ar_EG", "ar", "\u0627\u0644\u0627\u062B\u0646\u064A\u0646", u'\u066B'},
     };
     const struct {
         const char* typed;
@@ -762,6 +812,11 @@ TEST_F(SettingsDialogTest, OffsetsAndDayNamesFollowTheDialogsLanguage) {
             QTest::keyClicks(edit, QString::fromLatin1(input.typed));
             EXPECT_TRUE(offset->text().contains(l.point))
                 << where << ": " << offset->text().toStdString();
+            // The digits as the dialog's locale writes them, whichever were typed.
+            const QChar zero = offset->locale().zeroDigit().front();
+            for (const QChar c : offset->text()) {
+                if (c.isDigit()) EXPECT_EQ(c.digitValue() + zero.unicode(), c.unicode()) << where;
+            }
             ASSERT_TRUE(dialog.OkButton()->isEnabled()) << where;
             dialog.accept();
             ClockSettings saved;

@@ -126,8 +126,8 @@ std::string Show(const Entry& e) {
 // its menu before its letter is checked.
 const std::map<QString, QString> kFrameMenus = {
     {"&Help", "menu bar"},
-    {"&About ORV...", "Help menu"},
     {"&Settings\u2026", "context menu"},
+    // Also the Help menu's one entry, which has no neighbour to share its letter with.
     {"&About ORV\u2026", "context menu"},
     {"&Reminder", "context menu"},
     {"&Export event\u2026", "context menu"},
@@ -208,7 +208,7 @@ TEST_P(TranslationFilesTest, PaintedWordsCarryTheirRoomInANote) {
         ++painted;
         EXPECT_TRUE(e.hasNote) << Show(e);
     }
-    EXPECT_EQ(painted, 9) << "the seven weekdays, \"duration\" and \"rest time\"";
+    EXPECT_EQ(painted, 10) << "the seven weekdays, \"duration\", \"rest time\" and \"d\"";
 }
 
 // The command-line help fits an 80-column terminal, and the option table (the lines between
@@ -217,7 +217,8 @@ TEST_P(TranslationFilesTest, HelpFitsATerminalAndKeepsItsColumns) {
     const TsFile ts = Read(TsPath(GetParam()));
     int helps = 0;
     for (const Entry& e : ts.entries) {
-        if (e.context != u"CommandLine") continue;
+        // The one-line refusals beside it have no table.
+        if (e.context != u"CommandLine" || !e.source.startsWith(u"Usage:")) continue;
         ++helps;
         const QStringList lines = e.translation.split(u'\n');
         int emptyLines = 0, column = -1;

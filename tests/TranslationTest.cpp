@@ -155,6 +155,12 @@ TEST(PaintedWords, EveryShippedTranslationFitsItsRoom) {
             EXPECT_LE(width, room::kPlannerLabel) << language << " \"" << word << "\": " << width
                                                   << " px, room " << room::kPlannerLabel;
         }
+        // Several languages write "d" too, so only the room is checked.
+        const std::string days = TranslatedWord("d");
+        const int width = WidthOf(surface, PlannerPainter::kLargeFont, days);
+        EXPECT_LE(width, room::kPlannerDays)
+            << language << " \"" << days << "\": " << width << " px, room " << room::kPlannerDays;
+        EXPECT_EQ(FittedWord(surface, "d", room::kPlannerDays), days) << language;
     }
 }
 
@@ -169,6 +175,7 @@ TEST(PaintedWords, TheEnglishWordsFitTheirRooms) {
     for (const char* english : {"duration", "rest time"}) {
         EXPECT_LE(WidthOf(surface, PlannerPainter::kLargeFont, english), room::kPlannerLabel);
     }
+    EXPECT_LE(WidthOf(surface, PlannerPainter::kLargeFont, "d"), room::kPlannerDays);
 }
 
 // True when the canvas shows exactly the text drawn alone at (x, y), over its cell, and the
@@ -259,6 +266,44 @@ TEST_F(PaintedWordsOnTheCanvas, PlannerLabelsAreCentredWhenTranslated) {
     }
 }
 
+// The letter for days after the duration's and the rest time's days: English "d" exactly as
+// it always was, a translation that fits in its place, one too wide not at all.
+TEST_F(PaintedWordsOnTheCanvas, DaysLetterIsTranslatedWhereItFits) {
+    const struct {
+        const char* name;
+        const char* translation;  // nullptr: no translator
+        const char* shown;
+    } cases[] = {
+        {"English", nullptr, "d"},
+        {"French", "j", "j"},
+        {"too wide", "Tage", "d"},
+    };
+    Planner planner{settings};
+    const TimeValue now = MakeUtc(2024, 1, 14, 12, 0, 0);
+    planner.ResetToNow(now);
+    planner.Recompute(now);
+    for (const auto& c : cases) {
+        std::unique_ptr<Installed> installed;
+        if (c.translation) {
+            installed = std::make_unique<Installed>(std::make_unique<FixedWords>(
+                std::map<std::string, QString>{{"d", QString::fromUtf8(c.translation)}}));
+        }
+        DrawingSurface canvas;
+        PlannerPainter painter;
+        painter.Paint(canvas, planner, settings);
+        const struct {
+            int y;
+            int days;
+        } rows[] = {{210, planner.DurationParts().days}, {230, planner.RestParts().days}};
+        for (const auto& row : rows) {
+            EXPECT_TRUE(ShowsText(canvas, layout::kPlannerFiguresLeft + 80, row.y,
+                                  PlannerPainter::kLargeFont, row.days == 0 ? kGrey : kBlack,
+                                  c.shown))
+                << c.name << " y " << row.y;
+        }
+    }
+}
+
 // The About box's words come from its resource table and are looked up under its own name.
 TEST(AboutBoxLanguage, CaptionAndButtonTranslatedProductNameKept) {
     auto translator = Shipped("es");
@@ -271,9 +316,40 @@ TEST(AboutBoxLanguage, CaptionAndButtonTranslatedProductNameKept) {
     EXPECT_EQ(buttons.front()->text().toStdString(), "Aceptar");
     bool productNamed = false;
     for (const QLabel* label : about.findChildren<QLabel*>()) {
-        productNamed = productNamed || label->text().startsWith(u"Veldor & Mar Tesa Clock ");
+        productNamed = productNamed || label->text() == u"Reloj Veldor & Mar Tesa 1.2.2.0";
     }
     EXPECT_TRUE(productNamed);
+}
+
+// The product line in every language keeps the cities' names and the version, and fits its
+// label; in English it is the product's name as the version resource has it.
+TEST(AboutBoxLanguage, ProductLineFitsInEveryLanguage) {
+    QStringList languages = kLanguages;
+    languages.prepend(QString());  // English
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.isEmpty() ? "en" : language.toStdString());
+        std::unique_ptr<Installed> installed;
+        if (!language.isEmpty()) {
+            auto translator = Shipped(language.toLatin1().constData());
+            ASSERT_NE(translator, nullptr);
+            installed = std::make_unique<Installed>(std::move(translator));
+        }
+        CAboutDlg about;
+        const QLabel* line = nullptr;
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            if (label->text().contains(u"1.2.2.0")) line = label;
+        }
+        ASSERT_NE(line, nullptr);
+        const QString text = line->text();
+        EXPECT_TRUE(text.contains(u"Veldor & Mar Tesa")) << text.toStdString();
+        if (language.isEmpty()) {
+            EXPECT_EQ(text.toStdString(), "Veldor & Mar Tesa Clock 1.2.2.0");
+        } else {
+            EXPECT_FALSE(text.contains(u"Clock")) << text.toStdString();
+        }
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(text), line->contentsRect().width())
+            << text.toStdString();
+    }
 }
 
 // The first open message box, closed after it is read.
@@ -307,7 +383,10 @@ TEST(WarningBoxLanguage, KnownTextsShowTranslatedWithTheirNames) {
          "Zeitzone „Mars/Olympus“ ist unbekannt; „M%1“ nutzt die festen Verschiebungen", ""},
         {"Record Time File Error", "ORV122-record.txt: Permission denied",
          "Fehler in der Aufzeichnungsdatei", "ORV122-record.txt: Permission denied"},
-        {"something new", "", "something new", ""},
+        // Lower-case texts start with a capital in the box, the names in them as they are.
+        {"time simulation data can't be saved", "",
+         "Die Daten der Zeitsimulation können nicht gespeichert werden", ""},
+        {"something new", "a.txt: gone", "Something new", "a.txt: gone"},
     };
     auto translator = Shipped("de");
     ASSERT_NE(translator, nullptr);
@@ -325,6 +404,40 @@ TEST(WarningBoxLanguage, KnownTextsShowTranslatedWithTheirNames) {
         ShowWarning(c.text, c.detail);
         EXPECT_EQ(text.toStdString(), c.shownText);
         EXPECT_EQ(detail.toStdString(), c.shownDetail);
+    }
+    SetWarningHandler(nullptr);
+}
+
+// A warning starts with a capital as its language writes one, and as it is where the
+// language has no capitals.
+TEST(WarningBoxLanguage, StartsWithTheLanguagesCapital) {
+    const struct {
+        const char* language;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"tr", "internal error", "İç hata"},
+        {"fr", "the settings file ORV122-setting.ini can't be written",
+         "Le fichier de paramètres ORV122-setting.ini ne peut pas être écrit"},
+        {"ru", "internal error", "Внутренняя ошибка"},
+        {"ja", "internal error", "内部エラー"},
+        // The name a translation starts with keeps its case.
+        {"tr", "the settings file orv.ini can't be written", "orv.ini ayar dosyası yazılamıyor"},
+    };
+    InstallWarningBox(nullptr);
+    for (const auto& c : cases) {
+        auto translator = Shipped(c.language);
+        ASSERT_NE(translator, nullptr) << c.language;
+        const Installed installed(std::move(translator));
+        QString text;
+        QTimer::singleShot(0, [&] {
+            QMessageBox* box = WaitForBox();
+            if (!box) return;
+            text = box->text();
+            box->done(QMessageBox::Ok);
+        });
+        ShowWarning(c.text);
+        EXPECT_EQ(text.toStdString(), c.shown) << c.language << " " << c.text;
     }
     SetWarningHandler(nullptr);
 }

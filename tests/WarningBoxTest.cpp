@@ -120,18 +120,25 @@ class WarningBoxTest : public FrameTest {
 };
 
 TEST_F(WarningBoxTest, TextAndDetailShowAsPlainText) {
+    // A text that starts in lower case starts with a capital in its box; the detail, which
+    // starts with a file's name, stays as it is.
     const struct {
         const char* text;
         const char* detail;
+        const char* shown;
     } cases[] = {
-        {"time zone \"<b>BOLD</b>\" is unknown; \"Ve\" uses its fixed offsets", ""},
-        {"Record Time File Error", "<i>ORV122</i>-record.txt: Permission denied"},
-        {"Cannot open the file a&amp;b.lun.", "a&amp;b.lun: No such file or directory"},
+        {"time zone \"<b>BOLD</b>\" is unknown; \"Ve\" uses its fixed offsets", "",
+         "Time zone \"<b>BOLD</b>\" is unknown; \"Ve\" uses its fixed offsets"},
+        {"Record Time File Error", "<i>ORV122</i>-record.txt: Permission denied",
+         "Record Time File Error"},
+        {"Cannot open the file a&amp;b.lun.", "a&amp;b.lun: No such file or directory",
+         "Cannot open the file a&amp;b.lun."},
+        {"internal error", "orv.ini: gone", "Internal error"},
     };
     for (const auto& c : cases) {
         BoxWatcher watcher([&](QMessageBox& box) {
             EXPECT_EQ(box.windowTitle(), "ORV");
-            EXPECT_EQ(box.text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(box.text(), QString::fromUtf8(c.shown));
             EXPECT_EQ(box.informativeText(), QString::fromUtf8(c.detail));
             int labelsWithText = 0;
             for (QLabel* label : box.findChildren<QLabel*>()) {
@@ -156,7 +163,7 @@ TEST_F(WarningBoxTest, LongWordsAreShortenedWithAnEllipsis) {
         BoxWatcher watcher([&](QMessageBox& box) {
             const QString shown = box.text();
             EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
-            EXPECT_TRUE(shown.startsWith("time zone \"Area/xxx")) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith("Time zone \"Area/xxx")) << shown.toStdString();
             EXPECT_TRUE(shown.endsWith("xxx\" is unknown; \"Ve\" uses its fixed offsets"));
             EXPECT_LT(shown.size(), 150);
             const QString detail = box.informativeText();
@@ -174,7 +181,7 @@ TEST_F(WarningBoxTest, LongWordsAreShortenedWithAnEllipsis) {
 
     // Short words are left exactly as they are.
     BoxWatcher plain([](QMessageBox& box) {
-        EXPECT_EQ(box.text(), "time simulation data can't be saved");
+        EXPECT_EQ(box.text(), "Time simulation data can't be saved");
         EXPECT_EQ(box.informativeText(), "ORV122-time-sim.txt: Is a directory");
     });
     ShowWarning("time simulation data can't be saved", "ORV122-time-sim.txt: Is a directory");
@@ -227,8 +234,8 @@ TEST_F(WarningBoxTest, WhileEndingWarningsGoToStandardErrorAndNothingWaits) {
     ShowWarning("Record Time File Error");
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(written,
-              "orv: time zone \"X\" is unknown; \"Ve\" uses its fixed offsets\n"
-              "orv: time simulation data can't be saved: ORV122-time-sim.txt: No such device or "
+              "orv: Time zone \"X\" is unknown; \"Ve\" uses its fixed offsets\n"
+              "orv: Time simulation data can't be saved: ORV122-time-sim.txt: No such device or "
               "address\n"
               "orv: Record Time File Error\n");
     QApplication::processEvents();
@@ -268,7 +275,7 @@ TEST_F(WarningBoxTest, ClosingTheBoxesEndsEveryOpenOne) {
     EXPECT_TRUE(closedInTime);
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(innerReturned);
-    EXPECT_EQ(written, "orv: time simulation data can't be saved\n");
+    EXPECT_EQ(written, "orv: Time simulation data can't be saved\n");
     EXPECT_EQ(OpenBox(), nullptr);
 }
 
@@ -278,10 +285,15 @@ namespace {
 
 // Each language's translation of a known warning, cut at its placeholders: the words that
 // must stay whole around the names.
+// The words a known warning's translation has around its names, the first starting with a
+// capital as the box shows it.
 QStringList WordsAround(const char* english) {
     static const QRegularExpression placeholder(QStringLiteral("%[12]"));
-    return QCoreApplication::translate("WarningBox", english)
-        .split(placeholder, Qt::SkipEmptyParts);
+    const QString translated = QCoreApplication::translate("WarningBox", english);
+    QStringList words = translated.split(placeholder, Qt::SkipEmptyParts);
+    if (!translated.startsWith(u'%') && !words.isEmpty())
+        words.front() = words.front().left(1).toUpper() + words.front().mid(1);
+    return words;
 }
 
 // True when the label's text, wrapped at its width, fits inside it: nothing is cut off.
@@ -351,7 +363,7 @@ TEST_F(WarningBoxTest, OnlyTheLongNameIsShortenedAndTheTextWrapsInEveryLanguage)
 // a held warning must still come out, on standard error, once, and never in a box later.
 TEST_F(WarningBoxTest, HeldWarningReachesStandardErrorWhileTheEventLoopIsBlocked) {
     const std::string line =
-        "orv: time zone \"No/Zone\" is unknown; \"Veldor\" uses its fixed offsets\n";
+        "orv: Time zone \"No/Zone\" is unknown; \"Veldor\" uses its fixed offsets\n";
     StandardErrorPipe standardError;
     HoldWarnings();
     ShowWarning("time zone \"No/Zone\" is unknown; \"Veldor\" uses its fixed offsets");
@@ -378,7 +390,7 @@ TEST_F(WarningBoxTest, HeldWarningShowsOnceWhenTheExposeNeverComes) {
     ShowWarning("time simulation data can't be saved");
     ShowHeldWarningsWhenShown(frame.get());  // never shown
     BoxWatcher watcher(
-        [&](QMessageBox& box) { EXPECT_EQ(box.text(), "time simulation data can't be saved"); });
+        [&](QMessageBox& box) { EXPECT_EQ(box.text(), "Time simulation data can't be saved"); });
     ASSERT_TRUE(watcher.WaitFor(1));
     const auto pastDeadline = start + std::chrono::milliseconds(kHeldWarningDeadlineMs + 1000);
     QTest::qWaitFor([&] { return std::chrono::steady_clock::now() >= pastDeadline; },

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QListView>
 #include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "app/Translations.h"
 #include "core/TimeValue.h"
 #include "windows/ZoneItemDelegate.h"
 #include "windows/ZoneListModel.h"
@@ -122,6 +125,50 @@ TEST_F(ZoneNamesTest, RowsNameCityAndCountryInTheListsLanguage) {
         // What a chosen zone suggests as the city's name is what the file keeps in any
         // language.
         EXPECT_EQ(list.Entry(row).city, ZoneCity(c.zone)) << c.language << " " << c.zone;
+    }
+}
+
+// The database's descriptions in the interface language where the translation has them,
+// else in English; always beside the country, never in its place. The search takes both.
+TEST_F(ZoneNamesTest, CommentsInTheInterfaceLanguageBesideTheCountry) {
+    const QList<QTranslator*> installed = InstallLanguage(*QCoreApplication::instance(), "de");
+    ASSERT_FALSE(installed.isEmpty());
+    {
+        const ZoneListModel list(ZoneCatalog::System(), kInstant, QLocale(QStringLiteral("de")));
+        const struct {
+            const char* zone;
+            const char* text;
+        } cases[] = {
+            {"America/New_York",
+             "New York — Vereinigte Staaten — Östliche Zeit (größter Teil) — UTC-04:00"},
+            {"Australia/Hobart", "Hobart — Australien — Tasmanien — UTC+11:00"},
+            // No translation: the database's own words.
+            {"America/Adak", "Adak — Vereinigte Staaten — Alaska - western Aleutians — UTC-09:00"},
+        };
+        for (const auto& c : cases) {
+            const int row = list.RowOf(c.zone);
+            ASSERT_GE(row, 0) << c.zone;
+            EXPECT_EQ(list.index(row).data().toString(), QString::fromUtf8(c.text));
+        }
+        ZoneFilterModel filter;
+        filter.setSourceModel(const_cast<ZoneListModel*>(&list));
+        for (const char* query : {"ostliche zeit", "eastern (most"}) {
+            filter.SetQuery(QString::fromUtf8(query));
+            QStringList ids;
+            for (int row = 0; row < filter.rowCount(); ++row)
+                ids << filter.index(row, 0).data(ZoneListModel::IdRole).toString();
+            EXPECT_TRUE(ids.contains("America/New_York")) << query;
+        }
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const ZoneEntry& e = list.Entry(row);
+            if (!e.listed || e.country.isEmpty()) continue;
+            EXPECT_TRUE(e.Text().startsWith(e.shownCity + QStringLiteral(" — ") + e.country))
+                << e.id.toStdString() << ": " << e.Text().toStdString();
+        }
+    }
+    for (QTranslator* t : installed) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
     }
 }
 

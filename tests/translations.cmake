@@ -18,3 +18,8 @@ gtest_discover_tests(TranslationDialogTest DISCOVERY_MODE PRE_TEST
 add_test(NAME TranslationEndToEnd
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/translation_e2e.sh $<TARGET_FILE:orv> ${orv_languages})
 set_tests_properties(TranslationEndToEnd PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 LABELS e2e)
+# The snapshot tools' pictures in the user's language.
+add_test(NAME SnapshotLanguageEndToEnd
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/snapshot_language_e2e.sh
+                 $<TARGET_FILE:orv-snapshot> $<TARGET_FILE:orv-dialog-snapshot>)
+set_tests_properties(SnapshotLanguageEndToEnd PROPERTIES TIMEOUT 120 LABELS e2e)

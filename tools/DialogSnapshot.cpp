@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "app/Translations.h"
 #include "core/Clock.h"
 #include "core/ClockSettings.h"
 #include "core/Warning.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallTranslations(app);  // the pictures in the user's language, as the program shows it
     const QString out = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
 
     // The dialog reads the settings file of the working directory: show it from a scratch one.

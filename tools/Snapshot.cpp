@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/CLUNApp.h"
+#include "app/Translations.h"
 #include "bands/Planner.h"
 #include "core/Clock.h"
 #include "core/ClockSettings.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     if (scale != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 17));
     CLUNApp::SetUpScreenScaling();  // the ratio as the program itself takes it
     QApplication app(argc, argv);
+    InstallTranslations(app);  // the pictures in the user's language, as the program shows it
     const QString out = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[3]));
 
     // The program keeps its files in its working directory: paint in a scratch one.

@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>الوقت المتبقي</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>ي</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>ساعة Veldor &amp; Mar Tesa %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Help</source>
         <translation>&amp;مساعدة</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>&amp;حول ORV...</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -447,6 +453,14 @@ on to Qt. See orv(1).
 و‎-platformpluginpath PATH و‎-plugin NAME و‎-session ID و‎-style NAME
 و‎-stylesheet FILE و‎-reverse إلى Qt. راجع orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: خيار غير معروف &apos;%1&apos; (انظر orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: الخيار &apos;%1&apos; يحتاج إلى قيمة (انظر orv --help)</translation>
     </message>
 </context>
 <context>
@@ -886,6 +900,92 @@ choose one from the list.</source>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: ليس ملفًا عاديًا</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>التوقيت الشرقي (معظم المناطق)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>التوقيت المركزي (معظم المناطق)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>التوقيت الجبلي (معظم المناطق)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>توقيت المحيط الهادئ</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>ألاسكا (معظم المناطق)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>هاواي</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>توقيت المحيط الهادئ - BC (معظم المناطق)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>نيو ساوث ويلز (معظم المناطق)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>فيكتوريا</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>كوينزلاند (معظم المناطق)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>جنوب أستراليا</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>غرب أستراليا (معظم المناطق)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>تسمانيا</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>الإقليم الشمالي</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - منطقة موسكو</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>وسط المكسيك</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>إسبانيا (البر الرئيسي)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>البرتغال (البر الرئيسي)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>توقيت بكين</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>معظم أوكرانيا</translation>
     </message>
 </context>
 </TS>

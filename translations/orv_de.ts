@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>Restzeit</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>T</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Uhr für Veldor &amp; Mar Tesa %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Oder mit Tab zur Zahl gehen und mit Auf oder + vor, mit Ab oder - zurück schalt
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>&amp;Über ORV...</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
@@ -450,6 +456,14 @@ Die Optionen von Qt -platform NAME, -platformtheme NAME, -platformpluginpath
 PFAD, -plugin NAME, -session ID, -style NAME, -stylesheet DATEI und -reverse
 werden an Qt weitergereicht. Siehe orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: unbekannte Option „%1“ (siehe orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: Option „%1“ braucht einen Wert (siehe orv --help)</translation>
     </message>
 </context>
 <context>
@@ -885,6 +899,92 @@ ganze Kilobyte von %1 bis %2 eingeben</translation>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>Östliche Zeit (größter Teil)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>Zentrale Zeit (größter Teil)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>Gebirgszeit (größter Teil)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>Pazifische Zeit</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>Alaska (größter Teil)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>Pazifische Zeit - BC (größter Teil)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>New South Wales (größter Teil)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>Queensland (größter Teil)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>Südaustralien</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>Westaustralien (größter Teil)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>Tasmanien</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>Northern Territory</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - Region Moskau</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>Zentralmexiko</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>Spanien (Festland)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>Portugal (Festland)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>Pekinger Zeit</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>größter Teil der Ukraine</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>tiempo restante</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>d</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Reloj Veldor &amp; Mar Tesa %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ O vaya a la cifra con Tab y pulse Arriba o + para avanzar, Abajo o - para retroc
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>&amp;Acerca de ORV...</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
@@ -450,6 +456,14 @@ Las opciones de Qt -platform NOMBRE, -platformtheme NOMBRE, -platformpluginpath
 RUTA, -plugin NOMBRE, -session ID, -style NOMBRE, -stylesheet ARCHIVO y
 -reverse se pasan a Qt. Véase orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: opción desconocida «%1» (véase orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: la opción «%1» necesita un valor (véase orv --help)</translation>
     </message>
 </context>
 <context>
@@ -885,6 +899,92 @@ escriba kilobytes enteros de %1 a %2</translation>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>hora del Este (mayor parte)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>hora central (mayor parte)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>hora de la montaña (mayor parte)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>hora del Pacífico</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>Alaska (mayor parte)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>Hawái</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>hora del Pacífico - BC (mayor parte)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>Nueva Gales del Sur (mayor parte)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>Queensland (mayor parte)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>Australia Meridional</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>Australia Occidental (mayor parte)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>Tasmania</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>Territorio del Norte</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - región de Moscú</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>centro de México</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>España (península)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>Portugal (continental)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>hora de Pekín</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>mayor parte de Ucrania</translation>
     </message>
 </context>
 </TS>

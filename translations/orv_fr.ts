@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>temps restant</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>j</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Horloge Veldor &amp; Mar Tesa %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Ou atteindre le chiffre avec Tab et appuyer sur Haut ou + pour avancer, Bas ou -
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>À propos d&apos;&amp;ORV...</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
@@ -450,6 +456,14 @@ Les options de Qt -platform NOM, -platformtheme NOM, -platformpluginpath
 CHEMIN, -plugin NOM, -session ID, -style NOM, -stylesheet FICHIER et -reverse
 sont transmises à Qt. Voir orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv : option inconnue « %1 » (voir orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv : l’option « %1 » demande une valeur (voir orv --help)</translation>
     </message>
 </context>
 <context>
@@ -885,6 +899,92 @@ saisissez un nombre entier de kilo-octets de %1 à %2</translation>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1 : pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>heure de l’Est (majeure partie)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>heure du Centre (majeure partie)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>heure des Rocheuses (majeure partie)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>heure du Pacifique</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>Alaska (majeure partie)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>Hawaï</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>heure du Pacifique - C.-B. (majeure partie)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>Nouvelle-Galles du Sud (majeure partie)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>Queensland (majeure partie)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>Australie-Méridionale</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>Australie-Occidentale (majeure partie)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>Tasmanie</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>Territoire du Nord</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - région de Moscou</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>centre du Mexique</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>Espagne (continentale)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>Portugal (continental)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>heure de Pékin</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>majeure partie de l’Ukraine</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>tempo residuo</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>g</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Orologio Veldor &amp; Mar Tesa %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>&amp;Informazioni su ORV...</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -450,6 +456,14 @@ Le opzioni di Qt -platform NOME, -platformtheme NOME, -platformpluginpath
 PERCORSO, -plugin NOME, -session ID, -style NOME, -stylesheet FILE e -reverse
 vengono passate a Qt. Vedere orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: opzione sconosciuta «%1» (vedere orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: l’opzione «%1» richiede un valore (vedere orv --help)</translation>
     </message>
 </context>
 <context>
@@ -885,6 +899,92 @@ sceglierne uno dall&apos;elenco.</translation>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>ora orientale (gran parte)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>ora centrale (gran parte)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>ora delle Montagne Rocciose (gran parte)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>ora del Pacifico</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>Alaska (gran parte)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>ora del Pacifico - BC (gran parte)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>Nuovo Galles del Sud (gran parte)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>Queensland (gran parte)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>Australia Meridionale</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>Australia Occidentale (gran parte)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>Tasmania</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>Territorio del Nord</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - area di Mosca</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>Messico centrale</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>Spagna (continentale)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>Portogallo (continentale)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>ora di Pechino</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>gran parte dell’Ucraina</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>残り時間</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>日</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Veldor &amp; Mar Tesa 時計 %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>ORV について(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
@@ -450,6 +456,14 @@ Qt のオプション -platform NAME、-platformtheme NAME、-platformpluginpath
 -plugin NAME、-session ID、-style NAME、-stylesheet FILE、-reverse は Qt に
 渡されます。orv(1) を参照してください。
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: 不明なオプション「%1」です (orv --help を参照)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: オプション「%1」には値が必要です (orv --help を参照)</translation>
     </message>
 </context>
 <context>
@@ -884,6 +898,92 @@ type whole kilobytes from %1 to %2</source>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: 通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>東部時間 (大部分)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>中部時間 (大部分)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>山岳部時間 (大部分)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>太平洋時間</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>アラスカ (大部分)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>ハワイ</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>太平洋時間 - BC (大部分)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>ニューサウスウェールズ (大部分)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>ビクトリア</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>クイーンズランド (大部分)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>南オーストラリア</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>西オーストラリア (大部分)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>タスマニア</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>ノーザンテリトリー</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - モスクワ地域</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>メキシコ中部</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>スペイン (本土)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>ポルトガル (本土)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>北京時間</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>ウクライナの大部分</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>남은 시간</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>일</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Veldor &amp; Mar Tesa 시계 %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Help</source>
         <translation>도움말(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>ORV 정보(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -447,6 +453,14 @@ Qt 옵션 -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
 -plugin NAME, -session ID, -style NAME, -stylesheet FILE, -reverse는 Qt에
 전달됩니다. orv(1)을 참고하세요.
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: 알 수 없는 옵션 &apos;%1&apos; (orv --help 참고)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: &apos;%1&apos; 옵션에는 값이 필요합니다 (orv --help 참고)</translation>
     </message>
 </context>
 <context>
@@ -881,6 +895,92 @@ choose one from the list.</source>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: 일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>동부 시간 (대부분 지역)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>중부 시간 (대부분 지역)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>산악 시간 (대부분 지역)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>태평양 시간</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>알래스카 (대부분 지역)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>하와이</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>태평양 시간 - BC (대부분 지역)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>뉴사우스웨일스 (대부분 지역)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>빅토리아</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>퀸즐랜드 (대부분 지역)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>사우스오스트레일리아</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>웨스턴오스트레일리아 (대부분 지역)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>태즈메이니아</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>노던준주</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - 모스크바 지역</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>멕시코 중부</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>스페인 (본토)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>포르투갈 (본토)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>베이징 시간</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>우크라이나 대부분 지역</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>resterende tijd</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>d</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Klok voor Veldor &amp; Mar Tesa %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Of ga met Tab naar het getal en druk op Omhoog of + om vooruit te gaan, op Omlaa
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>&amp;Over ORV...</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -450,6 +456,14 @@ De Qt-opties -platform NAAM, -platformtheme NAAM, -platformpluginpath PAD,
 -plugin NAAM, -session ID, -style NAAM, -stylesheet BESTAND en -reverse worden
 aan Qt doorgegeven. Zie orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: onbekende optie ‘%1’ (zie orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: optie ‘%1’ vereist een waarde (zie orv --help)</translation>
     </message>
 </context>
 <context>
@@ -885,6 +899,92 @@ kies er een uit de lijst.</translation>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>Eastern-tijd (grootste deel)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>Central-tijd (grootste deel)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>Mountain-tijd (grootste deel)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>Pacific-tijd</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>Alaska (grootste deel)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>Hawaï</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>Pacific-tijd - BC (grootste deel)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>Nieuw-Zuid-Wales (grootste deel)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>Queensland (grootste deel)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>Zuid-Australië</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>West-Australië (grootste deel)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>Tasmanië</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>Noordelijk Territorium</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - regio Moskou</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>Midden-Mexico</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>Spanje (vasteland)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>Portugal (vasteland)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>Pekingtijd</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>grootste deel van Oekraïne</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>pozostało</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>d</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Zegar Veldor &amp; Mar Tesa %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Możesz też przejść klawiszem Tab do liczby i nacisnąć strzałkę w górę 
     <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>&amp;O programie ORV...</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -449,6 +455,14 @@ Opcje Qt -platform NAZWA, -platformtheme NAZWA, -platformpluginpath ŚCIEŻKA,
 -plugin NAZWA, -session ID, -style NAZWA, -stylesheet PLIK i -reverse są
 przekazywane do Qt. Zob. orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: nieznana opcja „%1” (zobacz orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: opcja „%1” wymaga wartości (zobacz orv --help)</translation>
     </message>
 </context>
 <context>
@@ -885,6 +899,92 @@ wybierz strefę z listy.</translation>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: to nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>czas wschodni (większość obszaru)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>czas centralny (większość obszaru)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>czas górski (większość obszaru)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>czas pacyficzny</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>Alaska (większość obszaru)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>Hawaje</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>czas pacyficzny - BC (większość obszaru)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>Nowa Południowa Walia (większość obszaru)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>Wiktoria</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>Queensland (większość obszaru)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>Australia Południowa</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>Australia Zachodnia (większość obszaru)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>Tasmania</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>Terytorium Północne</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - okolice Moskwy</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>Meksyk Środkowy</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>Hiszpania (część kontynentalna)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>Portugalia (część kontynentalna)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>czas pekiński</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>większość Ukrainy</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>tempo restante</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>d</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Relógio Veldor &amp; Mar Tesa %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Ou vá até o número com Tab e pressione Para cima ou + para avançar, Para bai
     <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>&amp;Sobre o ORV...</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -450,6 +456,14 @@ As opções do Qt -platform NOME, -platformtheme NOME, -platformpluginpath
 CAMINHO, -plugin NOME, -session ID, -style NOME, -stylesheet ARQUIVO e -reverse
 são repassadas ao Qt. Veja orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: opção desconhecida “%1” (veja orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: a opção “%1” precisa de um valor (veja orv --help)</translation>
     </message>
 </context>
 <context>
@@ -885,6 +899,92 @@ escolha um na lista.</translation>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>horário do Leste (maior parte)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>horário Central (maior parte)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>horário das Montanhas (maior parte)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>horário do Pacífico</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>Alasca (maior parte)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>Havaí</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>horário do Pacífico - BC (maior parte)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>Nova Gales do Sul (maior parte)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>Vitória</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>Queensland (maior parte)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>Austrália Meridional</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>Austrália Ocidental (maior parte)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>Tasmânia</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>Território do Norte</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - região de Moscou</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>México Central</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>Espanha (continente)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>Portugal (continente)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>horário de Pequim</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>maior parte da Ucrânia</translation>
     </message>
 </context>
 </TS>

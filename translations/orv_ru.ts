@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>осталось</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>д</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Часы Veldor &amp; Mar Tesa %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>&amp;О программе ORV...</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -449,6 +455,14 @@ on to Qt. See orv(1).
 -plugin ИМЯ, -session ID, -style ИМЯ, -stylesheet ФАЙЛ и -reverse передаются
 в Qt. См. orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: неизвестный параметр «%1» (см. orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: параметру «%1» нужно значение (см. orv --help)</translation>
     </message>
 </context>
 <context>
@@ -885,6 +899,92 @@ choose one from the list.</source>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>Восточное время (большая часть)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>Центральное время (большая часть)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>Горное время (большая часть)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>Тихоокеанское время</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>Аляска (большая часть)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>Гавайи</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>Тихоокеанское время - BC (большая часть)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>Новый Южный Уэльс (большая часть)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>Виктория</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>Квинсленд (большая часть)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>Южная Австралия</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>Западная Австралия (большая часть)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>Тасмания</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>Северная территория</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - Московский регион</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>Центральная Мексика</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>Испания (материковая часть)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>Португалия (материковая часть)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>Пекинское время</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>большая часть Украины</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>kalan süre</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>g</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Veldor &amp; Mar Tesa Saati %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Ya da Tab ile sayıya gidin; ileri gitmek için Yukarı veya +, geri gitmek içi
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Yardım</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>ORV &amp;Hakkında...</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -449,6 +455,14 @@ Qt seçenekleri -platform AD, -platformtheme AD, -platformpluginpath YOL,
 -plugin AD, -session KİMLİK, -style AD, -stylesheet DOSYA ve -reverse Qt&apos;ye
 aktarılır. Bkz. orv(1).
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: bilinmeyen seçenek &apos;%1&apos; (bkz. orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: &apos;%1&apos; seçeneği bir değer gerektirir (bkz. orv --help)</translation>
     </message>
 </context>
 <context>
@@ -883,6 +897,92 @@ listeden bir saat dilimi seçin.</translation>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1: normal bir dosya değil</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>Doğu saati (çoğu bölge)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>Merkezi saat (çoğu bölge)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>Dağ saati (çoğu bölge)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>Pasifik saati</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>Alaska (çoğu bölge)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>Pasifik saati - BC (çoğu bölge)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>Yeni Güney Galler (çoğu bölge)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>Queensland (çoğu bölge)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>Güney Avustralya</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>Batı Avustralya (çoğu bölge)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>Tazmanya</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>Kuzey Bölgesi</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - Moskova bölgesi</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>Orta Meksika</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>İspanya (anakara)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>Portekiz (anakara)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>Pekin saati</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>Ukrayna’nın çoğu</translation>
     </message>
 </context>
 </TS>

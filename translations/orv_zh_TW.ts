@@ -48,6 +48,11 @@
         <extracomment>The planner&apos;s row label beside the time left until the event starts. At most 156 pixels wide in the 15-pixel font.</extracomment>
         <translation>剩餘時間</translation>
     </message>
+    <message>
+        <source>d</source>
+        <extracomment>Days, after the number of days of the planner&apos;s duration and rest time (&quot;3 d 4:05&quot;): the language&apos;s one-letter (or one-character) abbreviation for days. At most 20 pixels wide in the 15-pixel font.</extracomment>
+        <translation>天</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -58,6 +63,11 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Veldor &amp; Mar Tesa Clock %1</source>
+        <extracomment>The product and its version (%1) in the About box, as the help names the product: the two cities&apos; names stay as they are, only &quot;Clock&quot; is the language&apos;s word. At most 204 pixels wide in the dialog&apos;s 8-point font.</extracomment>
+        <translation>Veldor &amp; Mar Tesa 時鐘 %1</translation>
     </message>
 </context>
 <context>
@@ -182,10 +192,6 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Help</source>
         <translation>說明(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;About ORV...</source>
-        <translation>關於 ORV(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Off</source>
@@ -447,6 +453,14 @@ Qt 的選項 -platform NAME、-platformtheme NAME、-platformpluginpath PATH、
 -plugin NAME、-session ID、-style NAME、-stylesheet FILE 和 -reverse 將傳遞給
 Qt。請參閱 orv(1)。
 </translation>
+    </message>
+    <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: 不明的選項「%1」(請參閱 orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: 選項「%1」需要一個值(請參閱 orv --help)</translation>
     </message>
 </context>
 <context>
@@ -881,6 +895,92 @@ choose one from the list.</source>
         <source>%1: not a regular file</source>
         <extracomment>The detail below a warning: %1 is a file name.</extracomment>
         <translation>%1：不是一般檔案</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Eastern (most areas)</source>
+        <extracomment>The description of a zone in the time zone list, from the zone database: here the United States&apos; Eastern time, in most of its area.</extracomment>
+        <translation>東部時間 (大部分地區)</translation>
+    </message>
+    <message>
+        <source>Central (most areas)</source>
+        <translation>中部時間 (大部分地區)</translation>
+    </message>
+    <message>
+        <source>Mountain (most areas)</source>
+        <translation>山區時間 (大部分地區)</translation>
+    </message>
+    <message>
+        <source>Pacific</source>
+        <translation>太平洋時間</translation>
+    </message>
+    <message>
+        <source>Alaska (most areas)</source>
+        <translation>阿拉斯加 (大部分地區)</translation>
+    </message>
+    <message>
+        <source>Hawaii</source>
+        <translation>夏威夷</translation>
+    </message>
+    <message>
+        <source>Pacific - BC (most areas)</source>
+        <extracomment>Canada&apos;s Pacific time in most of British Columbia (BC).</extracomment>
+        <translation>太平洋時間 - BC (大部分地區)</translation>
+    </message>
+    <message>
+        <source>New South Wales (most areas)</source>
+        <translation>新南威爾斯 (大部分地區)</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <translation>維多利亞</translation>
+    </message>
+    <message>
+        <source>Queensland (most areas)</source>
+        <translation>昆士蘭 (大部分地區)</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <translation>南澳大利亞</translation>
+    </message>
+    <message>
+        <source>Western Australia (most areas)</source>
+        <translation>西澳大利亞 (大部分地區)</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <translation>塔斯馬尼亞</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <translation>北領地</translation>
+    </message>
+    <message>
+        <source>MSK+00 - Moscow area</source>
+        <extracomment>Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.</extracomment>
+        <translation>MSK+00 - 莫斯科地區</translation>
+    </message>
+    <message>
+        <source>Central Mexico</source>
+        <translation>墨西哥中部</translation>
+    </message>
+    <message>
+        <source>Spain (mainland)</source>
+        <translation>西班牙 (本土)</translation>
+    </message>
+    <message>
+        <source>Portugal (mainland)</source>
+        <translation>葡萄牙 (本土)</translation>
+    </message>
+    <message>
+        <source>Beijing Time</source>
+        <translation>北京時間</translation>
+    </message>
+    <message>
+        <source>most of Ukraine</source>
+        <translation>烏克蘭大部分地區</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "windows/CAboutDlg.h"
 
+#include <QByteArray>
 #include <QLabel>
 #include <QPushButton>
 
@@ -11,12 +12,24 @@ namespace {
 constexpr int kBaseX = 6;   // pixels per 4 horizontal dialog units
 constexpr int kBaseY = 13;  // pixels per 8 vertical dialog units
 
-// The dialog's words come from its resource; marked here for the translation tools. The
-// product's name and its version are shown as they are.
+// The dialog's words come from its resource; marked here for the translation tools.
 [[maybe_unused]] constexpr const char* kShownWords[] = {
     QT_TRANSLATE_NOOP("CAboutDlg", "About ORV"),
     QT_TRANSLATE_NOOP("CAboutDlg", "OK"),
 };
+
+//: The product and its version (%1) in the About box, as the help names the product: the two
+//: cities' names stay as they are, only "Clock" is the language's word. At most 204 pixels
+//: wide in the dialog's 8-point font.
+constexpr const char* kProductLine = QT_TRANSLATE_NOOP("CAboutDlg", "Veldor & Mar Tesa Clock %1");
+
+// The resource's line of product and version, in the user's language; any other text as it is.
+QString StaticText(const char* text) {
+    const VersionResource& version = Version();
+    if (QByteArray(text) != QByteArray(version.productName) + ' ' + version.fileVersion)
+        return QString::fromUtf8(text);
+    return CAboutDlg::tr(kProductLine).arg(QString::fromLatin1(version.fileVersion));
+}
 
 int Scale(int units, int base, int divisor) {
     return (units * base * 2 + divisor) / (2 * divisor);
@@ -38,7 +51,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     setFixedSize(ToPixels(0, 0, t.width, t.height).size());  // a modal frame: not resizable
     for (const DialogItemResource& item : t.items) {
         const QRect r = ToPixels(item.x, item.y, item.width, item.height);
-        const QString text = QString::fromUtf8(item.text);
+        const QString text = StaticText(item.text);
         if (item.kind == DialogItemKind::Icon) {
             auto* icon = new QLabel(this);
             const QPixmap pixmap = MainIcon().pixmap(32, 32);

@@ -40,6 +40,7 @@
 #include "core/Warning.h"
 #include "windows/ZoneItemDelegate.h"
 #include "windows/ZoneListModel.h"
+#include "windows/ZoneStatusLabel.h"
 #include "zones/ZoneFallback.h"
 
 namespace {
@@ -177,7 +178,8 @@ class TypedNumberBox : public Box {
 
 // An offset field that takes both the decimal point and the dialog's own separator: people
 // type "3.5" whatever their locale, and a German types "3,5". Both become the locale's
-// separator as typed, so the field shows what will be saved. A number that ends in its
+// separator as typed, and Latin digits the locale's own, so the field shows what will be
+// saved. A number that ends in its
 // separator ("3.") is unfinished, not 3.
 class OffsetSpinBox : public TypedNumberBox<QDoubleSpinBox> {
   public:
@@ -206,6 +208,15 @@ class OffsetSpinBox : public TypedNumberBox<QDoubleSpinBox> {
     QString Normalized(QString text) const {
         const QString minus = locale().negativeSign();
         if (minus.size() > 1 && minus.endsWith(u'-')) text.replace(minus, QStringLiteral("-"));
+        // A locale of other digits (Arabic-Indic ones) takes the Latin digits too: they are on
+        // every keyboard. One character for one, so the cursor stays where it was.
+        const QString zero = locale().zeroDigit();
+        if (zero.size() == 1 && zero.front() != u'0') {
+            for (QChar& c : text) {
+                if (c >= u'0' && c <= u'9')
+                    c = QChar(zero.front().unicode() + (c.unicode() - u'0'));
+            }
+        }
         const QString point = locale().decimalPoint();
         if (point.size() != 1) return text;  // never shifts the cursor
         text.replace(QLatin1Char('.'), point.front());
@@ -347,7 +358,7 @@ void SettingsDialog::AddZonePicker(int c, const QString& who, QVBoxLayout* colum
                                5 * metrics.height() + 2 * city.zones->frameWidth());
     city.zones->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     column->addWidget(city.zones, 1);
-    city.zoneStatus = new QLabel;
+    city.zoneStatus = new ZoneStatusLabel;
     city.zoneStatus->setObjectName("zoneStatus" + n);
     // Lines broken by hand: a label that wraps itself can make the form overlap.
     city.zoneStatus->setMinimumHeight(city.zoneStatus->fontMetrics().lineSpacing());
@@ -649,8 +660,15 @@ QLocale SettingsDialog::DialogLocale() {
     //: numbers and day names follow it, so they are in the same language as its words.
     const QLocale own(tr("en"));
     const QLocale user;
-    // The user's own locale where it is of the dialog's language (de_CH keeps its point).
-    return user.language() == own.language() ? user : own;
+    // The user's own locale where it is of the dialog's language (de_CH keeps its point). A
+    // system locale can be of a language by name only: under LANGUAGE=de and LANG=C.UTF-8 it
+    // is "de_DE" with the C locale's day names and decimal point, so its data must be that
+    // language's too.
+    const QLocale named(user.name());
+    const bool ownData =
+        user.dayName(1, QLocale::ShortFormat) == named.dayName(1, QLocale::ShortFormat) &&
+        user.decimalPoint() == named.decimalPoint();
+    return user.language() == own.language() && ownData ? user : own;
 }
 
 bool SettingsDialog::AllValid() const {

@@ -28,6 +28,7 @@
 #include "canvas/DrawingSurface.h"
 #include "core/Warning.h"
 #include "resources/Resources.h"
+#include "windows/SettingsDialog.h"
 
 namespace {
 
@@ -91,8 +92,17 @@ BoxState& State() {
     return state;
 }
 
+// Some warnings are sentences that start with a lower-case word, and the seam's texts stay
+// as they are: they start with a capital where they are shown. Standard error has the
+// English text, so its first letter is all there is to raise.
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
 void WriteToStandardError(const Warning& w) {
-    std::string line = "orv: " + w.text;
+    std::string line = "orv: " + Capitalised(w.text);
     if (!w.detail.empty()) line += ": " + w.detail;
     line += '\n';
     std::fputs(line.c_str(), stderr);
@@ -233,6 +243,24 @@ QString Shown(const QString& text, const QFontMetrics& metrics) {
     return ElideLongWords(text, metrics);
 }
 
+// True when a known text's translation starts with its name (a file, a zone): the name is
+// the user's, and keeps its case.
+bool StartsWithName(const QString& text) {
+    for (const char* english : kKnownTexts) {
+        if (!PatternOf(QString::fromUtf8(english)).match(text).hasMatch()) continue;
+        return QCoreApplication::translate("WarningBox", english).startsWith(u'%');
+    }
+    return false;
+}
+
+// A warning's text as its box shows it: starting with a capital, as the language writes one
+// (Turkish "i" becomes "İ"). Languages without capitals are left as they are.
+QString ShownWarning(const QString& text, const QFontMetrics& metrics) {
+    QString shown = Shown(text, metrics);
+    if (shown.isEmpty() || StartsWithName(text) || !shown.front().isLower()) return shown;
+    return SettingsDialog::DialogLocale().toUpper(shown.left(1)) + shown.mid(1);
+}
+
 // A message box computes its final size only as it is shown, after its position was chosen
 // for the size before: centred again once the size is final, before it is mapped.
 class CentredBox : public QMessageBox {
@@ -323,7 +351,7 @@ void RunBox(const Warning& w) {
     // Texts can hold file data (a zone id, a path): never read as markup.
     box.setTextFormat(Qt::PlainText);
     const QFontMetrics metrics(box.font());
-    box.setText(Shown(ShownText(w.text), metrics));
+    box.setText(ShownWarning(ShownText(w.text), metrics));
     if (!w.detail.empty()) box.setInformativeText(Shown(ShownText(w.detail), metrics));
     for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     if (w.unseenId) {

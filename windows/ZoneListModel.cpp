@@ -125,7 +125,7 @@ void SetSearchKey(ZoneEntry& e, const std::vector<std::string>& codes, const Zon
     for (const std::string& code : codes) {
         words << names.Country(code).english << QtCountryName(QString::fromStdString(code));
     }
-    words << e.comment << QString::fromLatin1(e.id) << oldNames;
+    words << e.comment << e.englishComment << QString::fromLatin1(e.id) << oldNames;
     e.searchKey = FoldForSearch(words.join(QLatin1Char('\n')));
 }
 
@@ -136,7 +136,9 @@ ZoneEntry ListedEntry(const ZonePlace& place, const ZoneNames& names, const QDat
     SetCity(e, names);
     for (const std::string& code : place.countries) e.countries << names.Country(code).shown;
     if (!e.countries.isEmpty()) e.country = e.countries.front();
-    e.comment = QString::fromStdString(place.comment);
+    const ZoneNames::Names comment = ZoneNames::Comment(place.comment);
+    e.comment = comment.shown;
+    e.englishComment = comment.english;
     e.offsetSeconds = QTimeZone(e.id).offsetFromUtc(at);
     return e;
 }
@@ -158,6 +160,7 @@ ZoneEntry OldNameEntry(const QByteArray& id, const ZoneEntry* zone, const ZonePl
         e.country = zone->country;
         e.countries = zone->countries;
         e.comment = zone->comment;
+        e.englishComment = zone->englishComment;
         e.englishCity = zone->englishCity;
         codes = place->countries;
     } else {

@@ -38,12 +38,13 @@ struct ZoneEntry {
     // The name a zone chosen suggests for the city, from the id as the settings file keeps
     // names, whatever the list's language; an old name: its zone's.
     QString city;
-    QString shownCity;      // the city in the list's language ("Wien")
-    QString englishCity;    // ICU's English name ("Ho Chi Minh City"), which a search takes
-    QString country;        // where the city is, in the list's language; empty for none
-    QStringList countries;  // every country the zone serves, the city's first
-    QString comment;        // the database's description (English), often empty
-    int offsetSeconds = 0;  // at the instant the list was made
+    QString shownCity;       // the city in the list's language ("Wien")
+    QString englishCity;     // ICU's English name ("Ho Chi Minh City"), which a search takes
+    QString country;         // where the city is, in the list's language; empty for none
+    QStringList countries;   // every country the zone serves, the city's first
+    QString comment;         // the database's description, translated where it can be, or empty
+    QString englishComment;  // the same as the database has it, which a search also takes
+    int offsetSeconds = 0;   // at the instant the list was made
     // The city and countries in the list's language and in English, comment, id and old
     // names, folded.
     QString searchKey;

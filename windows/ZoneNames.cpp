@@ -5,7 +5,39 @@
 #include <unicode/tznames.h>
 #include <unicode/unistr.h>
 
+#include <QCoreApplication>
+
 namespace {
+
+// Descriptions of the zone database (zone1970.tab) that the translations carry: those of the
+// most used zones of countries with several. A description not among them, or changed by a
+// newer database, is shown as the database has it.
+[[maybe_unused]] constexpr const char* kTranslatedComments[] = {
+    //: The description of a zone in the time zone list, from the zone database: here the
+    //: United States' Eastern time, in most of its area.
+    QT_TRANSLATE_NOOP("ZoneNames", "Eastern (most areas)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Central (most areas)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Mountain (most areas)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Pacific"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Alaska (most areas)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Hawaii"),
+    //: Canada's Pacific time in most of British Columbia (BC).
+    QT_TRANSLATE_NOOP("ZoneNames", "Pacific - BC (most areas)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "New South Wales (most areas)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Victoria"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Queensland (most areas)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "South Australia"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Western Australia (most areas)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Tasmania"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Northern Territory"),
+    //: Moscow time (MSK, kept as it is) plus 0 hours, in the Moscow area.
+    QT_TRANSLATE_NOOP("ZoneNames", "MSK+00 - Moscow area"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Central Mexico"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Spain (mainland)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Portugal (mainland)"),
+    QT_TRANSLATE_NOOP("ZoneNames", "Beijing Time"),
+    QT_TRANSLATE_NOOP("ZoneNames", "most of Ukraine"),
+};
 
 QString FromIcu(const icu::UnicodeString& text) {
     if (text.isBogus()) return {};
@@ -61,4 +93,10 @@ ZoneNames::Names ZoneNames::Country(const std::string& code) const {
     Names names{name(localeName.c_str()), {}};
     names.english = englishNames ? name("en") : names.shown;
     return countries.emplace(code, names).first->second;
+}
+
+ZoneNames::Names ZoneNames::Comment(const std::string& english) {
+    const QString given = QString::fromStdString(english);
+    if (english.empty()) return {given, given};
+    return {QCoreApplication::translate("ZoneNames", english.c_str()), given};
 }

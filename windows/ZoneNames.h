@@ -30,6 +30,10 @@ class ZoneNames {
     Names City(const QByteArray& id) const;
     // The country of an ISO 3166 code; the code itself where ICU does not know it.
     Names Country(const std::string& code) const;
+    // The zone database's English description of where a zone applies ("Eastern (most
+    // areas)"), in the user's interface language where the program's translation has it
+    // (ICU has no such texts), else as it is.
+    static Names Comment(const std::string& english);
 
   private:
     std::string localeName;  // ICU's name of the language, "de_DE", "zh_CN"

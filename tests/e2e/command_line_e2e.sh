@@ -49,5 +49,11 @@ for option in -x --foo -display; do
   [ -z "$left" ] || fail "$option: files written: $left"
 done
 
+# The refusal in the user's language, as the help is, even under the C locale.
+LANGUAGE=de LC_ALL=C run_case unknown-de -x
+[ "$status" -eq 2 ] || fail "LANGUAGE=de -x: exit status $status, expected 2"
+[[ "$err" == "orv: "*"-x"*"orv --help"* && "$err" != *"unknown option"* ]] ||
+  fail "LANGUAGE=de -x: stderr '$err'"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS"

@@ -23,7 +23,7 @@ begin_e2e
 unset TZ
 
 # The city's short or full name may follow: the zone's id makes the line the warning's own.
-line='orv: time zone "No/Such_Zone" is unknown; '
+line='orv: Time zone "No/Such_Zone" is unknown; '
 deadline_s=6  # the watchdog's deadline from the start-up's warning
 fallback_s=3  # the window's fallback for a window never exposed
 

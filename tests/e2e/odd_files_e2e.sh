@@ -105,7 +105,7 @@ for kind in fifo socket folder; do
   sleep 0.5
   no_warning_box || fail "$kind: a warning at start without recording"
   check_left_alone "$settings" "${names_without_settings[@]}"
-  stop_orv_expecting_warnings "time simulation data can't be saved"
+  stop_orv_expecting_warnings "Time simulation data can't be saved"
   check_left_alone "$settings" "${names_without_settings[@]}"
   echo "$kind at every name: window, planner warning on standard error at the end, all left alone"
 
@@ -120,7 +120,7 @@ for kind in fifo socket folder; do
   dismiss_warning 60  # the start record cannot be written
   cmp -s "$run/$settings" "$work/settings.before" || fail "$kind: the settings file changed"
   check_left_alone "${names_without_settings[@]}"
-  stop_orv_expecting_warnings "time simulation data can't be saved" "Record Time File Error"
+  stop_orv_expecting_warnings "Time simulation data can't be saved" "Record Time File Error"
   check_left_alone "${names_without_settings[@]}"
   echo "$kind beside a settings file: the window, then the log warning; planner and log warnings on standard error at the end; all left alone"
 done

@@ -108,7 +108,7 @@ for how in SIGTERM close-button; do
   xdotool mousemove --window "$window" 200 200 click 1  # a planner figure: an edit to save
   if [ "$how" = SIGTERM ]; then kill -TERM "$orv_pid"; else press_close_button "$window"; fi
   expect_normal_end "failed save, $how"
-  stderr_has "failed save, $how" "^orv: time simulation data can't be saved: .*ORV122-time-sim\.txt"
+  stderr_has "failed save, $how" "^orv: Time simulation data can't be saved: .*ORV122-time-sim\.txt"
   ! xdotool search --all --onlyvisible --name '^ORV$' >/dev/null 2>&1 || fail "$how: a box was left"
   [ -p "$work/run/ORV122-time-sim.txt" ] || fail "$how: the FIFO was replaced"
   check_run_records "$pid"
@@ -122,7 +122,7 @@ start_orv_frame
 box=$(warning_box 20) || fail "no warning box for the log"
 kill -TERM "$orv_pid"
 expect_normal_end "SIGTERM with the log's box open"
-stderr_has "log's box" "^orv: time simulation data can't be saved"
+stderr_has "log's box" "^orv: Time simulation data can't be saved"
 stderr_has "log's box" "^orv: Record Time File Error"
 
 # 3. An unknown zone's box, over the running clock; a termination request while it is open.
