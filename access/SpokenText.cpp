@@ -6,14 +6,22 @@
 
 namespace {
 
-QString Tr(const char* text, const char* disambiguation = nullptr) {
-    return QCoreApplication::translate("SpokenText", text, disambiguation);
+QString Tr(const char* text) {
+    return QCoreApplication::translate("SpokenText", text);
 }
 
 // "1 day", "2 days", "21 день": the plural forms of the language, its digits.
 QString Count(int n, const char* one, const char* many) {
     return SpokenDigits(n == 1 ? Tr(one)
                                : QCoreApplication::translate("SpokenText", many, nullptr, n));
+}
+
+// The texts joined pairwise by a pattern of two ("%1, %2"): a language may join them with no
+// separator at all ("%1%2"), which a separator's empty translation could not say.
+QString Joined(const QStringList& texts, const QString& pattern) {
+    QString all = texts.value(0);
+    for (qsizetype i = 1; i < texts.size(); ++i) all = pattern.arg(all, texts[i]);
+    return all;
 }
 
 bool English(const QLocale& locale) {
@@ -43,7 +51,7 @@ QString SpokenSummary(const std::string& summary) {
 QLocale SpokenLocale() {
     //: The language of this translation as a locale name ("de", "zh_CN"): the screen
     //: reader's dates and durations follow its order and digits.
-    const QLocale own(Tr("en", "locale name"));
+    const QLocale own(QCoreApplication::translate("SpokenText", "en", "locale name"));
     const QLocale user;
     return user.language() == own.language() ? user : own;
 }
@@ -118,11 +126,14 @@ QString SpokenSpan(const QString& label, const SpanParts& span) {
         parts << Count(span.minutes, QT_TRANSLATE_NOOP("SpokenText", "1 minute"),
                        QT_TRANSLATE_N_NOOP("SpokenText", "%n minutes"));
     }
+    // "1 day, 2 hours and 5 minutes"; "1日2時間5分"
     QString amount = parts.takeLast();
-    // "1 day, 2 hours and 5 minutes"
-    if (!parts.isEmpty())
+    if (!parts.isEmpty()) {
         amount = Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 and %2"))
-                     .arg(parts.join(Tr(", ", "list")), amount);
+                     .arg(Joined(parts, QCoreApplication::translate("SpokenText", "%1, %2",
+                                                                    "parts of a duration")),
+                          amount);
+    }
     const bool negative = span.sign < 0 && (span.days | span.hours | span.minutes) != 0;
     if (negative) amount = Tr(QT_TRANSLATE_NOOP("SpokenText", "minus %1")).arg(amount);
     return Tr(QT_TRANSLATE_NOOP("SpokenText", "%1: %2")).arg(label, amount);
@@ -140,7 +151,7 @@ QString SpokenMinute(std::int32_t minuteOfDay) {
 // A moment of a calendar event: its time, with its weekday when its date is not `day`.
 QString SpokenMoment(const LocalTime& t, std::int64_t day) {
     if (DayNumber(t.local) == day) return SpokenClockTime(t.fields);
-    return Tr("%1 %2", "a weekday and a time")
+    return QCoreApplication::translate("SpokenText", "%1 %2", "a weekday and a time")
         .arg(WeekdayName(t.fields.weekday), SpokenClockTime(t.fields));
 }
 
@@ -207,7 +218,8 @@ QString SpokenDayStripEvents(const QString (&city)[2], const ClockSettings& sett
                                     ? Tr(QT_TRANSLATE_NOOP("SpokenText", "untitled event"))
                                     : SpokenSummary(o.summary);
         events << Tr(QT_TRANSLATE_NOOP("SpokenText", "%1: %2"))
-                      .arg(summary, cities.join(Tr(", ", "list")));
+                      .arg(summary, Joined(cities, QCoreApplication::translate(
+                                                       "SpokenText", "%1, %2", "two cities")));
     }
-    return events.join(Tr("; ", "between calendar events"));
+    return Joined(events, QCoreApplication::translate("SpokenText", "%1; %2", "calendar events"));
 }
