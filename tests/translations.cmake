@@ -18,3 +18,5 @@ gtest_discover_tests(TranslationDialogTest DISCOVERY_MODE PRE_TEST
 add_test(NAME TranslationEndToEnd
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/translation_e2e.sh $<TARGET_FILE:orv> ${orv_languages})
 set_tests_properties(TranslationEndToEnd PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 LABELS e2e)
+# spoken dates and durations, and the notification's body, under the shipped translations
+orv_add_test(SpokenTextTest SOURCES SpokenTextTest.cpp LIBS orv_app orv_access QT)
