@@ -407,6 +407,7 @@ class DayStripPart : public ClockPart {
         : ClockPart(root, parent, layout::kDayStripBand) {}
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     int childCount() const override {
+        if (!isValid()) return 0;  // the view and its clock may be gone
         const int rows = std::min(ClockPart::childCount(), 2);
         return root.Clock().Strip().ShownEvents().empty() ? rows : ClockPart::childCount();
     }

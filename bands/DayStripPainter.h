@@ -22,7 +22,7 @@ class DayStripPainter {
     static constexpr Rgb kBothAtWork{0, 128, 0};
     static constexpr Rgb kEventBar{128, 0, 160};
     static constexpr Rgb kNowLine{255, 96, 0};
-    static constexpr Rgb kCalendarEvent{0, 120, 130};
+    static constexpr Rgb kCalendarEvent{0, 100, 112};
 
     // Where a calendar event's bar lies in each city's row, from the row's shaded cells' top:
     // one bar 3 pixels high, or in a group of overlapping events 2 lanes of 2 pixels or up to

@@ -673,6 +673,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 12 * kHour, 12 * kHour + kHalfHour, 0, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A calendar's occurrence of a single event.
+CalendarOccurrence Single(TimeValue start, TimeValue end, const char* summary = "") {
+    return {start, end, summary, "", start};
+}
+
 // A band's pixels, to compare two pictures.
 std::vector<Rgb> BandPixels(const DrawingSurface& canvas) {
     std::vector<Rgb> pixels;
@@ -695,14 +700,14 @@ TEST_F(StripModel, CalendarEventsArePaintedInTheirLanes) {
     painter.Paint(canvas, strip, settings);
     const std::vector<Rgb> without = BandPixels(canvas);
 
-    strip.SetCalendarEvents({{dayStart - 5 * kHour, dayStart - kHour}});
+    strip.SetCalendarEvents({Single(dayStart - 5 * kHour, dayStart - kHour)});
     EXPECT_FALSE(strip.Recompute(settings, planner, kPast));
     painter.Paint(canvas, strip, settings);
     EXPECT_TRUE(BandPixels(canvas) == without);
 
-    strip.SetCalendarEvents({{dayStart + 2 * kHour, dayStart + 4 * kHour},
-                             {dayStart + 3 * kHour, dayStart + 5 * kHour},
-                             {dayStart + 9 * kHour, dayStart + 10 * kHour}});
+    strip.SetCalendarEvents({Single(dayStart + 2 * kHour, dayStart + 4 * kHour),
+                             Single(dayStart + 3 * kHour, dayStart + 5 * kHour),
+                             Single(dayStart + 9 * kHour, dayStart + 10 * kHour)});
     EXPECT_TRUE(strip.Recompute(settings, planner, kPast));
     EXPECT_FALSE(strip.Recompute(settings, planner, kPast + 60));
     painter.Paint(canvas, strip, settings);
@@ -742,15 +747,16 @@ TEST_F(StripModel, CalendarEventsAreSpokenInBothCities) {
     const QString names[2] = {QStringLiteral("Veldor"), QStringLiteral("Mar Tesa")};
     strip.Recompute(settings, planner, kPast);
     EXPECT_EQ(SpokenDayStripEvents(names, settings, strip), QString());
-    strip.SetCalendarEvents({{dayStart + 9 * kHour, dayStart + 10 * kHour, "Weekly review"},
-                             {dayStart + 23 * kHour, dayStart + 25 * kHour, ""},
-                             {dayStart + 30 * kHour, dayStart + 31 * kHour, "Tomorrow"}});
+    strip.SetCalendarEvents({Single(dayStart + 9 * kHour, dayStart + 10 * kHour, "Weekly review"),
+                             Single(dayStart + 23 * kHour, dayStart + 25 * kHour, ""),
+                             Single(dayStart + 30 * kHour, dayStart + 31 * kHour, "Tomorrow")});
     strip.Recompute(settings, planner, kPast);
     // Mar Tesa is on summer time (UTC-7) from 8 March.
     EXPECT_EQ(SpokenDayStripEvents(names, settings, strip).toStdString(),
               "Weekly review: Veldor from 9:00 to 10:00, Mar Tesa from Tuesday 17:00 to 18:00; "
               "untitled event: Veldor from 23:00 to Thursday 1:00, Mar Tesa from 7:00 to 9:00");
-    strip.SetCalendarEvents({{dayStart + 9 * kHour, dayStart + 9 * kHour, "Two\nlines\t here"}});
+    strip.SetCalendarEvents(
+        {Single(dayStart + 9 * kHour, dayStart + 9 * kHour, "Two\nlines\t here")});
     strip.Recompute(settings, planner, kPast);
     EXPECT_EQ(SpokenDayStripEvents(names, settings, strip).toStdString(),
               "Two lines here: Veldor from 9:00 to 9:00, Mar Tesa from Tuesday 17:00 to 17:00");
