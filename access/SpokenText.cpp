@@ -200,26 +200,31 @@ QString SpokenHoursLength(std::int64_t seconds) {
                       QT_TRANSLATE_N_NOOP("SpokenText", "%n minutes")));
 }
 
+QString SpokenDayStripEvent(const QString (&city)[2], const ClockSettings& settings,
+                            const DayStrip& strip, const DayStrip::ShownEvent& e) {
+    const std::int64_t shownDay = DayNumber(strip.DayReading().local);
+    const CalendarOccurrence& o = strip.CalendarEvents()[e.index];
+    QStringList cities;
+    for (int c = 0; c < 2; ++c) {
+        const LocalTime start = CityTimeOf(settings.city[c], o.start);
+        const LocalTime end = CityTimeOf(settings.city[c], o.end);
+        cities << Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 from %2 to %3"))
+                      .arg(city[c], SpokenMoment(start, shownDay),
+                           SpokenMoment(end, DayNumber(start.local)));
+    }
+    const QString summary = o.summary.empty()
+                                ? Tr(QT_TRANSLATE_NOOP("SpokenText", "untitled event"))
+                                : SpokenSummary(o.summary);
+    return Tr(QT_TRANSLATE_NOOP("SpokenText", "%1: %2"))
+        .arg(summary,
+             Joined(cities, QCoreApplication::translate("SpokenText", "%1, %2", "two cities")));
+}
+
 QString SpokenDayStripEvents(const QString (&city)[2], const ClockSettings& settings,
                              const DayStrip& strip) {
     QStringList events;
-    const std::int64_t shownDay = DayNumber(strip.DayReading().local);
     for (const DayStrip::ShownEvent& e : strip.ShownEvents()) {
-        const CalendarOccurrence& o = strip.CalendarEvents()[e.index];
-        QStringList cities;
-        for (int c = 0; c < 2; ++c) {
-            const LocalTime start = CityTimeOf(settings.city[c], o.start);
-            const LocalTime end = CityTimeOf(settings.city[c], o.end);
-            cities << Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 from %2 to %3"))
-                          .arg(city[c], SpokenMoment(start, shownDay),
-                               SpokenMoment(end, DayNumber(start.local)));
-        }
-        const QString summary = o.summary.empty()
-                                    ? Tr(QT_TRANSLATE_NOOP("SpokenText", "untitled event"))
-                                    : SpokenSummary(o.summary);
-        events << Tr(QT_TRANSLATE_NOOP("SpokenText", "%1: %2"))
-                      .arg(summary, Joined(cities, QCoreApplication::translate(
-                                                       "SpokenText", "%1, %2", "two cities")));
+        events << SpokenDayStripEvent(city, settings, strip, e);
     }
     return Joined(events, QCoreApplication::translate("SpokenText", "%1; %2", "calendar events"));
 }

@@ -45,3 +45,6 @@ QString SpokenHoursLength(std::int64_t seconds);
 // start, the start's for an end). Empty when none is shown.
 QString SpokenDayStripEvents(const QString (&city)[2], const ClockSettings& settings,
                              const DayStrip& strip);
+// One of them.
+QString SpokenDayStripEvent(const QString (&city)[2], const ClockSettings& settings,
+                            const DayStrip& strip, const DayStrip::ShownEvent& event);
