@@ -884,7 +884,7 @@ wybierz strefę z listy.</translation>
     </message>
     <message>
         <source>%1 from %2 to %3</source>
-        <translation>%1 od %2 do %3</translation>
+        <translation>%1 %2 – %3</translation>
     </message>
     <message>
         <source>untitled event</source>

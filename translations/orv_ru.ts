@@ -884,7 +884,7 @@ choose one from the list.</source>
     </message>
     <message>
         <source>%1 from %2 to %3</source>
-        <translation>%1 с %2 до %3</translation>
+        <translation>%1 %2 – %3</translation>
     </message>
     <message>
         <source>untitled event</source>
