@@ -399,12 +399,31 @@ class PlannerPart : public ClockPart {
     }
 };
 
-// The day strip: the shown day, then a row in words for each city.
+// The day strip: the shown day, then a row in words for each city, then, while the followed
+// calendar has events on the day, a text of them.
 class DayStripPart : public ClockPart {
   public:
     DayStripPart(ClockAccessible& root, QAccessibleInterface* parent)
         : ClockPart(root, parent, layout::kDayStripBand) {}
     QAccessible::Role role() const override { return QAccessible::Grouping; }
+    int childCount() const override {
+        if (!isValid()) return 0;  // the view and its clock may be gone
+        const int rows = std::min(ClockPart::childCount(), 2);
+        return root.Clock().Strip().ShownEvents().empty() ? rows : ClockPart::childCount();
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index < childCount() ? ClockPart::child(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* part) const override {
+        const int index = ClockPart::indexOfChild(part);
+        return index < childCount() ? index : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->rect().contains(x, y)) return child(i);
+        }
+        return nullptr;
+    }
     QString Name() const override {
         if (!root.Clock().Settings().showDayStrip) return QString();
         const DayStrip& strip = root.Clock().Strip();
@@ -496,5 +515,16 @@ ClockParts BuildClockParts(ClockAccessible& root) {
                 return SpokenDayStripRow(r.CityName(city), r.Clock().Strip(), city);
             });
     }
+    // Over the rows, which a point finds first: the events' bars lie across both.
+    b.Add<TextPart>(
+        strip, layout::kDayStripBand,
+        [](const ClockAccessible&) {
+            return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "calendar events"));
+        },
+        [](const ClockAccessible& r) {
+            if (!r.Clock().Settings().showDayStrip) return QString();
+            const QString names[2] = {r.CityName(0), r.CityName(1)};
+            return SpokenDayStripEvents(names, r.Clock().Settings(), r.Clock().Strip());
+        });
     return b.parts;
 }

@@ -1,6 +1,7 @@
 #include "access/SpokenText.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QStringList>
 
 namespace {
@@ -9,12 +10,60 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("SpokenText", text);
 }
 
-// "1 day", "2 days"
+// "1 day", "2 days", "21 день": the plural forms of the language, its digits.
 QString Count(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(Tr(n == 1 ? one : many));
+    return SpokenDigits(n == 1 ? Tr(one)
+                               : QCoreApplication::translate("SpokenText", many, nullptr, n));
+}
+
+// The texts joined pairwise by a pattern of two ("%1, %2"): a language may join them with no
+// separator at all ("%1%2"), which a separator's empty translation could not say.
+QString Joined(const QStringList& texts, const QString& pattern) {
+    QString all = texts.value(0);
+    for (qsizetype i = 1; i < texts.size(); ++i) all = pattern.arg(all, texts[i]);
+    return all;
+}
+
+bool English(const QLocale& locale) {
+    return locale.language() == QLocale::English;
+}
+
+// A calendar event's summary as a screen reader gets it: one line, of a length a person
+// listens to.
+constexpr qsizetype kMaxSpokenSummary = 200;
+
+QString SpokenSummary(const std::string& summary) {
+    QString text = QString::fromUtf8(summary.data(), static_cast<qsizetype>(summary.size()));
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control) c = u' ';
+    }
+    text = text.simplified();
+    if (text.size() > kMaxSpokenSummary) {
+        qsizetype cut = kMaxSpokenSummary;
+        if (text.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+        text = text.left(cut) + QChar(0x2026);
+    }
+    return text;
 }
 
 }  // namespace
+
+QLocale SpokenLocale() {
+    //: The language of this translation as a locale name ("de", "zh_CN"): the screen
+    //: reader's dates and durations follow its order and digits.
+    const QLocale own(QCoreApplication::translate("SpokenText", "en", "locale name"));
+    const QLocale user;
+    return user.language() == own.language() ? user : own;
+}
+
+QString SpokenDigits(QString text) {
+    const QString zero = SpokenLocale().zeroDigit();
+    if (zero.size() != 1 || zero == u"0") return text;
+    for (QChar& c : text) {
+        if (c >= u'0' && c <= u'9') c = QChar(zero.at(0).unicode() + (c.unicode() - u'0'));
+    }
+    return text;
+}
 
 QString WeekdayName(int weekday) {
     static constexpr const char* kNames[] = {
@@ -36,7 +85,11 @@ QString MonthName(int month) {
     return month >= 0 && month < 12 ? Tr(kNames[month]) : QString();
 }
 
+// English keeps the order the clock has always spoken; other languages take their locale's.
 QString SpokenDate(const BrokenDownTime& t) {
+    const QLocale locale = SpokenLocale();
+    const QDate date(t.year + 1900, t.month + 1, t.monthDay);
+    if (!English(locale) && date.isValid()) return locale.toString(date, QLocale::LongFormat);
     return QStringLiteral("%1 %2 %3 %4")
         .arg(WeekdayName(t.weekday))
         .arg(t.monthDay)
@@ -45,11 +98,12 @@ QString SpokenDate(const BrokenDownTime& t) {
 }
 
 QString SpokenClockTime(const BrokenDownTime& t) {
-    return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0'));
+    return SpokenDigits(QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')));
 }
 
 QString SpokenCityTime(const QString& city, const BrokenDownTime& t) {
-    return QStringLiteral("%1: %2, %3").arg(city, SpokenClockTime(t), SpokenDate(t));
+    return Tr(QT_TRANSLATE_NOOP("SpokenText", "%1: %2, %3"))
+        .arg(city, SpokenClockTime(t), SpokenDate(t));
 }
 
 QString SpokenEvent(const QString& city, const BrokenDownTime& start, const BrokenDownTime& end) {
@@ -61,32 +115,44 @@ QString SpokenEvent(const QString& city, const BrokenDownTime& start, const Brok
 QString SpokenSpan(const QString& label, const SpanParts& span) {
     QStringList parts;
     if (span.days != 0) {
-        parts << Count(span.days, QT_TRANSLATE_NOOP("SpokenText", "day"),
-                       QT_TRANSLATE_NOOP("SpokenText", "days"));
+        parts << Count(span.days, QT_TRANSLATE_NOOP("SpokenText", "1 day"),
+                       QT_TRANSLATE_N_NOOP("SpokenText", "%n days"));
     }
     if (span.hours != 0) {
-        parts << Count(span.hours, QT_TRANSLATE_NOOP("SpokenText", "hour"),
-                       QT_TRANSLATE_NOOP("SpokenText", "hours"));
+        parts << Count(span.hours, QT_TRANSLATE_NOOP("SpokenText", "1 hour"),
+                       QT_TRANSLATE_N_NOOP("SpokenText", "%n hours"));
     }
     if (span.minutes != 0 || parts.isEmpty()) {
-        parts << Count(span.minutes, QT_TRANSLATE_NOOP("SpokenText", "minute"),
-                       QT_TRANSLATE_NOOP("SpokenText", "minutes"));
+        parts << Count(span.minutes, QT_TRANSLATE_NOOP("SpokenText", "1 minute"),
+                       QT_TRANSLATE_N_NOOP("SpokenText", "%n minutes"));
     }
+    // "1 day, 2 hours and 5 minutes"; "1日2時間5分"
     QString amount = parts.takeLast();
-    if (!parts.isEmpty())
+    if (!parts.isEmpty()) {
         amount = Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 and %2"))
-                     .arg(parts.join(QStringLiteral(", ")), amount);
+                     .arg(Joined(parts, QCoreApplication::translate("SpokenText", "%1, %2",
+                                                                    "parts of a duration")),
+                          amount);
+    }
     const bool negative = span.sign < 0 && (span.days | span.hours | span.minutes) != 0;
     if (negative) amount = Tr(QT_TRANSLATE_NOOP("SpokenText", "minus %1")).arg(amount);
-    return QStringLiteral("%1: %2").arg(label, amount);
+    return Tr(QT_TRANSLATE_NOOP("SpokenText", "%1: %2")).arg(label, amount);
 }
 
 namespace {
 
 QString SpokenMinute(std::int32_t minuteOfDay) {
     const int hour = minuteOfDay / 60, minute = minuteOfDay % 60;
-    return minute == 0 ? QString::number(hour)
-                       : QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0'));
+    return SpokenDigits(
+        minute == 0 ? QString::number(hour)
+                    : QStringLiteral("%1:%2").arg(hour).arg(minute, 2, 10, QLatin1Char('0')));
+}
+
+// A moment of a calendar event: its time, with its weekday when its date is not `day`.
+QString SpokenMoment(const LocalTime& t, std::int64_t day) {
+    if (DayNumber(t.local) == day) return SpokenClockTime(t.fields);
+    return QCoreApplication::translate("SpokenText", "%1 %2", "a weekday and a time")
+        .arg(WeekdayName(t.fields.weekday), SpokenClockTime(t.fields));
 }
 
 // With days, each run says its weekday: "Monday 12 to 17".
@@ -126,10 +192,39 @@ QString SpokenDayStripRow(const QString& city, const DayStrip& strip, int row) {
 QString SpokenHoursLength(std::int64_t seconds) {
     const int hours = static_cast<int>(seconds / 3600);
     const int minutes = static_cast<int>(seconds % 3600 / 60);
-    const QString h = Count(hours, QT_TRANSLATE_NOOP("SpokenText", "hour"),
-                            QT_TRANSLATE_NOOP("SpokenText", "hours"));
+    const QString h = Count(hours, QT_TRANSLATE_NOOP("SpokenText", "1 hour"),
+                            QT_TRANSLATE_N_NOOP("SpokenText", "%n hours"));
     if (minutes == 0) return h;
     return Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 and %2"))
-        .arg(h, Count(minutes, QT_TRANSLATE_NOOP("SpokenText", "minute"),
-                      QT_TRANSLATE_NOOP("SpokenText", "minutes")));
+        .arg(h, Count(minutes, QT_TRANSLATE_NOOP("SpokenText", "1 minute"),
+                      QT_TRANSLATE_N_NOOP("SpokenText", "%n minutes")));
+}
+
+QString SpokenDayStripEvent(const QString (&city)[2], const ClockSettings& settings,
+                            const DayStrip& strip, const DayStrip::ShownEvent& e) {
+    const std::int64_t shownDay = DayNumber(strip.DayReading().local);
+    const CalendarOccurrence& o = strip.CalendarEvents()[e.index];
+    QStringList cities;
+    for (int c = 0; c < 2; ++c) {
+        const LocalTime start = CityTimeOf(settings.city[c], o.start);
+        const LocalTime end = CityTimeOf(settings.city[c], o.end);
+        cities << Tr(QT_TRANSLATE_NOOP("SpokenText", "%1 from %2 to %3"))
+                      .arg(city[c], SpokenMoment(start, shownDay),
+                           SpokenMoment(end, DayNumber(start.local)));
+    }
+    const QString summary = o.summary.empty()
+                                ? Tr(QT_TRANSLATE_NOOP("SpokenText", "untitled event"))
+                                : SpokenSummary(o.summary);
+    return Tr(QT_TRANSLATE_NOOP("SpokenText", "%1: %2"))
+        .arg(summary,
+             Joined(cities, QCoreApplication::translate("SpokenText", "%1, %2", "two cities")));
+}
+
+QString SpokenDayStripEvents(const QString (&city)[2], const ClockSettings& settings,
+                             const DayStrip& strip) {
+    QStringList events;
+    for (const DayStrip::ShownEvent& e : strip.ShownEvents()) {
+        events << SpokenDayStripEvent(city, settings, strip, e);
+    }
+    return Joined(events, QCoreApplication::translate("SpokenText", "%1; %2", "calendar events"));
 }

@@ -121,6 +121,7 @@ bool DayStrip::Recompute(const ClockSettings& settings, const Planner& planner, 
             eventTo = i;
         }
     }
+    FindShownEvents(planner);
     nowOffset =
         now >= dayStart && now < dayStart + columns * std::int64_t{3600} ? now - dayStart : -1;
     std::vector<std::int64_t> key = ShownKey();
@@ -151,7 +152,53 @@ std::vector<std::int64_t> DayStrip::ShownKey() const {
         key.push_back(s.from);
         key.push_back(s.to);
     }
+    for (const ShownEvent& e : shownEvents) {
+        key.push_back(e.from);
+        key.push_back(e.to);
+        key.push_back(e.lane * 64 + e.lanes);
+    }
     return key;
+}
+
+// An occurrence is on the day when any of it lies in [DayStart, DayEnd); one of no length when
+// its moment does. The calendar's list is in order of start, so the shown ones are too.
+void DayStrip::FindShownEvents(const Planner& planner) {
+    shownEvents.clear();
+    const TimeValue shownEnd = ShownEnd();
+    for (std::size_t i = 0; i < calendarEvents.size(); ++i) {
+        const CalendarOccurrence& o = calendarEvents[i];
+        const TimeValue end = std::max(o.end, o.start + 1);
+        if (o.start >= dayEnd || end <= dayStart) continue;
+        if (o.start == planner.Start() && o.end == planner.End() &&
+            o.summary == planner.Summary()) {
+            continue;  // the planner's own event, marked by its own bar
+        }
+        const TimeValue from = std::max(o.start, dayStart);
+        shownEvents.push_back({from, std::max(std::min(end, shownEnd), from + 1), 0, 1, i});
+    }
+    // Lanes, group by group: a group runs while the next bar starts before (or where) the
+    // group's latest end.
+    std::vector<TimeValue> laneEnds;
+    std::size_t groupStart = 0;
+    TimeValue groupEnd = 0;
+    for (std::size_t k = 0; k <= shownEvents.size(); ++k) {
+        if (k == shownEvents.size() || (k > groupStart && shownEvents[k].from > groupEnd)) {
+            for (std::size_t g = groupStart; g < k; ++g) {
+                shownEvents[g].lanes = static_cast<int>(laneEnds.size());
+            }
+            if (k == shownEvents.size()) break;
+            laneEnds.clear();
+            groupStart = k;
+        }
+        ShownEvent& e = shownEvents[k];
+        // A bar that starts where another ends takes another lane, so the two stay apart.
+        auto lane = std::find_if(laneEnds.begin(), laneEnds.end(),
+                                 [&e](TimeValue laneEnd) { return laneEnd < e.from; });
+        if (lane == laneEnds.end()) lane = laneEnds.insert(laneEnds.end(), e.to);
+        *lane = e.to;
+        e.lane = static_cast<int>(lane - laneEnds.begin());
+        groupEnd = k == groupStart ? e.to : std::max(groupEnd, e.to);
+    }
 }
 
 void DayStrip::ScrollDays(const ClockSettings& settings, int days) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -83,6 +84,20 @@ class DayStrip {
     // city's work ends at its local midnight.
     const std::vector<Stretch>& WorkRuns(int city) const { return work[city]; }
     const std::vector<Stretch>& BothAtWorkRuns() const { return both; }
+    // One occurrence of the followed calendar on the shown day: its part within the shown
+    // columns and the lane its bar takes. Occurrences that overlap (or meet end to start) form
+    // a group in which each takes the first lane free at its start, so that no two bars of a
+    // group run into each other; lanes tells how many the group needs.
+    struct ShownEvent {
+        TimeValue from = 0;  // UTC, clipped to [DayStart, ShownEnd]
+        TimeValue to = 0;    // UTC, clipped; from + 1 at least for an occurrence of no length
+        int lane = 0;        // [0, lanes)
+        int lanes = 1;
+        std::size_t index = 0;  // in CalendarEvents()
+    };
+    // The occurrences of CalendarEvents() that overlap the shown day, in order of start, less
+    // the planner's own event (its start, end and summary), which keeps its own bar.
+    const std::vector<ShownEvent>& ShownEvents() const { return shownEvents; }
     // The columns the event covers, [eventFrom, eventTo]; eventFrom -1 when none.
     int EventFrom() const { return eventFrom; }
     int EventTo() const { return eventTo; }
@@ -105,6 +120,7 @@ class DayStrip {
     void FindStretches(int c);
     void AddStretches(int c, TimeValue from, TimeValue to, std::int64_t offset);
     void FindBothAtWork();
+    void FindShownEvents(const Planner& planner);
     std::int64_t OffsetAt(int city, TimeValue utc) const;
     Span LocalSpan(int city, const Stretch& run) const;
     // What the painted strip depends on, to tell a change.
@@ -127,4 +143,5 @@ class DayStrip {
     std::vector<Stretch> both;  // localDay unused
     std::vector<std::int64_t> shownKey;
     std::vector<CalendarOccurrence> calendarEvents;
+    std::vector<ShownEvent> shownEvents;
 };

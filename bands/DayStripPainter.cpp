@@ -85,6 +85,7 @@ void DayStripPainter::Paint(DrawingSurface& surface, const DayStrip& strip,
     for (int city = 0; city < 2; ++city) PaintName(surface, settings, city);
     for (int city = 0; city < 2; ++city) PaintCells(surface, strip, city);
     PaintBothAtWork(surface, strip);
+    PaintCalendarEvents(surface, strip);
     surface.SetTextColor(kBlack);
     for (int city = 0; city < 2; ++city) PaintHours(surface, strip, city);
     PaintNowLine(surface, strip);
@@ -211,6 +212,29 @@ void DayStripPainter::PaintBothAtWork(DrawingSurface& surface, const DayStrip& s
             Fill(surface, layout::kDayStripColumnsLeft + static_cast<int>(from),
                  layout::kDayStripBothTop, static_cast<int>(to - from), layout::kDayStripBothHeight,
                  kBothAtWork);
+        }
+    }
+}
+
+DayStripPainter::LaneRows DayStripPainter::Lane(int lane, int lanes) {
+    if (lanes <= 1) return {0, 3};
+    if (lanes == 2) return {lane * 3, 2};
+    return {std::min(lane, 2) * 2, 1};  // a fourth at once shares the third's line
+}
+
+// Each event's bar over the pixels its moments cover, across the gaps between cells so that
+// it reads as one; at least a pixel for the shortest. The same moments in both rows, over
+// the top of the shades.
+void DayStripPainter::PaintCalendarEvents(DrawingSurface& surface, const DayStrip& strip) {
+    const std::int64_t pixels = std::int64_t{strip.ColumnCount()} * layout::kDayStripPitch;
+    for (const DayStrip::ShownEvent& e : strip.ShownEvents()) {
+        const std::int64_t from = std::clamp<std::int64_t>(PixelFrom(strip, e.from), 0, pixels - 1);
+        const std::int64_t to = std::clamp<std::int64_t>(PixelFrom(strip, e.to), from + 1, pixels);
+        const LaneRows rows = Lane(e.lane, e.lanes);
+        for (int city = 0; city < 2; ++city) {
+            Fill(surface, layout::kDayStripColumnsLeft + static_cast<int>(from),
+                 layout::kDayStripRowTop[city] + layout::kDayStripShadeTop + rows.top,
+                 static_cast<int>(to - from), rows.height, kCalendarEvent);
         }
     }
 }

@@ -5,7 +5,8 @@
 #include "core/ClockSettings.h"
 
 // Paints the day strip band of a given model: the shown day, each city's hours with their
-// shades, the hours when both are at work, the event's bar and the line at the current moment.
+// shades, the hours when both are at work, the event's bar, the followed calendar's events and
+// the line at the current moment.
 class DayStripPainter {
   public:
     DayStripPainter();
@@ -21,6 +22,16 @@ class DayStripPainter {
     static constexpr Rgb kBothAtWork{0, 128, 0};
     static constexpr Rgb kEventBar{128, 0, 160};
     static constexpr Rgb kNowLine{255, 96, 0};
+    static constexpr Rgb kCalendarEvent{0, 100, 112};
+
+    // Where a calendar event's bar lies in each city's row, from the row's shaded cells' top:
+    // one bar 3 pixels high, or in a group of overlapping events 2 lanes of 2 pixels or up to
+    // 3 lanes of 1, the shade showing between them.
+    struct LaneRows {
+        int top = 0;
+        int height = 0;
+    };
+    static LaneRows Lane(int lane, int lanes);
 
   private:
     void PaintHeader(DrawingSurface& surface, const DayStrip& strip, const ClockSettings& settings);
@@ -28,6 +39,7 @@ class DayStripPainter {
     void PaintCells(DrawingSurface& surface, const DayStrip& strip, int city);
     void PaintShades(DrawingSurface& surface, const DayStrip& strip, int city);
     void PaintBothAtWork(DrawingSurface& surface, const DayStrip& strip);
+    void PaintCalendarEvents(DrawingSurface& surface, const DayStrip& strip);
     void PaintHours(DrawingSurface& surface, const DayStrip& strip, int city);
     void PaintNowLine(DrawingSurface& surface, const DayStrip& strip);
     // In the hour font and the minute font, which the surface selects before asking.

@@ -43,8 +43,11 @@ void Reminder::Check(Planner& planner, const ClockSettings& settings, TimeValue 
         notice.minutesLeft = left > 0 ? (left + 59) / 60 : 0;
         for (int city = 0; city < 2; ++city) {
             notice.cityStart[city] = CityMomentText(settings, city, planner.Start());
+            notice.cityName[city] = FieldText(settings.city[city].name);
+            notice.cityLocal[city] = CityTimeOf(settings.city[city], planner.Start()).fields;
         }
         notice.start = planner.Start();
+        notice.summary = planner.Summary();
         notify(notice);
     }
     // Written now, not at the lazy save: a crash or a restart later in the day must find it

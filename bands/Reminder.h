@@ -5,13 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "core/CityTime.h"
 #include "core/Clock.h"
 #include "core/ClockSettings.h"
 #include "core/TimeValue.h"
 
 class Planner;
 
-// What a reminder says: how soon the event starts and its start in both cities.
+// What a reminder says: which event, how soon it starts and its start in both cities.
 struct ReminderNotice {
     // Whole minutes from the reminder's moment to the start, rounded up; 0 once the start
     // has come (a reminder at the start).
@@ -20,6 +21,12 @@ struct ReminderNotice {
     // shows that moment; bytes like the city's name, decoded by whoever shows them.
     std::string cityStart[2];
     TimeValue start = 0;  // the event's start, UTC
+    // Each city's name and reading of the start, for texts in another language's order.
+    std::string cityName[2];
+    BrokenDownTime cityLocal[2];
+    // The event's name (the planner's summary) as the calendar gave it, UTF-8; empty for an
+    // event without one.
+    std::string summary;
 };
 
 // One city's reading of a moment in the clock band's terms: its name, the time and the

@@ -7,10 +7,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDate>
+#include <QLocale>
 #include <QStringList>
+#include <QTime>
 #include <QVariantMap>
 #include <QWidget>
 #include <cerrno>
@@ -85,6 +89,24 @@ bool UnixSocketOf(std::string_view entry, sockaddr_un& to, socklen_t& length) {
         return true;
     }
     return false;
+}
+
+// The locale of the shown language, as the screen reader's texts take it: the user's own where
+// it is of that language, else the language's.
+QLocale ShownLocale() {
+    const QLocale own(QCoreApplication::translate("SpokenText", "en", "locale name"));
+    const QLocale user;
+    return user.language() == own.language() ? user : own;
+}
+
+// "Veldor: 9:00, Mittwoch, 14. März 2007": the time and the long date in the locale's digits.
+QString LocalCityStart(const QLocale& locale, const ReminderNotice& notice, int city) {
+    const BrokenDownTime& t = notice.cityLocal[city];
+    const QDate date(t.year + 1900, t.month + 1, t.monthDay);
+    return QCoreApplication::translate("SpokenText", "%1: %2, %3")
+        .arg(ShownText(notice.cityName[city]),
+             locale.toString(QTime(t.hour, t.minute), QStringLiteral("H:mm")),
+             locale.toString(date, QLocale::LongFormat));
 }
 
 std::int64_t MonotonicMs() {
@@ -181,9 +203,38 @@ QString Notifier::SummaryText(std::int64_t minutesLeft) {
     return tr("in %n minutes", nullptr, static_cast<int>(minutesLeft));
 }
 
+QString Notifier::TitleText(const ReminderNotice& notice) {
+    const QString summary = SummaryLine(notice.summary);
+    if (summary.isEmpty()) return SummaryText(notice.minutesLeft);
+    if (notice.minutesLeft <= 0) return tr("%1 now").arg(summary);
+    if (notice.minutesLeft == 1) return tr("%1 in 1 minute").arg(summary);
+    return tr("%1 in %n minutes", nullptr, static_cast<int>(notice.minutesLeft)).arg(summary);
+}
+
+// Controls (a line break, a tab) become spaces and runs of space one; the cut never splits
+// a character, and the markup's escapes come after it, so none is cut either.
+QString Notifier::SummaryLine(const std::string& summary) {
+    QString text = QString::fromUtf8(summary.data(), static_cast<qsizetype>(summary.size()));
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control) c = u' ';
+    }
+    text = text.simplified();
+    if (text.size() > kMaxSummaryLength) {
+        qsizetype cut = kMaxSummaryLength - 1;
+        if (text.at(cut - 1).isHighSurrogate()) --cut;
+        text = text.left(cut) + QChar(0x2026);
+    }
+    return EscapeMarkup(text);
+}
+
 QString Notifier::BodyText(const ReminderNotice& notice) {
-    return EscapeMarkup(ShownText(notice.cityStart[0]) + QStringLiteral(" \u00B7 ") +
-                        ShownText(notice.cityStart[1]));
+    const QLocale locale = ShownLocale();
+    if (locale.language() == QLocale::English) {
+        return EscapeMarkup(ShownText(notice.cityStart[0]) + QStringLiteral(" \u00B7 ") +
+                            ShownText(notice.cityStart[1]));
+    }
+    return EscapeMarkup(LocalCityStart(locale, notice, 0) + QStringLiteral(" \u00B7 ") +
+                        LocalCityStart(locale, notice, 1));
 }
 
 void Notifier::Show(const ReminderNotice& notice) {
@@ -206,9 +257,8 @@ void Notifier::Send(const ReminderNotice& notice) {
         {QStringLiteral("desktop-entry"), QStringLiteral("org.example.orv")},
         {QStringLiteral("urgency"), QVariant::fromValue(kNormalUrgency)},
     };
-    call << QStringLiteral("ORV") << lastId << QStringLiteral("orv")
-         << SummaryText(notice.minutesLeft) << BodyText(notice) << QStringList() << hints
-         << kServerDecidesTimeout;
+    call << QStringLiteral("ORV") << lastId << QStringLiteral("orv") << TitleText(notice)
+         << BodyText(notice) << QStringList() << hints << kServerDecidesTimeout;
     waiting = true;
     auto* watcher = new QDBusPendingCallWatcher(bus->asyncCall(call, kReplyTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, &Notifier::OnReply);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "bands/Reminder.h"
 
@@ -30,8 +31,17 @@ class Notifier : public QObject {
 
     // "now", "in 10 minutes".
     static QString SummaryText(std::int64_t minutesLeft);
-    // Both cities' start, as plain text made safe for a service that reads markup.
+    // The notification's title: "Weekly review in 10 minutes", "Weekly review now" for an
+    // event with a summary, else SummaryText.
+    static QString TitleText(const ReminderNotice& notice);
+    // The event's summary as one line of plain text, cut to kMaxSummaryLength characters, made
+    // safe for a service that reads markup.
+    static QString SummaryLine(const std::string& summary);
+    // Both cities' start, as plain text made safe for a service that reads markup; in a
+    // language other than English with its long date ("Veldor: 9:00, Mittwoch, 14. März 2007").
     static QString BodyText(const ReminderNotice& notice);
+
+    static constexpr qsizetype kMaxSummaryLength = 80;
 
     // The service's id of the latest notification; 0 before the first.
     uint LastId() const { return lastId; }

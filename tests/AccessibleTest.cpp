@@ -527,6 +527,32 @@ TEST_F(AccessibleTest, ChangesAreToldOnceAndOnlyWhenShown) {
     EXPECT_TRUE(warnings.texts.empty());
 }
 
+// The followed calendar's events on the strip's day are a third text under the strip, there
+// only while it has some.
+TEST_F(AccessibleTest, DayStripReadsTheCalendarsEventsOfItsDay) {
+    std::string settings = SettingsFile();
+    settings.replace(settings.find("128  \n"), 6, "128  1  \n");
+    Start(settings);
+    QAccessibleInterface* strip = Root()->child(4);
+    ASSERT_EQ(strip->childCount(), 2);
+    // The desk clock hands the strip the calendar's occurrences; here the test does.
+    auto& shown = const_cast<DayStrip&>(view->Clock().Strip());
+    const TimeValue standup = MakeUtc(2007, 2, 14, 1);  // Veldor's Wednesday 10:00
+    shown.SetCalendarEvents({{standup, standup + 1800, "Standup"}});
+    TickAt(kNow + 60);
+    ASSERT_EQ(strip->childCount(), 3);
+    QAccessibleInterface* events = strip->child(2);
+    EXPECT_EQ(strip->indexOfChild(events), 2);
+    EXPECT_EQ(events->text(QAccessible::Name), "calendar events");
+    EXPECT_EQ(Text(events).toStdString(),
+              "Standup: Veldor from 10:00 to 10:30, Mar Tesa from Tuesday 18:00 to 18:30");
+    shown.SetCalendarEvents({});
+    TickAt(kNow + 120);
+    EXPECT_EQ(strip->childCount(), 2);
+    EXPECT_EQ(strip->child(2), nullptr);
+    EXPECT_EQ(strip->indexOfChild(events), -1);
+}
+
 // With the day strip on, the tree lists it after the planner: its day, then each city's row
 // with the hours it works and those both work, in its own hours. Off, it is not listed.
 TEST_F(AccessibleTest, DayStripRowsSayWhenBothAreAtWork) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -528,6 +529,237 @@ TEST_F(StripModel, RecomputeTellsWhatChangedOnTheStrip) {
     EXPECT_FALSE(strip.Recompute(settings, planner, now + 242));
     settings.city[1].workingHours.endMinute = 18 * 60;  // Mar Tesa's 17:00 is in the day
     EXPECT_TRUE(strip.Recompute(settings, planner, now + 243));
+}
+
+// One occurrence of a test calendar, in seconds from the shown day's start.
+struct Occurrence {
+    TimeValue from;
+    TimeValue to;
+    const char* summary = "";
+};
+
+struct ShownCase {
+    std::size_t index;  // in the list given
+    TimeValue from;     // seconds from the day's start, as clipped
+    TimeValue to;
+    int lane;
+    int lanes;
+};
+
+struct EventsCase {
+    const char* name;
+    TimeValue dayStart;  // London's local day, UTC
+    int columns;         // its length in hours
+    std::vector<Occurrence> events;
+    std::vector<ShownCase> shown;
+};
+
+void PrintTo(const EventsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const TimeValue kJuneDay = MakeUtc(2026, 5, 9, 23);   // Wednesday 10 June, BST
+const TimeValue kShortDay = MakeUtc(2026, 2, 29, 0);  // 29 March: the clocks go forward
+const TimeValue kLongDay = MakeUtc(2026, 9, 24, 23);  // 25 October: the clocks go back
+constexpr TimeValue kHalfHour = kHour / 2;
+
+class StripEvents : public ::testing::TestWithParam<EventsCase> {
+  protected:
+    void SetUp() override {
+        rules[0] = catalog.Find("Europe/London");
+        rules[1] = catalog.Find("Asia/Tokyo");
+        ASSERT_TRUE(rules[0] && rules[1]) << "tzdata missing?";
+        settings.city[0].zone = rules[0].get();
+        settings.city[1].zone = rules[1].get();
+    }
+
+    ZoneCatalog catalog = ZoneCatalog::System();
+    std::unique_ptr<ZoneRules> rules[2];
+    ClockSettings settings;
+    Planner planner{settings};
+    DayStrip strip;
+};
+
+// Which occurrences the strip shows on its day and where: those that overlap the day, clipped
+// to the shown columns, on days of 24, 23 and 25 hours, over midnight, of no length; the
+// planner's own event left to its own bar; and the lanes of those that overlap or meet.
+TEST_P(StripEvents, ShowsTheOccurrencesOfItsDay) {
+    const EventsCase& c = GetParam();
+    const TimeValue planned = c.dayStart + 12 * kHour;
+    planner.SetEvent(planned, planned + kHalfHour);
+    planner.SetSummary("Planned");
+    std::vector<CalendarOccurrence> list;
+    for (const Occurrence& o : c.events) {
+        list.push_back(
+            {c.dayStart + o.from, c.dayStart + o.to, o.summary, "", c.dayStart + o.from});
+    }
+    strip.SetCalendarEvents(list);
+    strip.Recompute(settings, planner, kPast);
+    ASSERT_EQ(strip.DayStart(), c.dayStart);
+    ASSERT_EQ(strip.ColumnCount(), c.columns);
+    ASSERT_EQ(strip.ShownEvents().size(), c.shown.size());
+    for (std::size_t k = 0; k < c.shown.size(); ++k) {
+        const DayStrip::ShownEvent& got = strip.ShownEvents()[k];
+        const ShownCase& want = c.shown[k];
+        EXPECT_EQ(got.index, want.index) << k;
+        EXPECT_EQ(got.from - c.dayStart, want.from) << k;
+        EXPECT_EQ(got.to - c.dayStart, want.to) << k;
+        EXPECT_EQ(got.lane, want.lane) << k;
+        EXPECT_EQ(got.lanes, want.lanes) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DayStrip, StripEvents,
+    ::testing::Values(
+        EventsCase{"NoneFollowed", kJuneDay, 24, {}, {}},
+        // Ending at the day's start or starting at its end is another day's.
+        EventsCase{"OnlyThoseOnTheDay",
+                   kJuneDay,
+                   24,
+                   {{-2 * kHour, 0},
+                    {-kHour, kHour},
+                    {3 * kHour, 4 * kHour},
+                    {23 * kHour + kHalfHour, 25 * kHour},
+                    {24 * kHour, 25 * kHour}},
+                   {{1, 0, kHour, 0, 1},
+                    {2, 3 * kHour, 4 * kHour, 0, 1},
+                    {3, 23 * kHour + kHalfHour, 24 * kHour, 0, 1}}},
+        EventsCase{"AcrossMidnight",
+                   kJuneDay,
+                   24,
+                   {{22 * kHour, 26 * kHour}},
+                   {{0, 22 * kHour, 24 * kHour, 0, 1}}},
+        // 23 hours: the 24th hour from the start is the next day's first.
+        EventsCase{"ShortDay",
+                   kShortDay,
+                   23,
+                   {{21 * kHour + kHalfHour, 22 * kHour + kHalfHour},
+                    {22 * kHour + kHalfHour, 23 * kHour + kHalfHour},
+                    {23 * kHour, 24 * kHour}},
+                   {{0, 21 * kHour + kHalfHour, 22 * kHour + kHalfHour, 0, 2},
+                    {1, 22 * kHour + kHalfHour, 23 * kHour, 1, 2}}},
+        EventsCase{"LongDay",
+                   kLongDay,
+                   25,
+                   {{24 * kHour, 25 * kHour}, {25 * kHour, 26 * kHour}},
+                   {{0, 24 * kHour, 25 * kHour, 0, 1}}},
+        EventsCase{"NoLength",
+                   kJuneDay,
+                   24,
+                   {{5 * kHour, 5 * kHour}},
+                   {{0, 5 * kHour, 5 * kHour + 1, 0, 1}}},
+        // A group takes as many lanes as it needs at once; meeting end to start needs two.
+        EventsCase{"OverlapsTakeLanes",
+                   kJuneDay,
+                   24,
+                   {{9 * kHour, 11 * kHour},
+                    {10 * kHour, 12 * kHour},
+                    {11 * kHour, 12 * kHour},
+                    {14 * kHour, 15 * kHour},
+                    {16 * kHour, 17 * kHour},
+                    {17 * kHour, 18 * kHour}},
+                   {{0, 9 * kHour, 11 * kHour, 0, 3},
+                    {1, 10 * kHour, 12 * kHour, 1, 3},
+                    {2, 11 * kHour, 12 * kHour, 2, 3},
+                    {3, 14 * kHour, 15 * kHour, 0, 1},
+                    {4, 16 * kHour, 17 * kHour, 0, 2},
+                    {5, 17 * kHour, 18 * kHour, 1, 2}}},
+        EventsCase{"PlannersOwnLeftOut",
+                   kJuneDay,
+                   24,
+                   {{12 * kHour, 12 * kHour + kHalfHour, "Planned"},
+                    {12 * kHour, 12 * kHour + kHalfHour, "Other"}},
+                   {{1, 12 * kHour, 12 * kHour + kHalfHour, 0, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A calendar's occurrence of a single event.
+CalendarOccurrence Single(TimeValue start, TimeValue end, const char* summary = "") {
+    return {start, end, summary, "", start};
+}
+
+// A band's pixels, to compare two pictures.
+std::vector<Rgb> BandPixels(const DrawingSurface& canvas) {
+    std::vector<Rgb> pixels;
+    const CanvasRect& band = layout::kDayStripBand;
+    for (int y = band.top; y < band.Bottom(); ++y) {
+        for (int x = band.left; x < band.Right(); ++x) pixels.push_back(canvas.GetPixel(x, y));
+    }
+    return pixels;
+}
+
+// The bars lie over the top of both rows' shades, each over the pixels of its moments, in
+// its lane; events of other days leave the picture exactly as without any, and change
+// nothing the strip tells.
+TEST_F(StripModel, CalendarEventsArePaintedInTheirLanes) {
+    const TimeValue dayStart = MakeUtc(2026, 2, 10, 15);  // Veldor's Wednesday 00:00
+    planner.SetEvent(dayStart + 20 * kHour, dayStart + 21 * kHour);
+    DayStripPainter painter;
+    DrawingSurface canvas;
+    ASSERT_TRUE(strip.Recompute(settings, planner, kPast));
+    painter.Paint(canvas, strip, settings);
+    const std::vector<Rgb> without = BandPixels(canvas);
+
+    strip.SetCalendarEvents({Single(dayStart - 5 * kHour, dayStart - kHour)});
+    EXPECT_FALSE(strip.Recompute(settings, planner, kPast));
+    painter.Paint(canvas, strip, settings);
+    EXPECT_TRUE(BandPixels(canvas) == without);
+
+    strip.SetCalendarEvents({Single(dayStart + 2 * kHour, dayStart + 4 * kHour),
+                             Single(dayStart + 3 * kHour, dayStart + 5 * kHour),
+                             Single(dayStart + 9 * kHour, dayStart + 10 * kHour)});
+    EXPECT_TRUE(strip.Recompute(settings, planner, kPast));
+    EXPECT_FALSE(strip.Recompute(settings, planner, kPast + 60));
+    painter.Paint(canvas, strip, settings);
+    const auto at = [&](int pixel, int city, int row) {
+        return canvas.GetPixel(layout::kDayStripColumnsLeft + pixel,
+                               layout::kDayStripRowTop[city] + layout::kDayStripShadeTop + row) ==
+               DayStripPainter::kCalendarEvent;
+    };
+    for (int city = 0; city < 2; ++city) {
+        // 9:00 to 10:00 alone: pixels 135 to 149, three rows high.
+        for (int p = 135; p < 150; ++p) {
+            EXPECT_TRUE(at(p, city, 0) && at(p, city, 1) && at(p, city, 2)) << p;
+            EXPECT_FALSE(at(p, city, 3)) << p;
+        }
+        EXPECT_FALSE(at(134, city, 0));
+        EXPECT_FALSE(at(150, city, 0));
+        // 2:00 to 4:00 and 3:00 to 5:00: two lanes of two rows, the shade between them.
+        const int both = 52, firstOnly = 37, secondOnly = 67;
+        EXPECT_TRUE(at(both, city, 0) && at(both, city, 1) && at(both, city, 3) &&
+                    at(both, city, 4));
+        EXPECT_FALSE(at(both, city, 2));
+        EXPECT_TRUE(at(firstOnly, city, 0));
+        EXPECT_FALSE(at(firstOnly, city, 3));
+        EXPECT_FALSE(at(secondOnly, city, 0));
+        EXPECT_TRUE(at(secondOnly, city, 3));
+    }
+    // Nowhere else: 15 x 3 + 30 x 2 + 30 x 2 pixels in each row.
+    const std::vector<Rgb> with = BandPixels(canvas);
+    EXPECT_EQ(std::count(with.begin(), with.end(), DayStripPainter::kCalendarEvent), 2 * 165);
+}
+
+// The calendar's events in words, in order, each in both cities, a moment naming its weekday
+// where its date is not the one before it; a summary made one line.
+TEST_F(StripModel, CalendarEventsAreSpokenInBothCities) {
+    const TimeValue dayStart = MakeUtc(2026, 2, 10, 15);  // Veldor's Wednesday 00:00
+    planner.SetEvent(dayStart + 20 * kHour, dayStart + 21 * kHour);
+    const QString names[2] = {QStringLiteral("Veldor"), QStringLiteral("Mar Tesa")};
+    strip.Recompute(settings, planner, kPast);
+    EXPECT_EQ(SpokenDayStripEvents(names, settings, strip), QString());
+    strip.SetCalendarEvents({Single(dayStart + 9 * kHour, dayStart + 10 * kHour, "Weekly review"),
+                             Single(dayStart + 23 * kHour, dayStart + 25 * kHour, ""),
+                             Single(dayStart + 30 * kHour, dayStart + 31 * kHour, "Tomorrow")});
+    strip.Recompute(settings, planner, kPast);
+    // Mar Tesa is on summer time (UTC-7) from 8 March.
+    EXPECT_EQ(SpokenDayStripEvents(names, settings, strip).toStdString(),
+              "Weekly review: Veldor from 9:00 to 10:00, Mar Tesa from Tuesday 17:00 to 18:00; "
+              "untitled event: Veldor from 23:00 to Thursday 1:00, Mar Tesa from 7:00 to 9:00");
+    strip.SetCalendarEvents(
+        {Single(dayStart + 9 * kHour, dayStart + 9 * kHour, "Two\nlines\t here")});
+    strip.Recompute(settings, planner, kPast);
+    EXPECT_EQ(SpokenDayStripEvents(names, settings, strip).toStdString(),
+              "Two lines here: Veldor from 9:00 to 9:00, Mar Tesa from Tuesday 17:00 to 17:00");
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ class NotifierTest : public ::testing::Test {
         notice.minutesLeft = 10;
         notice.cityStart[0] = "Veldor 9:00 Wed 3/14";
         notice.cityStart[1] = "Mar Tesa 17:00 Tue 3/13";
+        notice.summary = "Weekly review";
         return notice;
     }
 
@@ -191,7 +192,7 @@ TEST_F(NotifierTest, NotifyCarriesTheNotice) {
     EXPECT_EQ(a[0].toString(), QStringLiteral("ORV"));
     EXPECT_EQ(a[1].toUInt(), 0u) << "replaces nothing";
     EXPECT_EQ(a[2].toString(), QStringLiteral("orv"));
-    EXPECT_EQ(a[3].toString(), QStringLiteral("in 10 minutes"));
+    EXPECT_EQ(a[3].toString(), QStringLiteral("Weekly review in 10 minutes"));
     EXPECT_EQ(a[4].toString(),
               QStringLiteral("Veldor 9:00 Wed 3/14 \u00B7 Mar Tesa 17:00 Tue 3/13"));
     EXPECT_TRUE(a[5].toStringList().isEmpty()) << "no actions";
@@ -228,7 +229,7 @@ TEST_F(NotifierTest, LaterNoticesReplaceTheEarlier) {
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].args[1].toUInt(), 0u);
     EXPECT_EQ(calls[1].args[1].toUInt(), id);
-    EXPECT_EQ(calls[1].args[3].toString(), QStringLiteral("now"));
+    EXPECT_EQ(calls[1].args[3].toString(), QStringLiteral("Weekly review now"));
     EXPECT_EQ(calls[2].args[1].toUInt(), id);
     EXPECT_EQ(notifier.LastId(), id);
 }
@@ -279,6 +280,44 @@ TEST(NotifierTextTest, SummaryAndBody) {
     notice.cityStart[1] = "K\xf6ln 10:00 Wed 3/14";  // a Latin-1 name, as the band shows it
     EXPECT_EQ(Notifier::BodyText(notice),
               QStringLiteral("R&amp;D &lt;HQ&gt; 9:00 Wed 3/14 \u00B7 K\u00F6ln 10:00 Wed 3/14"));
+}
+
+// With the event's summary the title names it; the summary is one line of plain text, cut
+// to its length without splitting a character and escaped after the cut.
+TEST(NotifierTextTest, TitleNamesTheEventBySummary) {
+    struct Case {
+        const char* summary;
+        std::int64_t minutes;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"", 10, "in 10 minutes"},
+        {"Weekly review", 10, "Weekly review in 10 minutes"},
+        {"Weekly review", 1, "Weekly review in 1 minute"},
+        {"Weekly review", 0, "Weekly review now"},
+        {"Q&A <b>bold</b>", 5, "Q&amp;A &lt;b&gt;bold&lt;/b&gt; in 5 minutes"},
+        {"Two\nlines\t\tand  tabs", 0, "Two lines and tabs now"},
+        {"  \n ", 3, "in 3 minutes"},  // nothing but space: no summary
+    };
+    for (const Case& c : cases) {
+        ReminderNotice notice;
+        notice.summary = c.summary;
+        notice.minutesLeft = c.minutes;
+        EXPECT_EQ(Notifier::TitleText(notice).toStdString(), c.title) << c.summary;
+    }
+    const QString cut = Notifier::SummaryLine(std::string(300, 'a'));
+    EXPECT_EQ(cut.size(), Notifier::kMaxSummaryLength);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+    // U+1F600, four bytes and two UTF-16 units, across the cut: left out whole.
+    std::string faces(Notifier::kMaxSummaryLength - 2, 'a');
+    for (int i = 0; i < 4; ++i) faces += "\xF0\x9F\x98\x80";
+    const QString line = Notifier::SummaryLine(faces);
+    EXPECT_FALSE(line.at(line.size() - 2).isHighSurrogate());
+    EXPECT_LE(line.size(), Notifier::kMaxSummaryLength);
+    // An ampersand at the cut is escaped whole.
+    const QString amp =
+        Notifier::SummaryLine(std::string(Notifier::kMaxSummaryLength - 2, 'a') + "&&&&");
+    EXPECT_TRUE(amp.endsWith(QStringLiteral("&amp;\u2026"))) << amp.toStdString();
 }
 
 // The session bus's environment for one case, put back afterwards.

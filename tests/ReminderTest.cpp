@@ -153,16 +153,32 @@ TEST_F(ReminderTest, NoticeGivesTheStartInBothCities) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].cityStart[0], "Veldor 9:00 Wed 3/14");
     EXPECT_EQ(notices[0].cityStart[1], "Mar Tesa 17:00 Tue 3/13");
+    EXPECT_EQ(notices[0].summary, "");
     ClockBand band;
     band.Recompute(settings, kStart);
     for (int city = 0; city < 2; ++city) {
         const BrokenDownTime& t = band.City(city).fields;
+        EXPECT_EQ(notices[0].cityName[city], settings.city[city].name);
+        EXPECT_EQ(notices[0].cityLocal[city].hour, t.hour);
+        EXPECT_EQ(notices[0].cityLocal[city].monthDay, t.monthDay);
+        EXPECT_EQ(notices[0].cityLocal[city].month, t.month);
         EXPECT_EQ(notices[0].cityStart[city],
                   std::string(settings.city[city].name) + " " + std::to_string(t.hour) + ":" +
                       (t.minute < 10 ? "0" : "") + std::to_string(t.minute) + " " +
                       settings.dayNames[t.weekday] + " " + std::to_string(t.month + 1) + "/" +
                       std::to_string(t.monthDay));
     }
+}
+
+// The notice names the event by the planner's summary as it is when the notice is made.
+TEST_F(ReminderTest, NoticeCarriesTheSummary) {
+    planner.SetReminder(10);
+    planner.SetSummary("Weekly review");
+    At(kStart - 10 * 60);
+    planner.SetSummary("Changed later");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].summary, "Weekly review");
+    EXPECT_EQ(notices[0].minutesLeft, 10);
 }
 
 // The planner file's line with a reminder and, unless empty, the fourth number.

@@ -139,6 +139,39 @@ TEST_F(ViewToolTipTest, EachPlaceSaysWhatLiesThereAndHowToChangeIt) {
     for (const TipCase& c : cases) Check(c);
 }
 
+// A column of the strip names the followed calendar's events that lie in it, in both
+// cities, and speaks its dates as the language writes them.
+TEST_F(ViewToolTipTest, StripColumnNamesTheCalendarsEvents) {
+    Start(kBothToday, true);
+    // The desk clock hands the strip the calendar's occurrences; here the test does.
+    auto& strip = const_cast<DayStrip&>(view->Clock().Strip());
+    const TimeValue review = MakeUtc(2024, 2, 15, 0, 30);  // Veldor's Friday 9:30
+    strip.SetCalendarEvents({{review, review + 1800, "Review", "", review},
+                             {review + 7200, review + 9000, "Later", "", review + 7200}});
+    clock.Set(kBothToday + 60);
+    view->OnTimer(CLUNView::kClockTickTimer);
+    const QPoint column9(layout::DayStripColumnLeft(9) + 3, layout::kDayStripRowTop[1] + 5);
+    EXPECT_EQ(TipAt(column9).toStdString(),
+              "Veldor: 9:00, Friday 15 March 2024\nMar Tesa: 17:00, Thursday 14 March 2024\n"
+              "Review: Veldor from 9:30 to 10:00, Mar Tesa from Thursday 17:30 to 18:00\n"
+              "Click to move the event's start to this hour; the wheel shows the day before or "
+              "after.");
+    QToolTip::hideText();
+    const QList<QTranslator*> german = InstallLanguage(*qApp, QStringLiteral("de"));
+    ASSERT_FALSE(german.isEmpty());
+    EXPECT_EQ(TipAt(column9).toStdString(),
+              "Veldor: 9:00, Freitag, 15. M\u00e4rz 2024\n"
+              "Mar Tesa: 17:00, Donnerstag, 14. M\u00e4rz 2024\n"
+              "Review: Veldor von 9:30 bis 10:00 Uhr, Mar Tesa von Donnerstag 17:30 bis 18:00 "
+              "Uhr\nKlicken verlegt den Beginn des Termins auf diese Stunde; das Mausrad zeigt "
+              "den Tag davor oder danach.");
+    QToolTip::hideText();
+    for (QTranslator* t : german) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
 // A translated window says the same in its language; German stands for them all here.
 TEST_F(ViewToolTipTest, TipsFollowTheLanguage) {
     const QList<QTranslator*> german = InstallLanguage(*qApp, QStringLiteral("de"));

@@ -23,3 +23,5 @@ add_test(NAME SnapshotLanguageEndToEnd
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/snapshot_language_e2e.sh
                  $<TARGET_FILE:orv-snapshot> $<TARGET_FILE:orv-dialog-snapshot>)
 set_tests_properties(SnapshotLanguageEndToEnd PROPERTIES TIMEOUT 120 LABELS e2e)
+# spoken dates and durations, and the notification's body, under the shipped translations
+orv_add_test(SpokenTextTest SOURCES SpokenTextTest.cpp LIBS orv_app orv_access QT)

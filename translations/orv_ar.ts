@@ -411,6 +411,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>rest time</source>
         <translation>الوقت المتبقي</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>أحداث التقويم</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -482,6 +486,25 @@ on to Qt. See orv(1).
             <numerusform>بعد %n دقائق</numerusform>
             <numerusform>بعد %n دقيقة</numerusform>
             <numerusform>بعد %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1: الآن</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1: بعد دقيقة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1: بعد %n دقيقة</numerusform>
+            <numerusform>%1: بعد دقيقة واحدة</numerusform>
+            <numerusform>%1: بعد دقيقتين</numerusform>
+            <numerusform>%1: بعد %n دقائق</numerusform>
+            <numerusform>%1: بعد %n دقيقة</numerusform>
+            <numerusform>%1: بعد %n دقيقة</numerusform>
         </translation>
     </message>
 </context>
@@ -798,30 +821,6 @@ choose one from the list.</source>
         <translation>%1: من %2، %3، إلى %4، %5</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>يوم</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>أيام</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>ساعة</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>ساعات</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>دقيقة</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>دقائق</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 و%2</translation>
     </message>
@@ -860,6 +859,89 @@ choose one from the list.</source>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2، %3</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>يوم واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومان</numerusform>
+            <numerusform>%n أيام</numerusform>
+            <numerusform>%n يومًا</numerusform>
+            <numerusform>%n يوم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>ساعة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>دقيقة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 من %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>حدث بلا عنوان</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>ar</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1؛ %2</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,10 @@ Oder mit Tab zur Zahl gehen und mit Auf oder + vor, mit Ab oder - zurück schalt
         <source>day strip, %1, a day of %2</source>
         <translation>Tagesleiste, %1, ein Tag von %2</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>Kalendertermine</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -481,6 +485,21 @@ werden an Qt weitergereicht. Siehe orv(1).
         <translation>
             <numerusform>in %n Minute</numerusform>
             <numerusform>in %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 beginnt jetzt</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1 in 1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1 in %n Minute</numerusform>
+            <numerusform>%1 in %n Minuten</numerusform>
         </translation>
     </message>
 </context>
@@ -793,30 +812,6 @@ ganze Kilobyte von %1 bis %2 eingeben</translation>
         <translation>Dezember</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>Stunde</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>Stunden</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
         <source>%1: from %2, %3, to %4, %5</source>
         <translation>%1: von %2, %3, bis %4, %5</translation>
     </message>
@@ -859,6 +854,77 @@ ganze Kilobyte von %1 bis %2 eingeben</translation>
     <message>
         <source>%1 %2 to %3</source>
         <translation>%1 von %2 bis %3 Uhr</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 von %2 bis %3 Uhr</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>Termin ohne Titel</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

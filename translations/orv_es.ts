@@ -411,6 +411,10 @@ O vaya a la cifra con Tab y pulse Arriba o + para avanzar, Abajo o - para retroc
         <source>day strip, %1, a day of %2</source>
         <translation>franja del día, %1, un día de %2</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>eventos del calendario</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -481,6 +485,21 @@ RUTA, -plugin NOMBRE, -session ID, -style NOMBRE, -stylesheet ARCHIVO y
         <translation>
             <numerusform>en %n minuto</numerusform>
             <numerusform>en %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 empieza ahora</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1 en 1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1 en %n minuto</numerusform>
+            <numerusform>%1 en %n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -793,30 +812,6 @@ escriba kilobytes enteros de %1 a %2</translation>
         <translation>diciembre</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>día</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>días</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>hora</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>horas</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>minuto</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>minutos</translation>
-    </message>
-    <message>
         <source>%1: from %2, %3, to %4, %5</source>
         <translation>%1: desde las %2, %3, hasta las %4, %5</translation>
     </message>
@@ -859,6 +854,77 @@ escriba kilobytes enteros de %1 a %2</translation>
     <message>
         <source>%1 %2 to %3</source>
         <translation>%1 de %2 a %3 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 día</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>evento sin título</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,10 @@ Ou atteindre le chiffre avec Tab et appuyer sur Haut ou + pour avancer, Bas ou -
         <source>day strip, %1, a day of %2</source>
         <translation>bande du jour, %1, une journée de %2</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>événements du calendrier</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -481,6 +485,21 @@ sont transmises à Qt. Voir orv(1).
         <translation>
             <numerusform>dans %n minute</numerusform>
             <numerusform>dans %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 commence maintenant</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1 dans 1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1 dans %n minute</numerusform>
+            <numerusform>%1 dans %n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -793,30 +812,6 @@ saisissez un nombre entier de kilo-octets de %1 à %2</translation>
         <translation>décembre</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>jour</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>jours</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>heure</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>heures</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>minute</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
         <source>%1: from %2, %3, to %4, %5</source>
         <translation>%1 : de %2, %3, à %4, %5</translation>
     </message>
@@ -859,6 +854,77 @@ saisissez un nombre entier de kilo-octets de %1 à %2</translation>
     <message>
         <source>%1 %2 to %3</source>
         <translation>%1 de %2 à %3 h</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 de %2 à %3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>événement sans titre</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1 ; %2</translation>
     </message>
 </context>
 <context>

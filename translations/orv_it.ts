@@ -411,6 +411,10 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
         <source>rest time</source>
         <translation>tempo residuo</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>eventi del calendario</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -481,6 +485,21 @@ vengono passate a Qt. Vedere orv(1).
         <translation>
             <numerusform>tra %n minuto</numerusform>
             <numerusform>tra %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 inizia ora</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1 tra 1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1 tra %n minuto</numerusform>
+            <numerusform>%1 tra %n minuti</numerusform>
         </translation>
     </message>
 </context>
@@ -797,30 +816,6 @@ sceglierne uno dall&apos;elenco.</translation>
         <translation>%1: da %2, %3, a %4, %5</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>giorno</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>giorni</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>ora</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>ore</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>minuto</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>minuti</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
     </message>
@@ -859,6 +854,77 @@ sceglierne uno dall&apos;elenco.</translation>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 da %2 a %3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>evento senza titolo</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>it</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

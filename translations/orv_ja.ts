@@ -411,6 +411,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>day strip, %1, a day of %2</source>
         <translation>時間帯バー、%1、1日が%2</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>カレンダーの予定</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -480,6 +484,20 @@ Qt のオプション -platform NAME、-platformtheme NAME、-platformpluginpath
         <source>in %n minutes</source>
         <translation>
             <numerusform>%n 分後</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1が始まります</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1まであと1分</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1まであと%n分</numerusform>
         </translation>
     </message>
 </context>
@@ -792,36 +810,12 @@ type whole kilobytes from %1 to %2</source>
         <translation>12月</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>時間</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>時間</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>分</translation>
-    </message>
-    <message>
         <source>%1: from %2, %3, to %4, %5</source>
         <translation>%1: %2、%3 から %4、%5 まで</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 と %2</translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>minus %1</source>
@@ -858,6 +852,74 @@ type whole kilobytes from %1 to %2</source>
     <message>
         <source>%1 %2 to %3</source>
         <translation>%1 %2～%3</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1日</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1時間</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1分</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 %2～%3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>無題の予定</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>

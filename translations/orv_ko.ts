@@ -411,6 +411,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>rest time</source>
         <translation>남은 시간</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>캘린더 일정</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -477,6 +481,20 @@ Qt 옵션 -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
         <source>in %n minutes</source>
         <translation>
             <numerusform>%n분 후</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 지금 시작</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1: 1분 후</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1: %n분 후</numerusform>
         </translation>
     </message>
 </context>
@@ -793,32 +811,8 @@ choose one from the list.</source>
         <translation>%1: %2 %3부터 %4 %5까지</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>일</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>일</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>시간</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>시간</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>분</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>분</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
-        <translation>%1 및 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>minus %1</source>
@@ -855,6 +849,74 @@ choose one from the list.</source>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1일</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1시간</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n시간</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1분</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 %2~%3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>제목 없는 일정</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>ko</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,10 @@ Of ga met Tab naar het getal en druk op Omhoog of + om vooruit te gaan, op Omlaa
         <source>rest time</source>
         <translation>resterende tijd</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>agenda-afspraken</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -481,6 +485,21 @@ aan Qt doorgegeven. Zie orv(1).
         <translation>
             <numerusform>over %n minuut</numerusform>
             <numerusform>over %n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 begint nu</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1 over 1 minuut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1 over %n minuut</numerusform>
+            <numerusform>%1 over %n minuten</numerusform>
         </translation>
     </message>
 </context>
@@ -797,30 +816,6 @@ kies er een uit de lijst.</translation>
         <translation>%1: van %2, %3, tot %4, %5</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>dag</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>dagen</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>uur</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>uur</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>minuut</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>minuten</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 en %2</translation>
     </message>
@@ -859,6 +854,77 @@ kies er een uit de lijst.</translation>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 uur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 van %2 tot %3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>afspraak zonder titel</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>nl</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,10 @@ Możesz też przejść klawiszem Tab do liczby i nacisnąć strzałkę w górę 
         <source>rest time</source>
         <translation>pozostało</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>wydarzenia z kalendarza</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -481,6 +485,22 @@ przekazywane do Qt. Zob. orv(1).
             <numerusform>za %n minutę</numerusform>
             <numerusform>za %n minuty</numerusform>
             <numerusform>za %n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 zaczyna się teraz</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1 za 1 minutę</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1 za %n minutę</numerusform>
+            <numerusform>%1 za %n minuty</numerusform>
+            <numerusform>%1 za %n minut</numerusform>
         </translation>
     </message>
 </context>
@@ -797,30 +817,6 @@ wybierz strefę z listy.</translation>
         <translation>%1: od %2, %3, do %4, %5</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>dzień</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>dni</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>godz.</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>godz.</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>min</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>min</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 i %2</translation>
     </message>
@@ -859,6 +855,80 @@ wybierz strefę z listy.</translation>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 dzień</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 godzina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 %2 – %3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>wydarzenie bez tytułu</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>pl</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>rest time</source>
         <translation>осталось</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>события календаря</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -481,6 +485,22 @@ on to Qt. See orv(1).
             <numerusform>через %n минуту</numerusform>
             <numerusform>через %n минуты</numerusform>
             <numerusform>через %n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 начинается сейчас</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1 через 1 минуту</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1 через %n минуту</numerusform>
+            <numerusform>%1 через %n минуты</numerusform>
+            <numerusform>%1 через %n минут</numerusform>
         </translation>
     </message>
 </context>
@@ -797,30 +817,6 @@ choose one from the list.</source>
         <translation>%1: с %2, %3, до %4, %5</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>день</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>дн.</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>ч</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>ч</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>мин</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>мин</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 и %2</translation>
     </message>
@@ -859,6 +855,80 @@ choose one from the list.</source>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 день</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 час</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 минута</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 %2 – %3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>событие без названия</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>ru</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

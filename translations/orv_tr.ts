@@ -411,6 +411,10 @@ Ya da Tab ile sayıya gidin; ileri gitmek için Yukarı veya +, geri gitmek içi
         <source>rest time</source>
         <translation>kalan süre</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>takvim etkinlikleri</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -479,6 +483,20 @@ aktarılır. Bkz. orv(1).
         <source>in %n minutes</source>
         <translation>
             <numerusform>%n dakika içinde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 şimdi başlıyor</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1, 1 dakika içinde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1, %n dakika içinde</numerusform>
         </translation>
     </message>
 </context>
@@ -795,30 +813,6 @@ listeden bir saat dilimi seçin.</translation>
         <translation>%1: %2, %3 ile %4, %5 arası</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>gün</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>gün</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>saat</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>saat</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>dakika</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>dakika</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 ve %2</translation>
     </message>
@@ -857,6 +851,74 @@ listeden bir saat dilimi seçin.</translation>
     <message>
         <source>%1: %2, %3</source>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 gün</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n gün</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 saat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n saat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 dakika</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n dakika</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 %2 – %3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>başlıksız etkinlik</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>tr</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>day strip, %1, a day of %2</source>
         <translation>时段条，%1，当天共 %2</translation>
     </message>
+    <message>
+        <source>calendar events</source>
+        <translation>日历日程</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -477,6 +481,20 @@ Qt。参见 orv(1)。
         <source>in %n minutes</source>
         <translation>
             <numerusform>%n 分钟后</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 现在开始</translation>
+    </message>
+    <message>
+        <source>%1 in 1 minute</source>
+        <translation>%1：1 分钟后</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n minutes</source>
+        <translation>
+            <numerusform>%1：%n 分钟后</numerusform>
         </translation>
     </message>
 </context>
@@ -789,36 +807,12 @@ type whole kilobytes from %1 to %2</source>
         <translation>十二月</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>天</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>天</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
         <source>%1: from %2, %3, to %4, %5</source>
         <translation>%1：从 %2，%3，到 %4，%5</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 和 %2</translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>minus %1</source>
@@ -855,6 +849,74 @@ type whole kilobytes from %1 to %2</source>
     <message>
         <source>%1 %2 to %3</source>
         <translation>%1 %2 至 %3</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n天</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1小时</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n小时</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1分钟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 %2至%3</translation>
+    </message>
+    <message>
+        <source>untitled event</source>
+        <translation>无标题日程</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>locale name</comment>
+        <extracomment>The language of this translation as a locale name (&quot;de&quot;, &quot;zh_CN&quot;): the screen reader&apos;s dates and durations follow its order and digits.</extracomment>
+        <translation>zh_CN</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and a time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>parts of a duration</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two cities</comment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>calendar events</comment>
+        <translation>%1；%2</translation>
     </message>
 </context>
 <context>

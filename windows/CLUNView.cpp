@@ -737,6 +737,12 @@ QString CLUNView::DayStripToolTip(QPoint p, QRect& area) const {
             break;
         }
     }
+    // The followed calendar's events in the column, by name: the bars carry none.
+    const QString names[2] = {CityName(0), CityName(1)};
+    for (const DayStrip::ShownEvent& e : strip.ShownEvents()) {
+        if (e.from < to && e.to > from)
+            lines << SpokenDayStripEvent(names, clock.Settings(), strip, e);
+    }
     lines << tr(
         "Click to move the event's start to this hour; the wheel shows the day before "
         "or after.");
