@@ -3,7 +3,8 @@
 #include <cstdio>
 
 void ClockBand::Recompute(const ClockSettings& settings, TimeValue now) {
-    for (int i = 0; i < 2; ++i) cities[i] = CityTimeOf(settings.city[i], now);
+    // From the previous reading: a tick mostly moves the time of day alone.
+    for (int i = 0; i < 2; ++i) cities[i] = CityTimeOf(settings.city[i], now, cities[i]);
 }
 
 std::string TitleText(const ClockSettings& settings, TimeValue now) {
