@@ -1,22 +1,36 @@
 #include "bands/FittedWords.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include "bands/BandText.h"
 
-std::string_view FittedWords::Word(DrawingSurface& surface, const char* english, int roomWidth) {
-    const QString translation = QCoreApplication::translate("BandText", english);
-    const Font font = surface.SelectedFont();
-    for (Entry& e : entries) {
-        if (e.roomWidth != roomWidth || e.font != font || e.english != english) continue;
-        if (e.translation != translation) {
-            e.translation = translation;
-            e.shown = FittedWord(surface, english, roomWidth);
-        }
-        return e.shown;
+FittedWords::FittedWords() {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        watch = std::make_unique<LanguageWatch>();
+        app->installEventFilter(watch.get());
     }
-    if (entries.size() >= kMaxEntries) entries.clear();  // bounded, whatever the words are
-    entries.push_back(
-        {english, roomWidth, font, translation, FittedWord(surface, english, roomWidth)});
+}
+
+FittedWords::~FittedWords() = default;  // the filter leaves the application with its object
+
+bool FittedWords::LanguageWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance()) {
+        changed = true;
+    }
+    return false;
+}
+
+std::string_view FittedWords::Word(DrawingSurface& surface, const char* english, int roomWidth) {
+    // Without an application to watch, nothing is kept.
+    if (!watch || watch->changed || entries.size() >= kMaxEntries) {
+        entries.clear();
+        if (watch) watch->changed = false;
+    }
+    const Font font = surface.SelectedFont();
+    for (const Entry& e : entries) {
+        if (e.roomWidth == roomWidth && e.font == font && e.english == english) return e.shown;
+    }
+    entries.push_back({english, roomWidth, font, FittedWord(surface, english, roomWidth)});
     return entries.back().shown;
 }
