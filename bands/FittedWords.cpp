@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 
 #include "bands/BandText.h"
 
 FittedWords::FittedWords() {
-    if (QCoreApplication* app = QCoreApplication::instance()) {
+    // Qt lets only an object of the application's thread watch it.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && app->thread() == QThread::currentThread()) {
         watch = std::make_unique<LanguageWatch>();
         app->installEventFilter(watch.get());
     }
@@ -22,7 +25,7 @@ bool FittedWords::LanguageWatch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::string_view FittedWords::Word(DrawingSurface& surface, const char* english, int roomWidth) {
-    // Without an application to watch, nothing is kept.
+    // Without the application to watch, nothing is kept.
     if (!watch || watch->changed || entries.size() >= kMaxEntries) {
         entries.clear();
         if (watch) watch->changed = false;
