@@ -17,30 +17,30 @@ void ClockBandPainter::Paint(DrawingSurface& surface, const ClockBand& band,
     }
     if (settings.showCounters) {
         FillWhite(surface, layout::kClockCounter);
-        DrawFormatted(surface, layout::kClockCounter.left, layout::kClockCounter.top, "%6d",
-                      paintCount);
+        surface.TextOut(layout::kClockCounter.left, layout::kClockCounter.top,
+                        counter.Of(paintCount));
         ++paintCount;
     }
 }
 
 void ClockBandPainter::PaintCityClock(DrawingSurface& surface, const DayNames& dayNames, int x,
-                                      int y, const BrokenDownTime& time) const {
+                                      int y, const BrokenDownTime& time) {
     surface.SelectObject(kBoldFont);
-    DrawFormatted(surface, x, y, "%2d", time.hour);
+    surface.TextOut(x, y, twoWide.Of(time.hour));
     surface.TextOut(x + 20, y, ":");
-    DrawFormatted(surface, x + 28, y, "%02d", time.minute);
+    surface.TextOut(x + 28, y, twoDigits.Of(time.minute));
 
     surface.SelectObject(kNormalFont);
-    DrawFormatted(surface, x + 64, y, "%2d", time.month + 1);
+    surface.TextOut(x + 64, y, twoWide.Of(time.month + 1));
     surface.TextOut(x + 80, y, "/");
-    DrawFormatted(surface, x + 88, y, "%2d", time.monthDay);
+    surface.TextOut(x + 88, y, twoWide.Of(time.monthDay));
 
     const Rgb weekdayColor = WeekdayColor(time.weekday);
     if (weekdayColor != kBlack) surface.SetTextColor(weekdayColor);
-    surface.TextOut(x + 114, y, FittedWord(surface, dayNames[time.weekday], room::kClockWeekday));
+    surface.TextOut(x + 114, y, words.Word(surface, dayNames[time.weekday], room::kClockWeekday));
     surface.SetTextColor(kBlack);
 
     surface.SelectObject(kSmallFont);
-    DrawFormatted(surface, x + 149, y + 3, "%d", time.year + 1900);
+    surface.TextOut(x + 149, y + 3, years.Of(time.year + 1900));
     surface.SelectObject(kNormalFont);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "bands/ClockBand.h"
+#include "bands/FigureTexts.h"
+#include "bands/FittedWords.h"
 #include "canvas/DrawingSurface.h"
 #include "core/ClockSettings.h"
 
@@ -12,7 +14,7 @@ class ClockBandPainter {
   public:
     void Paint(DrawingSurface& surface, const ClockBand& band, const ClockSettings& settings);
     void PaintCityClock(DrawingSurface& surface, const DayNames& dayNames, int x, int y,
-                        const BrokenDownTime& time) const;
+                        const BrokenDownTime& time);
 
     std::int32_t PaintCount() const { return paintCount; }
 
@@ -22,4 +24,10 @@ class ClockBandPainter {
 
   private:
     std::int32_t paintCount = 0;  // shown by the counter, advanced by each paint that shows it
+    // The texts painted, by the format they are painted in.
+    FigureTexts twoWide{"%2d"};
+    FigureTexts twoDigits{"%02d"};
+    FigureTexts years{"%d"};
+    FigureTexts counter{"%6d"};
+    FittedWords words;
 };

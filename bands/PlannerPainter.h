@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bands/FigureTexts.h"
+#include "bands/FittedWords.h"
 #include "bands/Planner.h"
 #include "canvas/DrawingSurface.h"
 #include "core/ClockSettings.h"
@@ -18,9 +20,21 @@ class PlannerPainter {
 
   private:
     void PaintCityRow(DrawingSurface& surface, const Planner& planner, const DayNames& dayNames,
-                      int y, int city) const;
-    void PaintLabel(DrawingSurface& surface, int y, const char* english, int englishLeft) const;
-    void PaintSpanRow(DrawingSurface& surface, int y, const SpanParts& parts) const;
+                      int y, int city);
+    void PaintLabel(DrawingSurface& surface, int y, const char* english, int englishLeft);
+    void PaintSpanRow(DrawingSurface& surface, int y, const SpanParts& parts);
+    // The break-down of the planner's moment k (a city's start or end), from the one before:
+    // the moments move by a minute at a time, and most paints see them unchanged.
+    const BrokenDownTime& Moment(int k, TimeValue local);
 
     int currentYear[2] = {};
+    TimeValue momentAt[4] = {};
+    BrokenDownTime moments[4];  // BreakDownUtc(momentAt[k])
+    // The texts painted, by the format they are painted in.
+    FigureTexts twoWide{"%2d"};
+    FigureTexts twoDigits{"%02d"};
+    FigureTexts years{"%d"};
+    FigureTexts endDays{"(%2d)"};
+    FigureTexts spanDays{"%4d"};
+    FittedWords words;
 };

@@ -46,16 +46,17 @@ void WeekCalendarPainter::PaintDays(DrawingSurface& surface, const WeekCalendar&
     for (int col = 0; col < 7; ++col) {
         surface.SetTextColor(WeekdayColor(col));
         surface.TextOut(CellLeft(col) + 7, layout::kCalendarHeaderTop,
-                        FittedWord(surface, dayNames[col], room::kCalendarWeekday));
+                        words.Word(surface, dayNames[col], room::kCalendarWeekday));
     }
+    const BrokenDownTime* fortnight = Days(calendar.FirstDay());
     for (int row = 0; row < 2; ++row) {
-        for (int col = 0; col < 7; ++col) PaintDay(surface, calendar.FirstDay(), row, col);
+        for (int col = 0; col < 7; ++col) PaintDay(surface, fortnight[7 * row + col], row, col);
     }
     surface.SetTextColor(kBlack);
     surface.SelectObject(kSmallFont);
-    DrawFormatted(surface, 42, CellTop(0), "%4d", calendar.FirstYear());
+    surface.TextOut(42, CellTop(0), years.Of(calendar.FirstYear()));
     if (calendar.LastYear() != calendar.FirstYear()) {
-        DrawFormatted(surface, 357, CellTop(1) + 5, "%4d", calendar.LastYear());
+        surface.TextOut(357, CellTop(1) + 5, years.Of(calendar.LastYear()));
         PaintYearLine(surface, calendar.NewYearCell());
     }
     surface.SetTextColor(kBlack);
@@ -64,20 +65,28 @@ void WeekCalendarPainter::PaintDays(DrawingSurface& surface, const WeekCalendar&
 
 // The day number, with its month in the small font on the first shown day and on every
 // first of a month. Leaves the large font selected.
-void WeekCalendarPainter::PaintDay(DrawingSurface& surface, TimeValue firstDay, int row,
-                                   int col) const {
-    const BrokenDownTime day = BreakDownUtc(firstDay + (7 * row + col) * kSecondsPerDay);
+void WeekCalendarPainter::PaintDay(DrawingSurface& surface, const BrokenDownTime& day, int row,
+                                   int col) {
     const int x = CellLeft(col);
     const int y = CellTop(row);
     surface.SetTextColor(WeekdayColor(col));
     if ((row == 0 && col == 0) || day.monthDay == 1) {
         surface.SelectObject(kSmallFont);
-        DrawFormatted(surface, x + 2, y, "%2d/", day.month + 1);
+        surface.TextOut(x + 2, y, months.Of(day.month + 1));
         surface.SelectObject(kLargeFont);
-        DrawFormatted(surface, x + 22, y, "%2d", day.monthDay);
+        surface.TextOut(x + 22, y, twoWide.Of(day.monthDay));
     } else {
-        DrawFormatted(surface, x + 12, y, "%2d", day.monthDay);
+        surface.TextOut(x + 12, y, twoWide.Of(day.monthDay));
     }
+}
+
+const BrokenDownTime* WeekCalendarPainter::Days(TimeValue firstDay) {
+    if (!daysKnown || firstDay != daysFrom) {
+        for (int i = 0; i < 14; ++i) days[i] = BreakDownUtc(firstDay + i * kSecondsPerDay);
+        daysFrom = firstDay;
+        daysKnown = true;
+    }
+    return days;
 }
 
 // Old year's days above and left of the line, the new year's below and right; it runs in
@@ -171,9 +180,10 @@ void WeekCalendarPainter::DrawTint(DrawingSurface& surface, const Tint& tint, Ca
     }
 }
 
-void WeekCalendarPainter::PaintCounters(DrawingSurface& surface) const {
+void WeekCalendarPainter::PaintCounters(DrawingSurface& surface) {
     const CanvasRect& box = layout::kCalendarCounters;
     FillWhite(surface, box);
-    DrawFormatted(surface, box.left, box.top, "%d", paintCount);
-    DrawFormatted(surface, box.left, box.top + 20, "%d", paintCount);
+    const std::string_view count = counts.Of(paintCount);
+    surface.TextOut(box.left, box.top, count);
+    surface.TextOut(box.left, box.top + 20, count);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "bands/BandLayout.h"
+#include "bands/FigureTexts.h"
+#include "bands/FittedWords.h"
 #include "bands/WeekCalendar.h"
 #include "canvas/DrawingSurface.h"
 #include "core/ClockSettings.h"
@@ -44,14 +46,25 @@ class WeekCalendarPainter {
     const Tint& TintFor(int city, double share) const;
 
     void PaintDays(DrawingSurface& surface, const WeekCalendar& calendar, const DayNames& dayNames);
-    void PaintDay(DrawingSurface& surface, TimeValue firstDay, int row, int col) const;
+    void PaintDay(DrawingSurface& surface, const BrokenDownTime& day, int row, int col);
+    // The fortnight's days from firstDay on, broken down once for each first day.
+    const BrokenDownTime* Days(TimeValue firstDay);
     void PaintYearLine(DrawingSurface& surface, CalendarCell newYear) const;
     void PaintTints(DrawingSurface& surface, const WeekCalendar& calendar) const;
-    void PaintCounters(DrawingSurface& surface) const;
+    void PaintCounters(DrawingSurface& surface);
 
     std::int32_t paintCount = 0;  // paints so far, shown by the counters
     // The last tints computed: a paint draws up to four cells, with shares that stay the same
     // over most paints (a real-time tick paints the band ten times a second).
     mutable Tint tints[4];
     mutable int nextTint = 0;
+    TimeValue daysFrom = 0;
+    bool daysKnown = false;
+    BrokenDownTime days[14];  // BreakDownUtc of daysFrom and the 13 days after it
+    // The texts painted, by the format they are painted in.
+    FigureTexts twoWide{"%2d"};
+    FigureTexts months{"%2d/"};
+    FigureTexts years{"%4d"};
+    FigureTexts counts{"%d"};
+    FittedWords words;
 };

@@ -67,7 +67,8 @@ class DrawingSurface {
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
     Font SelectObject(const Font& font);  // gives the previous font
-    Rgb SetTextColor(Rgb color);          // gives the previous colour
+    const Font& SelectedFont() const { return currentFont; }
+    Rgb SetTextColor(Rgb color);  // gives the previous colour
 
     // Bytes decoded as UTF-8 (Latin-1 where not valid UTF-8). The cell, the text's advance
     // width by the font's cell height with its top-left at (x, y), is filled opaque white

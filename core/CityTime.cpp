@@ -22,33 +22,52 @@ TimeValue AddSaturated(TimeValue t, std::int32_t offset) {
     return sum;
 }
 
-}  // namespace
+// The break-down of a local reading, from a known one when there is one.
+BrokenDownTime BreakDownNear(TimeValue local, const LocalTime* known) {
+    return known ? BreakDownUtcFrom(local, known->local, known->fields) : BreakDownUtc(local);
+}
 
-LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOffsetHours) {
+LocalTime FixedRuleTime(TimeValue utc, double standardOffsetHours, double dstOffsetHours,
+                        const LocalTime* known) {
     LocalTime result;
     result.local = AddSaturated(utc, OffsetSeconds(standardOffsetHours));
-    result.fields = BreakDownUtc(result.local);
+    result.fields = BreakDownNear(result.local, known);
     result.summer = IsUsSummerTime(result.fields);
     if (result.summer) {
         result.local = AddSaturated(result.local, OffsetSeconds(dstOffsetHours));
-        result.fields = BreakDownUtc(result.local);
+        result.fields = BreakDownNear(result.local, known);
     }
     return result;
 }
 
-LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOffsetHours,
-                        const ZoneRules* zone) {
-    if (!zone) return CityLocalTime(utc, standardOffsetHours, dstOffsetHours);
+LocalTime ZoneTime(TimeValue utc, double standardOffsetHours, double dstOffsetHours,
+                   const ZoneRules* zone, const LocalTime* known) {
+    if (!zone) return FixedRuleTime(utc, standardOffsetHours, dstOffsetHours, known);
     const ZoneRules::Offset offset = zone->OffsetAt(utc);
     LocalTime result;
     result.local = AddSaturated(utc, offset.seconds);
-    result.fields = BreakDownUtc(result.local);
+    result.fields = BreakDownNear(result.local, known);
     result.summer = offset.daylight;
     return result;
 }
 
+}  // namespace
+
+LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOffsetHours) {
+    return FixedRuleTime(utc, standardOffsetHours, dstOffsetHours, nullptr);
+}
+
+LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOffsetHours,
+                        const ZoneRules* zone) {
+    return ZoneTime(utc, standardOffsetHours, dstOffsetHours, zone, nullptr);
+}
+
 LocalTime CityTimeOf(const CityZone& city, TimeValue utc) {
     return CityLocalTime(utc, city.standardOffsetHours, city.dstOffsetHours, city.zone);
+}
+
+LocalTime CityTimeOf(const CityZone& city, TimeValue utc, const LocalTime& previous) {
+    return ZoneTime(utc, city.standardOffsetHours, city.dstOffsetHours, city.zone, &previous);
 }
 
 namespace {

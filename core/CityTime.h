@@ -26,6 +26,9 @@ LocalTime CityLocalTime(TimeValue utc, double standardOffsetHours, double dstOff
 // A city's local time from its settings entry: its zone when it has one, else its offsets.
 // The one way every band, the title and the log turn a UTC moment into a city's time.
 LocalTime CityTimeOf(const CityZone& city, TimeValue utc);
+// The same, worked out from the city's local time at an earlier reading (the previous tick),
+// which spares breaking down a date that has not changed.
+LocalTime CityTimeOf(const CityZone& city, TimeValue utc, const LocalTime& previous);
 
 // The UTC instants around utc at which the zone's local date changes: the last at or before
 // utc and the first after it. Works from the zone's transitions, so a day of any length (a

@@ -47,6 +47,18 @@ BrokenDownTime BreakDownUtc(TimeValue t) {
     return b;
 }
 
+BrokenDownTime BreakDownUtcFrom(TimeValue t, TimeValue from, const BrokenDownTime& fromFields) {
+    const bool inSpan =
+        t >= kBreakDownMin && t <= kBreakDownMax && from >= kBreakDownMin && from <= kBreakDownMax;
+    if (!inSpan || DayNumber(t) != DayNumber(from)) return BreakDownUtc(t);
+    const std::int64_t secs = t - DayNumber(t) * kSecondsPerDay;  // [0, 86399]
+    BrokenDownTime b = fromFields;
+    b.hour = static_cast<int>(secs / 3600);
+    b.minute = static_cast<int>(secs / 60 % 60);
+    b.second = static_cast<int>(secs % 60);
+    return b;
+}
+
 TimeValue MakeUtc(int fullYear, int month, int monthDay, int hour, int minute, int second) {
     return DaysFromCivil(fullYear, month + 1, monthDay) * kSecondsPerDay + hour * 3600LL +
            minute * 60LL + second;

@@ -33,6 +33,10 @@ inline constexpr TimeValue kBreakDownMin = -62167219200;  // 0000-01-01 00:00:00
 inline constexpr TimeValue kBreakDownMax = 253402300799;  // 9999-12-31 23:59:59
 
 BrokenDownTime BreakDownUtc(TimeValue t);
+// BreakDownUtc(t) worked out from the break-down of another reading, earlier, given as
+// `from` and its fields BreakDownUtc(from): a clock's next tick usually falls on the same
+// day, whose date needs no working out again. Any other reading is broken down whole.
+BrokenDownTime BreakDownUtcFrom(TimeValue t, TimeValue from, const BrokenDownTime& fromFields);
 
 // Inverse of BreakDownUtc for a proleptic Gregorian date and time of day (no normalisation
 // beyond what the day count gives: month in [0, 11], any day/hour/minute/second).

@@ -218,4 +218,93 @@ TEST(MakeUtc, InvertsBreakDown) {
     }
 }
 
+// Worked out from an earlier reading, the break-down is the whole one: for the next tick, across
+// a minute, an hour, a midnight, a month, a leap day and a year, backwards, far away, before
+// 1970 and at and beyond the ends of the span.
+TEST(BreakDownUtcFrom, AgreesWithTheWholeBreakDown) {
+    const struct {
+        const char* name;
+        TimeValue from;
+        TimeValue t;
+    } cases[] = {
+        {"same second", MakeUtc(2026, 4, 9, 13, 7, 21), MakeUtc(2026, 4, 9, 13, 7, 21)},
+        {"next second", MakeUtc(2026, 4, 9, 13, 7, 21), MakeUtc(2026, 4, 9, 13, 7, 22)},
+        {"a minute's turn", MakeUtc(2026, 4, 9, 13, 7, 59), MakeUtc(2026, 4, 9, 13, 8, 0)},
+        {"an hour's turn", MakeUtc(2026, 4, 9, 13, 59, 59), MakeUtc(2026, 4, 9, 14, 0, 0)},
+        {"midnight", MakeUtc(2026, 4, 9, 23, 59, 59), MakeUtc(2026, 4, 10, 0, 0, 0)},
+        {"month's end", MakeUtc(2026, 3, 30, 23, 59, 59), MakeUtc(2026, 4, 1, 0, 0, 0)},
+        {"leap day", MakeUtc(2024, 1, 28, 23, 59, 59), MakeUtc(2024, 1, 29, 0, 0, 0)},
+        {"new year", MakeUtc(2024, 11, 31, 23, 59, 59), MakeUtc(2025, 0, 1, 0, 0, 0)},
+        {"back a second over midnight", MakeUtc(2026, 4, 10, 0, 0, 0),
+         MakeUtc(2026, 4, 9, 23, 59, 59)},
+        {"back within the day", MakeUtc(2026, 4, 9, 23, 0, 0), MakeUtc(2026, 4, 9, 0, 0, 1)},
+        {"a day on, same time", MakeUtc(2026, 4, 9, 13, 0, 0), MakeUtc(2026, 4, 10, 13, 0, 0)},
+        {"years away", MakeUtc(1987, 4, 9, 13, 0, 0), MakeUtc(2100, 2, 1, 5, 6, 7)},
+        {"before 1970, same day", MakeUtc(1969, 11, 31, 0, 0, 5),
+         MakeUtc(1969, 11, 31, 23, 59, 59)},
+        {"over 1970's start", MakeUtc(1969, 11, 31, 23, 59, 59), 0},
+        {"the span's last second", kBreakDownMax - 10, kBreakDownMax},
+        {"past the span's end", kBreakDownMax, kBreakDownMax + 5},
+        {"the span's first day", kBreakDownMin, kBreakDownMin + 3600},
+        {"before the span", kBreakDownMin + 60, kBreakDownMin - 1},
+        {"from before the span", std::numeric_limits<TimeValue>::min(), kBreakDownMin + 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BreakDownUtcFrom(c.t, c.from, BreakDownUtc(c.from)), BreakDownUtc(c.t)) << c.name;
+    }
+}
+
+// A clock's readings, each worked out from the one before, over three days in steps of 7 s and
+// around 1970 in steps of a day and a bit: no step leaves the fields behind.
+TEST(BreakDownUtcFrom, FollowsAChainOfReadings) {
+    const struct {
+        TimeValue first;
+        TimeValue step;
+        int count;
+    } runs[] = {
+        {MakeUtc(2024, 1, 27, 22, 0, 0), 7, 3 * 86400 / 7},
+        {MakeUtc(1969, 0, 1), 86400 + 3607, 800},
+    };
+    for (const auto& run : runs) {
+        TimeValue at = run.first;
+        BrokenDownTime fields = BreakDownUtc(at);
+        for (int i = 0; i < run.count; ++i) {
+            const TimeValue next = at + run.step;
+            fields = BreakDownUtcFrom(next, at, fields);
+            at = next;
+            ASSERT_EQ(fields, BreakDownUtc(at)) << "at " << at;
+        }
+    }
+}
+
+// A city's time worked out from its time a moment before is the one worked out afresh, for the
+// fixed rule's summer-time changes (where the standard reading and the summer one lie on either
+// side of midnight for an hour) as for a plain offset; readings stepped by 10 minutes.
+TEST(CityTimeOfFromPrevious, AgreesWithTheTimeWorkedOutAfresh) {
+    const struct {
+        const char* name;
+        double standard;
+        double dst;
+        TimeValue first;
+    } cities[] = {
+        {"US spring change, UTC-8", -8.0, 1.0, MakeUtc(2007, 2, 10, 0, 0, 0)},
+        {"US autumn change, UTC-8", -8.0, 1.0, MakeUtc(2007, 10, 3, 0, 0, 0)},
+        {"summer offset of 23 hours", -5.0, 23.0, MakeUtc(2024, 6, 1, 0, 0, 0)},
+        {"UTC+12, no summer", 12.0, 0.0, MakeUtc(2024, 11, 30, 0, 0, 0)},
+    };
+    for (const auto& c : cities) {
+        CityZone city;
+        city.standardOffsetHours = c.standard;
+        city.dstOffsetHours = c.dst;
+        LocalTime previous = CityTimeOf(city, c.first);
+        for (TimeValue utc = c.first; utc < c.first + 3 * 86400; utc += 600) {
+            const LocalTime fresh = CityTimeOf(city, utc);
+            previous = CityTimeOf(city, utc, previous);
+            ASSERT_EQ(previous.local, fresh.local) << c.name << " at " << utc;
+            ASSERT_EQ(previous.fields, fresh.fields) << c.name << " at " << utc;
+            ASSERT_EQ(previous.summer, fresh.summer) << c.name << " at " << utc;
+        }
+    }
+}
+
 }  // namespace

@@ -160,6 +160,9 @@ TEST(TitleText, CityChosenByUtcSecondAndFormatted) {
         {"no pads", MakeUtc(2024, 4, 1, 14, 0, 7), "Ve", "MT  7:00  5/1"},
         {"15-char short name", MakeUtc(2024, 11, 31, 14, 59, 1), "ABCDEFGHIJKLMNO",
          "ABCDEFGHIJKLMNO  23:59  12/31"},
+        {"before 1970, second 55 city 1", MakeUtc(1969, 11, 31, 23, 59, 55), "Ve",
+         "MT  15:59  12/31"},
+        {"before 1970, second 0 city 0", MakeUtc(1969, 11, 31, 23, 59, 0), "Ve", "Ve  8:59  1/1"},
     };
     for (const TitleCase& c : cases) {
         ClockSettings settings;

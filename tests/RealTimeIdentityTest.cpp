@@ -6,6 +6,7 @@
 // steps whose canvas draws everything each tick.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QTest>
 #include <memory>
@@ -176,6 +177,80 @@ TEST_F(RealTimeIdentityTest, EveryTickShowsWhatDrawingEverythingShows) {
 TEST_F(RealTimeIdentityTest, WithTheDayStripEveryTickShowsWhatDrawingEverythingShows) {
     dayStrip = true;
     RunTheMinute();
+}
+
+// A clock left running in real-time mode keeps what it painted from tick to tick (the texts
+// of its figures, its fitted words, its dates); a clock started afresh at the same moment has
+// none of it. Around a minute's turn, an hour's, both cities' midnights and a new year, the
+// UTC midnight, a settings change and a summer-time change, the running clock's canvas and
+// title must be the fresh clock's.
+class RealTimeFreshStartTest : public TempDirTest {
+  protected:
+    static std::string Settings(const char* cities, bool dayStrip) {
+        return std::string("  1.22\nREALTIME  0  0  600  128  ") + (dayStrip ? "1  " : "") + "\n" +
+               cities;
+    }
+
+    void ExpectFreshClockShows(const std::string& what) {
+        TitleWindow freshWindow;
+        DeskClock fresh(freshWindow, running->Canvas().Scale());
+        fresh.ReloadSettings();
+        fresh.Start();
+        fresh.Tick();
+        ASSERT_TRUE(running->Canvas().Image() == fresh.Canvas().Image()) << "canvas at " << what;
+        ASSERT_EQ(window.title, freshWindow.title) << "title at " << what;
+    }
+
+    FakeClock clock;
+    TitleWindow window;
+    std::unique_ptr<DeskClock> running;
+};
+
+TEST_F(RealTimeFreshStartTest, RunningClockShowsWhatAFreshClockShows) {
+    // City 0 at UTC+12, city 1 on the US rule at UTC-5; then city 0 at UTC+5:30, city 1 at
+    // UTC-8, and the day strip on.
+    const char* before = "\"Veldor\"  \"Ve\"  12.0  0.0\n\"Mar Tesa\"  \"MT\"  -5.0  1.0\n";
+    const char* after = "\"Nordhavn\"  \"No\"  5.5  0.0\n\"Port Lune\"  \"PL\"  -8.0  1.0\n";
+    const struct {
+        const char* name;
+        TimeValue turn;
+        bool settingsChange;  // at the turn, the second settings
+    } windows[] = {
+        {"a minute's turn", MakeUtc(2024, 11, 31, 10, 17, 0), false},
+        {"an hour's turn", MakeUtc(2024, 11, 31, 11, 0, 0), false},
+        {"city 0's midnight and new year", MakeUtc(2024, 11, 31, 12, 0, 0), false},
+        {"the UTC midnight", MakeUtc(2025, 0, 1, 0, 0, 0), false},
+        {"city 1's midnight and new year", MakeUtc(2025, 0, 1, 5, 0, 0), false},
+        {"a settings change", MakeUtc(2025, 0, 1, 6, 30, 0), true},
+        {"city 1's summer time", MakeUtc(2025, 2, 9, 10, 0, 0), false},
+    };
+    constexpr int kTicks = 600;  // 30 s on either side of the turn, at 100 ms
+    WriteFile("ORV122-setting.ini", Settings(before, false));
+    clock.Set(windows[0].turn - kTicks / 20, 0);
+    running = std::make_unique<DeskClock>(window, qGuiApp->devicePixelRatio());
+    running->ReloadSettings();
+    running->Start();
+    // An event that both clocks read from the planner's file.
+    running->SetPlannerEvent(MakeUtc(2024, 11, 31, 20, 0, 0), MakeUtc(2025, 0, 2, 3, 30, 0),
+                             DeskClock::EventSave::Now);
+    for (const auto& w : windows) {
+        for (int k = 0; k < kTicks; ++k) {
+            clock.Set(w.turn - kTicks / 20 + k / 10, 100 * (k % 10));
+            if (w.settingsChange && k == kTicks / 2) {
+                WriteFile("ORV122-setting.ini", Settings(after, true));
+                running->ReloadSettings();
+                running->RefreshAll();
+            }
+            running->Tick();
+            // Each second's first tick around the turn, then every 5 s.
+            const int fromTurn = k - kTicks / 2;
+            if (k % 10 == 0 && (std::abs(fromTurn) <= 20 || k % 50 == 0)) {
+                ExpectFreshClockShows(std::string(w.name) + ", tick " + std::to_string(fromTurn));
+            }
+        }
+    }
+    EXPECT_TRUE(running->Settings().showDayStrip);
+    EXPECT_EQ(running->Band().City(1).fields.hour, 3);  // 10:00:29 UTC is 03:00 summer time
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Translations.h"
@@ -245,6 +246,33 @@ TEST_F(PaintedWordsOnTheCanvas, CalendarHeadingShowsATranslationOnlyWhereItFits)
             << c.name;
         EXPECT_TRUE(ShowsText(surface, 117, 80, WeekCalendarPainter::kLargeFont, kBlack, "Mon"))
             << c.name;
+    }
+}
+
+// One painter kept over paints, as the running clock keeps it, shows each translator installed
+// or removed between its paints: what it measured for a word under one translation is not
+// taken for another.
+TEST_F(PaintedWordsOnTheCanvas, AKeptPainterFollowsTranslatorsBetweenPaints) {
+    const struct {
+        const char* sunday;  // null: no translator
+        const char* shown;
+    } steps[] = {
+        {nullptr, "Sun"}, {"So", "So"},     {"Sonntagnachmittag", "Sun"},
+        {"Dim", "Dim"},   {nullptr, "Sun"},
+    };
+    WeekCalendar calendar{settings};
+    WeekCalendarPainter painter;
+    const FakeClock clock{MakeUtc(2024, 1, 14, 12, 0, 0)};
+    for (const auto& step : steps) {
+        std::optional<Installed> installed;
+        if (step.sunday) {
+            installed.emplace(std::make_unique<FixedWords>(
+                std::map<std::string, QString>{{"Sun", QString::fromUtf8(step.sunday)}}));
+        }
+        painter.Refresh(surface, calendar, settings, clock.Now(), true);
+        EXPECT_TRUE(
+            ShowsText(surface, 77, 80, WeekCalendarPainter::kLargeFont, kSundayRed, step.shown))
+            << (step.sunday ? step.sunday : "no translator");
     }
 }
 
