@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,14 @@ bool LooksLikeCalendar(std::string_view head);
 // event gives its first occurrence that has not ended at `now`, else its last one.
 ImportedEvent ReadFirstEvent(std::string_view text, const CityZone& firstCity, TimeValue now,
                              const ImportLimits& limits = {});
+
+// Reads a calendar file's whole text into `text` (what it held is replaced, its storage
+// reused): refused unread when larger than kMaxCalendarBytes (TooLarge), Unreadable with
+// errorNumber set when it cannot be opened or read. The name is checked as the program's other
+// files are: a plain file or the user's own link to one, never a FIFO or a device, never
+// another user's link. `modified`, when given, gets the file's modification time.
+ImportProblem LoadCalendarFile(const std::string& name, std::string& text, int& errorNumber,
+                               timespec* modified = nullptr);
 
 // The same for a file: refused unread when larger than kMaxCalendarBytes; the name is checked
 // as the program's other files are (no FIFO or device is opened or waited on).

@@ -36,11 +36,19 @@ class CalendarFollower : public QObject {
 
     // Reads again now, for a range that holds `moment` (the planner moved past the range of
     // the last reading, the day strip shows a day outside it, the first city changed).
+    // Later readings (after a change) keep that moment, until the next Follow.
     void ReadAgain(TimeValue moment, const CityZone& firstCity);
+
+    // For tests and measurements: the readings begun since the follower was made (retries
+    // included), and whether one runs now.
+    int ReadingsStarted() const;
+    bool Busy() const;
 
   signals:
     // A reading ended; also when it found nothing (Missing, Refused). The range is at least
     // [moment - 1 day, moment + 42 days) around the current time (or ReadAgain's moment).
+    // A file caught half-written is read again about a second later (three times at most)
+    // before its refusal is emitted. Missing leaves the last occurrences to the receiver.
     void Read(const FollowedCalendar& calendar);
 
   private:
