@@ -2,6 +2,10 @@
 // event to hold, the move to the next one at an end, a hand edit, and what a reading writes.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAction>
+#include <QFile>
+#include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "core/CalendarOccurrence.h"
 #include "core/ClockSettings.h"
 #include "core/TimeValue.h"
+#include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -436,6 +441,63 @@ TEST_F(FollowClock, EachEventsReminderIsGivenOnceAlsoAcrossARestart) {
     TickAt(kTalk.start - 5 * kMinute);
     ExpectEvent(kTalk, "after the restart");
     EXPECT_TRUE(notices.empty());
+}
+
+// The window with the real follower: the menu's entries and status line, the planner's
+// accessible name, a refused name, a file that goes and the stop.
+class FollowFrame : public FrameTest {
+  protected:
+    QString Status() const {
+        return frame->FollowStatusAction()->isVisible() ? frame->FollowStatusAction()->text()
+                                                        : QString();
+    }
+    QString PlannerName() const {
+        return QAccessible::queryAccessibleInterface(view)->child(3)->text(QAccessible::Name);
+    }
+
+    FakeClock clock{kNow};
+    WarningRecorder warnings;
+};
+
+TEST_F(FollowFrame, MenuAndPlannerSayWhatIsFollowed) {
+    WriteFile(kSettingsFileName, kHead + kCities);
+    const std::filesystem::path file = dir / "work & home.ics";
+    WriteFile(file,
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//T//EN\r\nBEGIN:VEVENT\r\n"
+              "UID:review@x\r\nDTSTAMP:20270101T000000Z\r\nDTSTART:20270310T130000Z\r\n"
+              "DTEND:20270310T140000Z\r\nSUMMARY:Weekly review\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    ASSERT_TRUE(frame->OnFileNew());
+    EXPECT_EQ(Status(), "");
+    EXPECT_FALSE(frame->StopFollowingAction()->isEnabled());
+    EXPECT_EQ(PlannerName(), "event planner");
+
+    EXPECT_FALSE(view->FollowCalendar(
+        QFile::encodeName(QString::fromStdString((dir / "a\nb.ics").string()))));
+    EXPECT_EQ(warnings.texts.size(), 1u);
+    EXPECT_EQ(view->Clock().Following(), DeskClock::FollowState::Off);
+
+    frame->chooseFollowPath = [&] { return QByteArray::fromStdString(file.string()); };
+    frame->OnFollowCalendar();
+    const TimeValue start = MakeUtc(2027, 2, 10, 13, 0, 0);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return view->Clock().EventPlanner().Start() == start; }, 20000));
+    EXPECT_EQ(Status(), "Following: work && home.ics");
+    EXPECT_TRUE(frame->StopFollowingAction()->isEnabled());
+    EXPECT_EQ(PlannerName(), "event planner, Weekly review, following work & home.ics");
+
+    std::filesystem::remove(file);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view->Clock().Following() == DeskClock::FollowState::Missing; }, 20000));
+    EXPECT_EQ(Status(), "Following: work && home.ics is missing");
+    EXPECT_EQ(view->Clock().EventPlanner().Start(), start);
+
+    frame->StopFollowingAction()->trigger();
+    EXPECT_EQ(Status(), "");
+    EXPECT_FALSE(frame->StopFollowingAction()->isEnabled());
+    EXPECT_FALSE(view->Follower().Following());
+    EXPECT_EQ(ReadFile(kSettingsFileName), kHead + kCities);
+    EXPECT_EQ(PlannerName(), "event planner");
+    EXPECT_EQ(warnings.texts.size(), 1u);
 }
 
 }  // namespace
