@@ -18,6 +18,7 @@
 #include "core/TimeValue.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CalendarTransfer.h"
 
 namespace {
 
@@ -498,6 +499,29 @@ TEST_F(FollowFrame, MenuAndPlannerSayWhatIsFollowed) {
     EXPECT_EQ(ReadFile(kSettingsFileName), kHead + kCities);
     EXPECT_EQ(PlannerName(), "event planner");
     EXPECT_EQ(warnings.texts.size(), 1u);
+}
+
+// The dialog suggests the desktop's own calendar file, else a synchroniser's folder that
+// holds calendar files, else the home folder.
+TEST_F(FollowSettings, DialogSuggestsTheDesktopsCalendarThenASynchronisedOne) {
+    const std::filesystem::path home = dir / "home", data = home / ".local/share";
+    const auto suggested = [&] {
+        return SuggestedFollowPath(QString::fromStdString(data.string()),
+                                   QString::fromStdString(home.string()))
+            .toStdString();
+    };
+    std::filesystem::create_directories(home);
+    EXPECT_EQ(suggested(), home.string());
+    const std::filesystem::path account = data / "vdirsyncer/work";
+    std::filesystem::create_directories(account / "empty");
+    std::filesystem::create_directories(account / "team");
+    EXPECT_EQ(suggested(), home.string()) << "no calendar file in the folders yet";
+    WriteFile(account / "team/abc.ics", "BEGIN:VCALENDAR\n");
+    EXPECT_EQ(suggested(), (account / "team").string());
+    const std::filesystem::path evolution = data / "evolution/calendar/system/calendar.ics";
+    std::filesystem::create_directories(evolution.parent_path());
+    WriteFile(evolution, "BEGIN:VCALENDAR\n");
+    EXPECT_EQ(suggested(), evolution.string());
 }
 
 }  // namespace
