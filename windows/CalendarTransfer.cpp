@@ -305,6 +305,8 @@ QByteArray ChooseCalendarToFollow(QWidget* window) {
     QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     auto* path = new QLineEdit(SuggestedFollowPath(dataHome, QDir::homePath()));
     label->setBuddy(path);
+    // Room for a path such as Evolution's whole, in the field's own font.
+    path->setMinimumWidth(path->fontMetrics().averageCharWidth() * 56);
     layout->addWidget(path);
     auto* choose = new QHBoxLayout;
     auto* file = new QPushButton(Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "&File\u2026")));
