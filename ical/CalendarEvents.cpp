@@ -231,10 +231,12 @@ std::string CleanSummary(std::string_view value) {
 CalendarEvents ReadCalendarOccurrences(std::string_view text, const CityZone& firstCity,
                                        TimeValue from, TimeValue to, const ImportLimits& limits) {
     CalendarEvents result;
-    const ParsedCalendar parsed = ParseCalendar(text, false);
+    // The parse of a large file takes a while too: it is bounded by the same budget.
+    ReadingBudget budget(limits.deadline, limits.cancel);
+    const ParsedCalendar parsed = ParseCalendar(text, false, &budget);
     result.problem = parsed.problem;
     if (parsed.problem != ImportProblem::None) return result;
-    Reading reading(parsed.calendar, firstCity, limits);
+    Reading reading(parsed.calendar, firstCity, budget);
 
     // Series and single events by file order, overrides by UID.
     std::vector<icalcomponent*> series;

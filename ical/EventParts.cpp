@@ -4,6 +4,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <ctime>
 
 #include "core/CityTime.h"
@@ -89,6 +90,34 @@ ImportProblem ReadSpan(icalcomponent* event, Reading& reading, EventTimes& times
     return ImportProblem::None;
 }
 
+// Hands libical the text a piece at a time, as its own string reader does (up to a line end,
+// at most what its buffer takes), and ends the text early once the budget is spent.
+struct PieceReader {
+    std::string_view rest;
+    ReadingBudget* budget;
+};
+
+char* NextPiece(char* out, std::size_t size, void* data) {
+    auto* reader = static_cast<PieceReader*>(data);
+    if (reader->rest.empty() || size < 2 || reader->budget->Spent()) return nullptr;
+    const std::size_t lineEnd = reader->rest.find('\n');
+    std::size_t length = lineEnd == std::string_view::npos ? reader->rest.size() : lineEnd + 1;
+    length = std::min(length, size - 1);
+    std::memcpy(out, reader->rest.data(), length);
+    out[length] = '\0';
+    reader->rest.remove_prefix(length);
+    return out;
+}
+
+icalcomponent* ParseWithin(std::string_view text, ReadingBudget& budget) {
+    PieceReader reader{text, &budget};
+    icalparser* parser = icalparser_new();
+    icalparser_set_gen_data(parser, &reader);
+    icalcomponent* root = icalparser_parse(parser, &NextPiece);
+    icalparser_free(parser);
+    return root;
+}
+
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view upperCaseWord) {
@@ -104,7 +133,7 @@ std::string_view TrimLine(std::string_view line) {
     return line;
 }
 
-ParsedCalendar ParseCalendar(std::string_view text, bool strictUtf8) {
+ParsedCalendar ParseCalendar(std::string_view text, bool strictUtf8, ReadingBudget* budget) {
     ParsedCalendar parsed;
     auto refuse = [&parsed](ImportProblem problem) {
         parsed.problem = problem;
@@ -117,9 +146,15 @@ ParsedCalendar ParseCalendar(std::string_view text, bool strictUtf8) {
     if (!EndsCalendar(text)) return refuse(ImportProblem::Damaged);
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     icalerror_set_errors_are_fatal(0);
-    const std::string terminated(text);
-    parsed.root.reset(icalparser_parse_string(terminated.c_str()));
+    if (budget) {
+        // A text holds no NUL (checked above), so libical sees all of it.
+        parsed.root.reset(ParseWithin(text, *budget));
+    } else {
+        const std::string terminated(text);
+        parsed.root.reset(icalparser_parse_string(terminated.c_str()));
+    }
     icalerror_clear_errno();
+    if (budget && budget->Spent()) return refuse(ImportProblem::TooComplex);
     if (!parsed.root) return refuse(ImportProblem::Damaged);
     icalcomponent* calendar = parsed.root.get();
     if (icalcomponent_isa(calendar) != ICAL_VCALENDAR_COMPONENT)
@@ -130,7 +165,10 @@ ParsedCalendar ParseCalendar(std::string_view text, bool strictUtf8) {
 }
 
 Reading::Reading(icalcomponent* calendar, const CityZone& firstCity, const ImportLimits& limits)
-    : calendar(calendar), firstCity(firstCity), budget(limits.deadline, limits.cancel) {
+    : Reading(calendar, firstCity, ReadingBudget(limits.deadline, limits.cancel)) {}
+
+Reading::Reading(icalcomponent* calendar, const CityZone& firstCity, const ReadingBudget& budget)
+    : calendar(calendar), firstCity(firstCity), budget(budget) {
     for (icalcomponent* zone =
              icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
          zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {

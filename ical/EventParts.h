@@ -50,8 +50,9 @@ struct ParsedCalendar {
 
 // Refuses what is too large, binary, not a calendar or cut short before libical sees it.
 // `strictUtf8` refuses a text that is not UTF-8; without it such bytes are left to the reader
-// of each value.
-ParsedCalendar ParseCalendar(std::string_view text, bool strictUtf8);
+// of each value. With a budget, the parse itself stops once it is spent (TooComplex).
+ParsedCalendar ParseCalendar(std::string_view text, bool strictUtf8,
+                             ReadingBudget* budget = nullptr);
 
 // A TZID's zone, worked out once per reading: the file's own VTIMEZONE first, then the
 // system's zones.
@@ -64,6 +65,8 @@ struct NamedZone {
 // What one reading shares: the calendar, the first city, the budget and the zones met.
 struct Reading {
     Reading(icalcomponent* calendar, const CityZone& firstCity, const ImportLimits& limits);
+    // Going on with a budget already in use (by the parse).
+    Reading(icalcomponent* calendar, const CityZone& firstCity, const ReadingBudget& budget);
 
     const NamedZone& Zone(const std::string& tzid);
 

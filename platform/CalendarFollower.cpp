@@ -147,12 +147,15 @@ struct CalendarFollower::State {
         if (done.halfWritten && !again && retries < kRetries) {
             ++retries;
             retry.start(kRetryDelay);
-            // A single file is held back until it reads whole; a folder gives what it has.
-            if (done.calendar.state == FollowedCalendar::State::Refused) return;
         } else if (!done.halfWritten) {
             retries = 0;
         }
         if (again) Start();
+        // A single file is held back while another reading of it is due; a folder gives what
+        // it has meanwhile.
+        const bool held =
+            done.halfWritten && done.calendar.state == FollowedCalendar::State::Refused;
+        if (held && (again || retry.isActive())) return;
         emit owner->Read(done.calendar);
     }
 };

@@ -16,8 +16,9 @@
 // file or folder removed or made again) is seen through the file system's notifications and
 // read again shortly after; nothing is polled, so while nothing changes the follower costs
 // no wake-up. A file caught half-written is read again a little later. The reading is
-// bounded: by the size and the work each file may take, by the number of files and by the
-// number of occurrences kept, and it is cancelled when the follower stops or is destroyed.
+// bounded: by the size and the work each file may take (1 MB, 5 s), by the number of files
+// (10,000), by the time of a whole reading (20 s) and by the number of occurrences kept, and
+// it is cancelled when the follower stops or is destroyed (Stop returns within milliseconds).
 class CalendarFollower : public QObject {
     Q_OBJECT
 

@@ -23,7 +23,7 @@ inline constexpr std::chrono::milliseconds kWholeReadingDeadline{20000};
 inline constexpr std::chrono::seconds kHalfWrittenWindow{3};
 
 // A folder's own calendar files: names ending ".ics" in any case, and neither hidden nor an
-// editor's or synchroniser's temporary (".#x.ics", "x.ics~", "x.tmp").
+// editor's or synchroniser's temporary (".#x.ics", "#x.ics", "x.ics~", "x.tmp").
 bool IsCalendarFileName(std::string_view name);
 
 struct FollowedReading {

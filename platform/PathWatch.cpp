@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/FollowedReading.h"
@@ -59,6 +62,15 @@ bool PathWatch::Watch(const QByteArray& rawPath) {
     if (IsFolder(path)) Add(path, Role::Contents, {});
     QByteArray child = path;
     QByteArray folder = FolderOf(path);
+    struct stat link {};
+    if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        // A link to a synchronised file: the file is written where it is.
+        char target[PATH_MAX];
+        if (::realpath(path.constData(), target)) {
+            const QByteArray real(target);
+            if (IsFolder(FolderOf(real))) Add(FolderOf(real), Role::Parent, NameOf(real));
+        }
+    }
     if (IsFolder(folder)) {
         Add(folder, Role::Parent, NameOf(path));
         return true;
@@ -78,10 +90,17 @@ void PathWatch::Clear() {
 }
 
 void PathWatch::Add(const QByteArray& folder, Role role, const QByteArray& name) {
-    const std::uint32_t mask =
-        IN_ONLYDIR | kSelf | (role == Role::Ancestor ? IN_CREATE | IN_MOVED_TO : kNames);
+    // IN_MASK_ADD: one folder may be watched for more than one role (a link beside its target).
+    const std::uint32_t mask = IN_MASK_ADD | IN_ONLYDIR | kSelf |
+                               (role == Role::Ancestor ? IN_CREATE | IN_MOVED_TO : kNames);
     const int descriptor = inotify_add_watch(fd, folder.constData(), mask);
-    if (descriptor >= 0) watches[descriptor] = {role, name};
+    if (descriptor < 0) return;
+    Watched& watched = watches[descriptor];
+    if (role == Role::Contents) {
+        watched.contents = true;
+    } else {
+        watched.names.push_back(name);
+    }
 }
 
 void PathWatch::Take() {
@@ -106,12 +125,11 @@ void PathWatch::Take() {
             }
             const QByteArray name = event->len ? QByteArray(event->name) : QByteArray();
             const Watched& watched = found->second;
-            if (watched.role == Role::Contents) {
-                if (!(event->mask & IN_ISDIR) && IsCalendarFileName(name.toStdString()))
-                    changed = true;
-            } else if (name == watched.name) {
+            if (watched.contents && !(event->mask & IN_ISDIR) &&
+                IsCalendarFileName(name.toStdString()))
                 changed = true;
-            }
+            if (std::find(watched.names.begin(), watched.names.end(), name) != watched.names.end())
+                changed = true;
         }
     }
     if (changed) emit Changed();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <map>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -10,7 +11,8 @@ class QSocketNotifier;
 // changes of its own name count: written, made, removed, renamed away or replaced by a
 // rename); a folder through itself (its calendar files written, added, removed, renamed) and
 // through its parent (the folder removed, renamed or made again); a path that is not there
-// through its nearest folder that is, so that its appearance is seen. Changed is emitted for
+// through its nearest folder that is, so that its appearance is seen. A path that is the
+// user's own link is watched at its target too. Changed is emitted for
 // every batch of such events, as they come: the owner gathers them.
 class PathWatch : public QObject {
     Q_OBJECT
@@ -35,8 +37,8 @@ class PathWatch : public QObject {
         Ancestor,  // the nearest folder that exists: the next name toward the path counts
     };
     struct Watched {
-        Role role;
-        QByteArray name;  // Parent, Ancestor: the name in it that counts
+        bool contents = false;          // the followed folder: its calendar files count
+        std::vector<QByteArray> names;  // the names in it that count
     };
 
     void Add(const QByteArray& folder, Role role, const QByteArray& name);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -317,5 +321,55 @@ TEST(CalendarEventsLimits, TenThousandEventsAreReadWithinTheImportDeadline) {
     EXPECT_EQ(read.occurrences.front().start, from);
     EXPECT_EQ(read.occurrences.front().uid, "e" + std::to_string((from - first) / 3600));
 }
+
+// The files of tests/follow beside an independent library (python3-icalendar with
+// recurring_ical_events, as tests/follow/follow_oracle.py uses it): the same occurrences.
+struct OracleCase {
+    const char* name;
+    const char* file;
+    const char* from;
+    const char* to;
+};
+
+class CalendarEventsOracleTest : public ::testing::TestWithParam<OracleCase> {};
+
+TEST_P(CalendarEventsOracleTest, AgreesWithAnIndependentLibrary) {
+    const OracleCase& c = GetParam();
+    const std::string path = std::string(ORV_FOLLOW_FIXTURES) + "/" + c.file;
+    const std::string command = "/usr/bin/python3 " ORV_FOLLOW_FIXTURES "/follow_oracle.py " +
+                                path + " " + std::to_string(Utc(c.from)) + " " +
+                                std::to_string(Utc(c.to)) + " America/New_York";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::vector<std::string> oracle;
+    for (char line[256]; std::fgets(line, sizeof line, pipe);)
+        oracle.emplace_back(line, std::strcspn(line, "\n"));
+    const int status = pclose(pipe);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no oracle: " << oracle[0];
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+
+    const std::unique_ptr<ZoneRules> newYork = ZoneCatalog::System().Find("America/New_York");
+    ASSERT_NE(newYork, nullptr);
+    CityZone city;
+    std::snprintf(city.zoneId, sizeof city.zoneId, "America/New_York");
+    city.standardOffsetHours = -5.0;
+    city.zone = newYork.get();
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    const CalendarEvents read = ReadCalendarOccurrences(text, city, Utc(c.from), Utc(c.to));
+    ASSERT_EQ(read.problem, ImportProblem::None);
+    std::vector<std::string> ours;
+    for (const CalendarOccurrence& o : read.occurrences)
+        ours.push_back(std::to_string(o.start) + " " + std::to_string(o.end) + " " + o.uid);
+    EXPECT_FALSE(ours.empty());
+    EXPECT_EQ(ours, oracle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CalendarEventsOracleTest,
+    ::testing::Values(OracleCase{"TenWeeks", "several.ics", "2026-01-10 00:00", "2026-03-20 00:00"},
+                      OracleCase{"CutInsideOccurrences", "several.ics", "2026-01-22 20:30",
+                                 "2026-03-04 10:00"}),
+    [](const ::testing::TestParamInfo<OracleCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -122,6 +122,29 @@ TEST_F(CalendarFollowerTest, ReadsAFileForTheRangeAroundNow) {
     EXPECT_EQ(read.occurrences[0].uid, "a");
 }
 
+// ReadAgain reads the range around its moment, and so do the readings after a change; the
+// first city it brings places all-day events.
+TEST_F(CalendarFollowerTest, ReadAgainReadsTheRangeAroundItsMoment) {
+    const std::string text =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:jan\r\n"
+        "DTSTART:20260116T100000Z\r\nSUMMARY:January\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+        "UID:jun\r\nDTSTART;VALUE=DATE:20260602\r\nSUMMARY:June\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n";
+    WriteFile(dir / "work.ics", text);
+    Follow(dir / "work.ics");
+    EXPECT_EQ(Summaries(Next()), std::vector<std::string>{"January"});
+    CityZone tokyo;
+    tokyo.standardOffsetHours = 9.0;
+    follower.ReadAgain(MakeUtc(2026, 5, 1), tokyo);
+    const FollowedCalendar& june = Next();
+    EXPECT_EQ(june.from, MakeUtc(2026, 4, 31));
+    EXPECT_EQ(Summaries(june), std::vector<std::string>{"June"});
+    ASSERT_EQ(june.occurrences.size(), 1u);
+    EXPECT_EQ(june.occurrences[0].start, MakeUtc(2026, 5, 1, 15));
+    WriteFile(dir / "work.ics", text);
+    EXPECT_EQ(Next().from, MakeUtc(2026, 4, 31));
+}
+
 // Every calendar file of the folder, merged in order; hidden files, temporaries, folders and
 // other files are not calendar files, and a damaged one is counted as refused.
 TEST_F(CalendarFollowerTest, ReadsTheCalendarFilesOfAFolderTogether) {
@@ -144,9 +167,25 @@ TEST_F(CalendarFollowerTest, ReadsTheCalendarFilesOfAFolderTogether) {
     EXPECT_EQ(read.filesRefused, 1);
 }
 
+// Past 10,000 calendar files a folder's further files are counted, not read.
+TEST_F(CalendarFollowerTest, AFolderGivesAtMostTenThousandFiles) {
+    const fs::path folder = dir / "many";
+    fs::create_directories(folder);
+    const std::string text = OneEvent("e", "20260116T100000Z", "E");
+    for (int i = 0; i < 10001; ++i) WriteFile(folder / (std::to_string(i) + ".ics"), text);
+    Follow(folder);
+    const FollowedCalendar& read = Next();
+    EXPECT_EQ(read.state, FollowedCalendar::State::Read);
+    EXPECT_EQ(read.filesRead, 10000);
+    EXPECT_EQ(read.filesRefused, 1);
+    EXPECT_EQ(read.occurrences.size(), 1u) << "the same occurrence in every file is one";
+}
+
+enum class Followed { File, Folder, Link };  // the file, its folder, the user's link to it
+
 struct ChangeCase {
     const char* name;
-    bool folder;  // follow the folder, else the file in it
+    Followed followed;
     std::function<void(const fs::path& file)> change;
     std::vector<std::string> summaries;  // what the reading after the change gives
 };
@@ -161,7 +200,9 @@ TEST_P(CalendarFollowerChangeTest, AChangeIsReadAgain) {
     const fs::path file = folder / "work.ics";
     WriteFile(file, OneEvent("a", "20260116T100000Z", "Before"));
     WriteFile(folder / "other.ics", OneEvent("o", "20260120T100000Z", "Other"));
-    Follow(c.folder ? folder : file);
+    const fs::path link = dir / "link.ics";
+    fs::create_symlink(file, link);
+    Follow(c.followed == Followed::Folder ? folder : c.followed == Followed::Link ? link : file);
     ASSERT_EQ(Next().state, FollowedCalendar::State::Read);
     c.change(file);
     const FollowedCalendar& read =
@@ -174,34 +215,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{
             "FileWrittenInPlace",
-            false,
+            Followed::File,
             [](const fs::path& f) { WriteFile(f, OneEvent("a", "20260116T100000Z", "After")); },
             {"After"}},
         ChangeCase{"FileReplacedByARename",
-                   false,
+                   Followed::File,
+                   [](const fs::path& f) {
+                       ReplaceByRename(f, OneEvent("a", "20260117T100000Z", "Renamed"));
+                   },
+                   {"Renamed"}},
+        ChangeCase{"LinkedFileReplacedByARename",
+                   Followed::Link,
                    [](const fs::path& f) {
                        ReplaceByRename(f, OneEvent("a", "20260117T100000Z", "Renamed"));
                    },
                    {"Renamed"}},
         ChangeCase{
             "FolderFileWrittenInPlace",
-            true,
+            Followed::Folder,
             [](const fs::path& f) { WriteFile(f, OneEvent("a", "20260116T100000Z", "After")); },
             {"After", "Other"}},
         ChangeCase{"FolderFileReplacedByARename",
-                   true,
+                   Followed::Folder,
                    [](const fs::path& f) {
                        ReplaceByRename(f, OneEvent("a", "20260121T100000Z", "Renamed"));
                    },
                    {"Other", "Renamed"}},
         ChangeCase{"FolderFileAdded",
-                   true,
+                   Followed::Folder,
                    [](const fs::path& f) {
                        WriteFile(f.parent_path() / "new.ics",
                                  OneEvent("n", "20260115T150000Z", "New"));
                    },
                    {"New", "Before", "Other"}},
-        ChangeCase{"FolderFileRemoved", true, [](const fs::path& f) { fs::remove(f); }, {"Other"}}),
+        ChangeCase{"FolderFileRemoved",
+                   Followed::Folder,
+                   [](const fs::path& f) { fs::remove(f); },
+                   {"Other"}}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 // Removed: Missing; made again: read again. For a file, and for a folder with its parent.
