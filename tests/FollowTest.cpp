@@ -486,6 +486,21 @@ TEST_F(FollowFrame, MenuAndPlannerSayWhatIsFollowed) {
     EXPECT_TRUE(frame->StopFollowingAction()->isEnabled());
     EXPECT_EQ(PlannerName(), "event planner, Weekly review, following work & home.ics");
 
+    // The first city places floating times: a change of it reads the calendar again, other
+    // settings do not.
+    const std::string following = "  FOLLOW  " + file.string() + "\n";
+    const auto apply = [&](const std::string& cities) {
+        WriteFile(kSettingsFileName, kHead + cities + following);
+        const int before = view->Follower().ReadingsStarted();
+        view->ApplySettings();
+        return view->Follower().ReadingsStarted() - before;
+    };
+    EXPECT_EQ(apply(kCities), 0);
+    EXPECT_EQ(apply("\"Veldor\" \"Ve\" 9.0 0.0\n\"Oslo\" \"OS\" 1.0 0.0\n"), 0);
+    EXPECT_EQ(apply("\"Veldor\" \"Ve\" 9.0 0.0 Asia/Tokyo\n\"Oslo\" \"OS\" 1.0 0.0\n"), 1);
+    EXPECT_TRUE(view->Follower().Following());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Follower().Busy(); }, 20000));
+
     std::filesystem::remove(file);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return view->Clock().Following() == DeskClock::FollowState::Missing; }, 20000));
@@ -496,7 +511,7 @@ TEST_F(FollowFrame, MenuAndPlannerSayWhatIsFollowed) {
     EXPECT_EQ(Status(), "");
     EXPECT_FALSE(frame->StopFollowingAction()->isEnabled());
     EXPECT_FALSE(view->Follower().Following());
-    EXPECT_EQ(ReadFile(kSettingsFileName), kHead + kCities);
+    EXPECT_EQ(Lines(ReadFile(kSettingsFileName)).size(), 4u) << "no follow line";
     EXPECT_EQ(PlannerName(), "event planner");
     EXPECT_EQ(warnings.texts.size(), 1u);
 }
