@@ -407,9 +407,7 @@ class PlannerPart : public ClockPart {
     // What the planner says of the followed calendar: its file or folder by the last name,
     // and when it holds no event of it, why; empty while it follows none.
     static QString FollowingText(const DeskClock& clock) {
-        std::string_view path = clock.FollowPath();
-        while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
-        const QString name = ShownText(path.substr(path.rfind('/') + 1));
+        const QString name = ShownText(clock.FollowedName());
         switch (clock.Following()) {
             case DeskClock::FollowState::Off:
                 return {};

@@ -250,6 +250,13 @@ const CalendarOccurrence* DeskClock::PickOccurrence(const std::vector<CalendarOc
     return nullptr;
 }
 
+std::string DeskClock::FollowedName() const {
+    std::string_view path = settings.followPath;
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 bool DeskClock::StartFollowing(const std::string& path) {
     if (!IsKeepableFollowPath(path)) return false;
     if (path != settings.followPath) {

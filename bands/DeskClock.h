@@ -133,6 +133,9 @@ class DeskClock {
     void StopFollowing();
     FollowState Following() const { return followState; }
     const std::string& FollowPath() const { return settings.followPath; }
+    // The last name of the followed path (a folder's without its closing slashes), as the
+    // menu and the accessible text name it; bytes like the path.
+    std::string FollowedName() const;
     // The occurrence the planner holds for the calendar; null when it holds none.
     const CalendarOccurrence* HeldOccurrence() const { return holding ? &held : nullptr; }
     // The calendar's event to hold at `now`: the running one that started first, else the

@@ -290,6 +290,19 @@ TEST_F(FollowClock, ReadingSetsTheNextEventItsSummaryAndTheStrip) {
     EXPECT_EQ(desk->HeldOccurrence()->uid, "call@x");
 }
 
+TEST_F(FollowClock, NamesWhatItFollowsByItsLastName) {
+    const struct {
+        const char* path;
+        const char* name;
+    } cases[] = {{"/home/ana/cal.ics", "cal.ics"},
+                 {"/home/ana/.calendars/work//", "work"},
+                 {"/calendar", "calendar"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(desk->StartFollowing(c.path));
+        EXPECT_EQ(desk->FollowedName(), c.name) << c.path;
+    }
+}
+
 // The call moved in the calendar, then cancelled: each reading takes the calendar's word.
 TEST_F(FollowClock, MovedAndCancelledOccurrencesAreFollowed) {
     desk->StartFollowing("/cal.ics");

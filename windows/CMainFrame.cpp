@@ -174,20 +174,9 @@ void CMainFrame::OnFollowCalendar() {
     if (!path.isEmpty()) view->FollowCalendar(path);
 }
 
-namespace {
-
-// The last name of the followed path, a folder's without its closing slashes.
-QString FollowedName(const std::string& path) {
-    QByteArray bytes = QByteArray::fromStdString(path);
-    while (bytes.size() > 1 && bytes.endsWith('/')) bytes.chop(1);
-    return QFile::decodeName(bytes.mid(bytes.lastIndexOf('/') + 1));
-}
-
-}  // namespace
-
 void CMainFrame::ShowFollowState() {
     const DeskClock& clock = view->Clock();
-    const QString name = FollowedName(clock.FollowPath());
+    const QString name = QFile::decodeName(QByteArray::fromStdString(clock.FollowedName()));
     QString text;
     switch (clock.Following()) {
         case DeskClock::FollowState::Off:
