@@ -395,7 +395,37 @@ class PlannerPart : public ClockPart {
         : ClockPart(root, parent, layout::kPlannerBand) {}
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QString Name() const override {
-        return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "event planner"));
+        QStringList name{Tr(QT_TRANSLATE_NOOP("ClockAccessible", "event planner"))};
+        const DeskClock& clock = root.Clock();
+        if (!clock.EventPlanner().Summary().empty())
+            name << ShownText(clock.EventPlanner().Summary());
+        if (const QString following = FollowingText(clock); !following.isEmpty()) name << following;
+        return name.join(QStringLiteral(", "));
+    }
+
+  private:
+    // What the planner says of the followed calendar: its file or folder by the last name,
+    // and when it holds no event of it, why; empty while it follows none.
+    static QString FollowingText(const DeskClock& clock) {
+        const QString name = ShownText(clock.FollowedName());
+        switch (clock.Following()) {
+            case DeskClock::FollowState::Off:
+                return {};
+            case DeskClock::FollowState::Waiting:
+            case DeskClock::FollowState::Holding:
+                return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "following %1")).arg(name);
+            case DeskClock::FollowState::NoComing:
+                return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "following %1, no coming event"))
+                    .arg(name);
+            case DeskClock::FollowState::Missing:
+                return Tr(QT_TRANSLATE_NOOP("ClockAccessible", "following %1, which is missing"))
+                    .arg(name);
+            case DeskClock::FollowState::Refused:
+                return Tr(QT_TRANSLATE_NOOP("ClockAccessible",
+                                            "following %1, which cannot be read"))
+                    .arg(name);
+        }
+        return {};
     }
 };
 

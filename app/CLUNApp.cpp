@@ -101,6 +101,10 @@ void ReturnFreedMemory() {
 QByteArray CLUNApp::FileArgument(const QByteArrayList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--") return arguments.value(i + 1);
+        if (arguments[i] == "--follow") {
+            ++i;  // its path, whatever it looks like
+            continue;
+        }
         if (!arguments[i].startsWith('-')) return arguments[i];
     }
     return QByteArray();
@@ -145,6 +149,7 @@ bool CLUNApp::InitInstance() {
         ShowHeldWarnings();  // no window will come: in the middle of the screen
         return false;
     }
+    if (startFollow) Follow(*startFollow);
     frame->show();
     frame->View()->repaint();
     QTimer::singleShot(kSettledMs, this, &ReturnFreedMemory);
@@ -186,6 +191,20 @@ void CLUNApp::ImportHandedOverFile(const QByteArray& path) {
     RaiseFrame();
     ImportCalendarFile(path, frame->View()->EditClock(), frame.get());
     ReturnFreedMemory();
+}
+
+void CLUNApp::FollowHandedOver(const QByteArray& path) {
+    if (!frame || terminating) return;
+    RaiseFrame();
+    Follow(path);
+}
+
+void CLUNApp::Follow(const QByteArray& path) {
+    if (path.isEmpty()) {
+        frame->View()->StopFollowing();
+    } else {
+        frame->View()->FollowCalendar(path);
+    }
 }
 
 void CLUNApp::OnTerminationSignal() {

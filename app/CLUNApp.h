@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <memory>
+#include <optional>
 
 class CMainFrame;
 class QSocketNotifier;
@@ -33,8 +34,9 @@ class CLUNApp : public QApplication {
     ~CLUNApp() override;
 
     // The command line's file, if any, as the bytes it was given in (a file name need not be
-    // UTF-8): the first argument that is not an option, or the one after "--", once Qt has
-    // taken its own options out. `arguments` starts with the program's name.
+    // UTF-8): the first argument that is not an option (nor the path of --follow), or the one
+    // after "--", once Qt has taken its own options out. `arguments` starts with the
+    // program's name.
     static QByteArray FileArgument(const QByteArrayList& arguments);
     // The command line as it is once Qt has taken its own options out, unconverted.
     const QByteArrayList& RawArguments() const { return rawArguments; }
@@ -51,6 +53,12 @@ class CLUNApp : public QApplication {
     // A calendar file another start handed over: imported into the planner, the frame
     // brought forward.
     void ImportHandedOverFile(const QByteArray& path);
+    // Before InitInstance: the command line's --follow (an absolute path's bytes) or, for an
+    // empty path, its --unfollow, carried out once the clock runs.
+    void FollowAtStart(const QByteArray& path) { startFollow = path; }
+    // What another start asked for: follow this calendar file or folder (an absolute path's
+    // bytes), or stop following (an empty path); the frame brought forward.
+    void FollowHandedOver(const QByteArray& path);
 
   private:
     // The calendar file named on the command line, once the window is up: read as a
@@ -61,7 +69,11 @@ class CLUNApp : public QApplication {
     // runs, the program ends as soon as it enters it.
     void Terminate();
 
+    // Follows the path, or stops following for an empty one.
+    void Follow(const QByteArray& path);
+
     QByteArrayList rawArguments;
+    std::optional<QByteArray> startFollow;
     std::unique_ptr<CMainFrame> frame;
     QSocketNotifier* signalNotifier = nullptr;
     bool terminating = false;

@@ -39,6 +39,7 @@ constexpr std::string_view kUsage = QT_TRANSLATE_NOOP(
     "Usage: orv [FILE]\n"
     "       orv FILE.ics\n"
     "       orv --help | --version\n"
+    "       orv --follow PATH | --unfollow\n"
     "Veldor & Mar Tesa Clock: the local time of two cities, a two-week calendar and\n"
     "an event planner in one small window. It keeps its settings\n"
     "(ORV122-setting.ini), the planner's event and its record log in the current\n"
@@ -49,6 +50,11 @@ constexpr std::string_view kUsage = QT_TRANSLATE_NOOP(
     "  FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):\n"
     "             its first event becomes the planner's event; when a clock already\n"
     "             runs in this directory, that clock takes the file and comes forward\n"
+    "  --follow   PATH: a calendar file, or a folder of calendar files, for the\n"
+    "             planner to follow: it holds the current or next event and moves\n"
+    "             on by itself, also after a restart; a clock already running in\n"
+    "             this directory takes it over\n"
+    "  --unfollow stop following the calendar\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
@@ -77,6 +83,7 @@ CommandLine Refuse(const char* pattern, std::string_view option) {
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+    CommandLine command;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help") return {CommandLine::Action::Help, std::string(kUsage)};
@@ -85,6 +92,16 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         }
         if (argument == "--") break;  // what follows are file names, whatever they start with
         if (!argument.starts_with('-')) continue;
+        if (argument == "--follow") {
+            if (i + 1 == arguments.size()) return Refuse("option '--follow' needs a path");
+            command.followPath = arguments[++i];
+            if (command.followPath.empty()) return Refuse("option '--follow' needs a path");
+            continue;
+        }
+        if (argument == "--unfollow") {
+            command.unfollow = true;
+            continue;
+        }
         const QtOption* option = FindQtOption(argument);
         if (!option) {
             return Refuse(
@@ -100,7 +117,9 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
             ++i;  // the value, whatever it starts with, is Qt's
         }
     }
-    return {};
+    if (command.unfollow && !command.followPath.empty())
+        return Refuse("options '--follow' and '--unfollow' exclude each other");
+    return command;
 }
 
 int ExitStatus(CommandLine::Action action) {

@@ -6,7 +6,9 @@
 // What the command line asks for, decided before Qt is started, so that --help, --version and
 // a mistyped option work without a display and open no window.
 //
-// The program has two options of its own, --help and --version. Some of Qt's own options are
+// The program's own options are --help, --version, --follow PATH (a calendar file or a
+// folder of them for the planner to follow; the path, whatever it starts with, is the
+// option's) and --unfollow. Some of Qt's own options are
 // handed on to Qt, which takes them out of the argument list before the program reads its file
 // argument: -platform NAME, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
 // -session ID (a session manager's restart), -style NAME, -stylesheet FILE and -reverse, each
@@ -23,6 +25,9 @@ struct CommandLine {
     };
     Action action = Action::Run;
     std::string text;  // with its line end; empty for Run
+    // Run: what to follow (as given, perhaps relative); unfollow: stop following.
+    std::string followPath;
+    bool unfollow = false;
 };
 
 // Reads the arguments after the program's name.

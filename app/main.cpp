@@ -129,13 +129,24 @@ int main(int argc, char** argv) {
     // Before any file is touched: a second start in this directory only wakes the first, and
     // hands it the calendar file it was given.
     SingleInstance instance(WorkingFolder());
+    // A relative path is taken from this start's working directory, which the running clock
+    // shares: it is the directory that chose it.
     const QByteArray file = CLUNApp::FileArgument(app.RawArguments());
-    if (!file.isEmpty() && IsCalendarFile(file.toStdString()))
+    if (!command.followPath.empty() || command.unfollow) {
+        const QByteArray follow = command.unfollow
+                                      ? QByteArray()
+                                      : AbsoluteName(QByteArray::fromStdString(command.followPath));
+        instance.HandOverFollow(follow);
+        app.FollowAtStart(follow);
+    } else if (!file.isEmpty() && IsCalendarFile(file.toStdString())) {
         instance.HandOver(AbsoluteName(file));
+    }
     if (instance.Claim() == SingleInstance::Role::Another) return 0;
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &app, &CLUNApp::RaiseFrame);
     QObject::connect(&instance, &SingleInstance::CalendarFileHandedOver, &app,
                      &CLUNApp::ImportHandedOverFile);
+    QObject::connect(&instance, &SingleInstance::FollowHandedOver, &app,
+                     &CLUNApp::FollowHandedOver);
     if (!app.InitInstance()) return 1;
     return app.Run();
 }

@@ -1,5 +1,7 @@
 #include "bands/DeskClock.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -11,6 +13,12 @@
 void DeskClock::ReloadSettings() {
     if (!LoadSettings(settings)) SaveSettings(settings);
     ResolveZones();
+    // A hand edit of the file may have started or ended following.
+    if (settings.followPath.empty() && followState != FollowState::Off) {
+        EndFollowing();
+    } else if (!settings.followPath.empty() && followState == FollowState::Off) {
+        SetFollowState(FollowState::Waiting);
+    }
 }
 
 void DeskClock::ResolveZones() {
@@ -70,6 +78,7 @@ void DeskClock::Tick() {
         }
         if (t.second / 5 != seen.second / 5) UpdateTitle(now.seconds);
     }
+    FollowOnTick(now.seconds);
     reminder.Check(planner, settings, now.seconds);
     seen = {t.hour, t.minute, t.second, utcDay};
     lastTick = now;
@@ -219,9 +228,163 @@ void DeskClock::PlaceEvent(TimeValue start, TimeValue end, EventSave save) {
 }
 
 std::int64_t DeskClock::NextChangeMs(ClockReading now) const {
-    const std::int64_t change = MsToNextChange(settings, ticked ? &lastTick : nullptr, now);
+    std::int64_t change = MsToNextChange(settings, ticked ? &lastTick : nullptr, now);
     const std::int64_t due = reminder.MsToDue(planner, now);
-    return due >= 0 && due < change ? due : change;
+    if (due >= 0 && due < change) change = due;
+    // A moment already reached was the tick's to take: it is never due again.
+    const TimeValue follow = FollowDue();
+    if (follow > now.seconds) {
+        change = std::min(change, (follow - now.seconds) * 1000 - now.milliseconds);
+    }
+    return change;
+}
+
+const CalendarOccurrence* DeskClock::PickOccurrence(const std::vector<CalendarOccurrence>& list,
+                                                    TimeValue now, const CalendarOccurrence* skip) {
+    // In order of start, the first that is not over is the running one that started first,
+    // or, when none runs, the next.
+    for (const CalendarOccurrence& o : list) {
+        if (skip && o.uid == skip->uid && o.originalStart == skip->originalStart) continue;
+        if (o.end > now || o.start >= now) return &o;
+    }
+    return nullptr;
+}
+
+std::string DeskClock::FollowedName() const {
+    std::string_view path = settings.followPath;
+    while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+bool DeskClock::StartFollowing(const std::string& path) {
+    if (!IsKeepableFollowPath(path)) return false;
+    if (path != settings.followPath) {
+        SetCalendarEvents({});  // the other calendar's
+        holding = passing = false;
+    }
+    settings.followPath = path;
+    SaveFollowSettings();
+    readingTo = 0;
+    readingFull = false;
+    readAgainAsked = false;
+    SetFollowState(FollowState::Waiting);
+    return true;
+}
+
+void DeskClock::StopFollowing() {
+    if (followState == FollowState::Off && settings.followPath.empty()) return;
+    settings.followPath.clear();
+    SaveFollowSettings();
+    EndFollowing();
+}
+
+void DeskClock::EndFollowing() {
+    holding = passing = false;
+    SetCalendarEvents({});
+    if (!planner.Summary().empty()) {
+        planner.SetSummary({});
+        if (started) {
+            PaintPlanner();
+            window.Copy(layout::kPlannerCopy);
+        }
+    }
+    SetFollowState(FollowState::Off);
+}
+
+void DeskClock::SaveFollowSettings() {
+    std::string failedName;
+    if (SaveSettings(settings, &failedName)) return;
+    const int error = errno;
+    ShowWarning(std::string("the settings file ") + kSettingsFileName + " can't be written",
+                FileErrorDetail(failedName, error));
+}
+
+void DeskClock::SetCalendarEvents(std::vector<CalendarOccurrence> events) {
+    if (events == dayStrip.CalendarEvents()) return;
+    dayStrip.SetCalendarEvents(std::move(events));
+    if (!started || !settings.showDayStrip) return;
+    PaintDayStrip(ReadClock().seconds, true);
+    window.Copy(layout::kDayStripBand);
+}
+
+void DeskClock::FollowCalendar(const FollowedCalendar& calendar) {
+    if (followState == FollowState::Off) return;  // a reading that ended after the stop
+    if (calendar.state != FollowedCalendar::State::Read) {
+        SetFollowState(calendar.state == FollowedCalendar::State::Missing ? FollowState::Missing
+                                                                          : FollowState::Refused);
+        return;
+    }
+    const TimeValue now = ReadClock().seconds;
+    readingTo = calendar.to;
+    readingFull = calendar.occurrences.size() >= FollowedCalendar::kMaxOccurrences;
+    if (ReadingEnd() > now) readAgainAsked = false;
+    SetCalendarEvents(calendar.occurrences);
+    FollowPick(now);
+}
+
+bool DeskClock::HeldEdited() const {
+    return holding && (planner.Start() != held.start || planner.End() != held.end);
+}
+
+void DeskClock::FollowPick(TimeValue now) {
+    // The edit holds for its event until that has ended; after it, the calendar's own
+    // reading of that event is passed over while it lasts.
+    if (HeldEdited()) {
+        if (now < planner.End()) return SetFollowState(FollowState::Holding);
+        passed = held;
+        passing = true;
+    }
+    if (passing && now >= passed.end) passing = false;
+    const CalendarOccurrence* pick =
+        PickOccurrence(dayStrip.CalendarEvents(), now, passing ? &passed : nullptr);
+    if (!pick) return SetFollowState(FollowState::NoComing);
+    held = *pick;
+    holding = true;
+    const bool moved = planner.Start() != held.start || planner.End() != held.end;
+    const bool renamed = planner.Summary() != held.summary;
+    if (renamed) planner.SetSummary(held.summary);
+    if (moved) {
+        PlaceEvent(held.start, held.end, EventSave::Now);
+    } else if (renamed && started) {
+        PaintPlanner();
+        window.Copy(layout::kPlannerCopy);
+    }
+    SetFollowState(FollowState::Holding);
+}
+
+void DeskClock::FollowOnTick(TimeValue now) {
+    const TimeValue due = FollowDue();
+    if (due < 0 || now < due) return;
+    if (followState == FollowState::Holding) FollowPick(now);
+    // Nothing coming in what the reading knows, and it knows no further: read further.
+    if (followState == FollowState::NoComing && now >= ReadingEnd() && !readAgainAsked) {
+        readAgainAsked = true;
+        window.ReadCalendarAgain(now);
+    }
+}
+
+TimeValue DeskClock::ReadingEnd() const {
+    const std::vector<CalendarOccurrence>& events = dayStrip.CalendarEvents();
+    // A reading that kept as many as it may knows nothing past the last it kept.
+    return readingFull && !events.empty() ? events.back().start : readingTo;
+}
+
+TimeValue DeskClock::FollowDue() const {
+    switch (followState) {
+        case FollowState::Holding:
+            return planner.End();
+        case FollowState::NoComing:
+            return readAgainAsked ? -1 : ReadingEnd();
+        default:
+            return -1;
+    }
+}
+
+void DeskClock::SetFollowState(FollowState state) {
+    if (state == followState) return;
+    followState = state;
+    window.FollowingChanged();
 }
 
 void DeskClock::WriteRecord(RecordKind kind) {

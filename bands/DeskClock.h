@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bands/BandLayout.h"
 #include "bands/ClockBand.h"
@@ -18,6 +19,7 @@
 #include "bands/WeekCalendar.h"
 #include "bands/WeekCalendarPainter.h"
 #include "canvas/DrawingSurface.h"
+#include "core/CalendarOccurrence.h"
 #include "core/Clock.h"
 #include "core/ClockSettings.h"
 #include "recordlog/RecordLog.h"
@@ -33,6 +35,12 @@ class ClockWindow {
     // The planner's event was set from outside, so the reminder's moment may have moved: the
     // window ticks and arms its next wake from it. A window without a clock tick does nothing.
     virtual void EventSet() {}
+    // The followed calendar's last reading has run out before a coming event was found: the
+    // calendar is to be read again for a range that holds `moment`. Its Read comes back to
+    // FollowCalendar.
+    virtual void ReadCalendarAgain(TimeValue moment) { (void)moment; }
+    // What the clock says of the followed calendar changed (DeskClock::Following).
+    virtual void FollowingChanged() {}
 
   protected:
     ~ClockWindow() = default;
@@ -97,9 +105,44 @@ class DeskClock {
     void WriteRecord(RecordKind kind);
     void UpdateTitle(TimeValue now) { window.SetTitle(TitleText(settings, now)); }
     // Normal mode: milliseconds from now until a tick would next change something; 0 when
-    // one is due (also before the first tick).
-    // The reminder's moment counts as a change.
+    // one is due (also before the first tick). The reminder's moment counts as a change, and
+    // so does the end of a followed event.
     std::int64_t NextChangeMs(ClockReading now) const;
+
+    // Following a calendar: the planner holds the calendar's running event (the one that
+    // started first when several run), else its next, and moves on to the next by itself
+    // when it ends. A figure edited by hand holds for that event: later readings leave it,
+    // and following resumes with the next event once the edited one has ended.
+    enum class FollowState {
+        Off,       // no calendar followed
+        Waiting,   // followed, no reading yet
+        Holding,   // the planner holds the calendar's event, or an edit of it
+        NoComing,  // the calendar has no coming event: the last one stays
+        Missing,   // the file or folder is not there: the last event stays
+        Refused,   // nothing could be read from it: the last event stays
+    };
+    // Starts following the path (absolute, the file system's bytes) and writes the settings;
+    // the planner keeps its event until the first reading. False, with nothing changed, for
+    // a path the settings cannot keep.
+    bool StartFollowing(const std::string& path);
+    // A reading of the followed calendar. A reading that changes nothing the planner or the
+    // strip shows writes and repaints nothing.
+    void FollowCalendar(const FollowedCalendar& calendar);
+    // The planner keeps its event, without the calendar's summary; the strip's calendar
+    // events go and the settings are written.
+    void StopFollowing();
+    FollowState Following() const { return followState; }
+    const std::string& FollowPath() const { return settings.followPath; }
+    // The last name of the followed path (a folder's without its closing slashes), as the
+    // menu and the accessible text name it; bytes like the path.
+    std::string FollowedName() const;
+    // The occurrence the planner holds for the calendar; null when it holds none.
+    const CalendarOccurrence* HeldOccurrence() const { return holding ? &held : nullptr; }
+    // The calendar's event to hold at `now`: the running one that started first, else the
+    // next; `skip` (when given) is passed over. Null when there is none in the list.
+    static const CalendarOccurrence* PickOccurrence(const std::vector<CalendarOccurrence>& list,
+                                                    TimeValue now,
+                                                    const CalendarOccurrence* skip = nullptr);
 
     const ClockSettings& Settings() const { return settings; }
     const DrawingSurface& Canvas() const { return canvas; }
@@ -129,6 +172,22 @@ class DeskClock {
     void PaintDayStrip(TimeValue now, bool force);
     void CopyPlannerAndStrip(TimeValue now);
     void ResolveZones();
+    // The planner's event differs from the occurrence it was set to hold: a hand edit.
+    bool HeldEdited() const;
+    // Places the pick for `now` from the last reading, or says there is none.
+    void FollowPick(TimeValue now);
+    // Following ends, whatever ended it: the summary and the strip's events go.
+    void EndFollowing();
+    void SaveFollowSettings();
+    // The strip's calendar events, repainted when they changed.
+    void SetCalendarEvents(std::vector<CalendarOccurrence> events);
+    void SetFollowState(FollowState state);
+    // The held event ended at this tick: the next occurrence of the last reading.
+    void FollowOnTick(TimeValue now);
+    // The moment after which the last reading knows no more events.
+    TimeValue ReadingEnd() const;
+    // The moment the tick must next look at the followed calendar; -1 when none.
+    TimeValue FollowDue() const;
 
     // The UTC fields at the previous tick; -100 before the first.
     struct Seen {
@@ -162,4 +221,15 @@ class DeskClock {
     ClockReading lastTick;  // the previous tick's reading, once ticked
     bool ticked = false;
     bool started = false;
+    FollowState followState = FollowState::Off;
+    // The range of the last reading that was read, whose occurrences the strip keeps, and
+    // whether it held as many as a reading keeps.
+    TimeValue readingTo = 0;
+    bool readingFull = false;
+    CalendarOccurrence held;  // the occurrence the planner was set to, as it was set
+    bool holding = false;
+    // An edited event that has ended: the calendar's reading of it is not held again.
+    CalendarOccurrence passed;
+    bool passing = false;
+    bool readAgainAsked = false;  // asked since the last reading that reaches past now
 };

@@ -126,6 +126,50 @@ void ReadWorkingHours(std::FILE* f, WorkingHours& hours) {
     }
 }
 
+constexpr std::string_view kFollowWord = "FOLLOW";
+
+// True when what follows the read position, after blanks and at least one line end, is the
+// follow line: a city line that stops short of its offsets then ends there, as it would at
+// the end of a file without the line. The position is kept.
+bool AtFollowLine(std::FILE* f) {
+    const long position = std::ftell(f);
+    if (position < 0) return false;
+    int c;
+    bool lineEnd = false;
+    while ((c = std::fgetc(f)) != EOF && std::isspace(c)) lineEnd = lineEnd || c == '\n';
+    std::size_t n = 0;
+    while (c != EOF && n < kFollowWord.size() && c == kFollowWord[n]) {
+        ++n;
+        c = std::fgetc(f);
+    }
+    const bool found = lineEnd && n == kFollowWord.size() && IsBlank(c);
+    std::fseek(f, position, SEEK_SET);
+    return found;
+}
+
+// The follow line, when it is the line after the second city's: blanks, FOLLOW, blanks, then
+// the path's bytes up to the line end. A path the settings cannot keep is passed over.
+void ReadFollowLine(std::FILE* f, std::string& path) {
+    path.clear();
+    int c;
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+    }
+    while (IsBlank(c = std::fgetc(f))) {
+    }
+    for (const char letter : kFollowWord) {
+        if (c != letter) return;
+        c = std::fgetc(f);
+    }
+    if (!IsBlank(c)) return;
+    while (IsBlank(c = std::fgetc(f))) {
+    }
+    std::string read;
+    for (; c != EOF && c != '\n' && read.size() <= kMaxFollowPathBytes; c = std::fgetc(f)) {
+        read += static_cast<char>(c);
+    }
+    if (IsKeepableFollowPath(read)) path = std::move(read);
+}
+
 void ReadCity(std::FILE* f, CityZone& city) {
     city.workingHours = WorkingHours();
     SkipToQuote(f, 256);
@@ -133,8 +177,9 @@ void ReadCity(std::FILE* f, CityZone& city) {
     SkipToQuote(f, 256);
     ReadQuoted(f, city.shortName, sizeof city.shortName);
     double value;
-    if (std::fscanf(f, "%lf", &value) == 1) city.standardOffsetHours = value;
-    if (std::fscanf(f, "%lf", &value) == 1) {
+    // An offset is looked for past the line end, but never on the follow line.
+    if (!AtFollowLine(f) && std::fscanf(f, "%lf", &value) == 1) city.standardOffsetHours = value;
+    if (!AtFollowLine(f) && std::fscanf(f, "%lf", &value) == 1) {
         city.dstOffsetHours = value;
         // No zone field without both offsets. A zone id never starts with a digit: such a
         // word is the working hours of a city without a zone.
@@ -346,6 +391,7 @@ bool LoadSettings(ClockSettings& s) {
     ReadDayStripField(f, s);
     ReadCity(f, s.city[0]);
     ReadCity(f, s.city[1]);
+    ReadFollowLine(f, s.followPath);
     std::fclose(f);
     return clean;
 }
@@ -357,8 +403,14 @@ bool SaveSettings(const ClockSettings& s, std::string* failedName) {
                                   s.recordIntervalMs / 1000, s.recordSizeLimit / 1024);
     if (s.showDayStrip) head.insert(head.size() - 1, "1  ");
     // Replaced in one step, so a failed write (a full disk) keeps the file as it was.
-    return ReplaceFileContents(kSettingsFileName, head + CityLine(s.city[0]) + CityLine(s.city[1]),
-                               failedName);
+    std::string text = head + CityLine(s.city[0]) + CityLine(s.city[1]);
+    if (IsKeepableFollowPath(s.followPath)) text += "  FOLLOW  " + s.followPath + "\n";
+    return ReplaceFileContents(kSettingsFileName, text, failedName);
+}
+
+bool IsKeepableFollowPath(std::string_view path) {
+    return !path.empty() && path.front() == '/' && path.size() <= kMaxFollowPathBytes &&
+           path.find('\n') == std::string_view::npos && path.find('\0') == std::string_view::npos;
 }
 
 std::string WarningName(const CityZone& city) {

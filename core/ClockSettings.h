@@ -73,8 +73,20 @@ struct ClockSettings {
     // The day strip below the planner; an optional sixth field of the options line, written
     // only when on, so a file without it is what it always was.
     bool showDayStrip = false;
+    // The calendar file or folder the planner follows: an absolute path in the file system's
+    // bytes; empty when it follows none. An optional line after the second city's, written
+    // only while following, so a file without it is what it always was, and an older reader,
+    // which stops at the second city's line end, never sees it.
+    std::string followPath;
     DayNames dayNames;
 };
+
+// The longest path the settings keep for the followed calendar (the system's PATH_MAX).
+inline constexpr std::size_t kMaxFollowPathBytes = 4095;
+
+// True when the path can stand on the settings' follow line and be read back the same:
+// absolute, not too long, without a line end or a zero byte.
+bool IsKeepableFollowPath(std::string_view path);
 
 // The ranges the reader keeps the options in: a smaller interval or limit is raised to its
 // minimum (and the file rewritten); the millisecond and byte counts fit the 32-bit fields.

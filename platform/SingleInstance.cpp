@@ -342,8 +342,7 @@ bool SingleInstance::TellRunningClock() {
         ::close(fd);
         return false;
     }
-    const QByteArray request =
-        handedOver.isEmpty() ? QByteArray("raise\n") : "import " + handedOver.toBase64() + '\n';
+    const QByteArray request = RequestLine();
     qsizetype sent = 0;
     while (sent < request.size()) {
         const ssize_t n = ::send(fd, request.constData() + sent,
@@ -362,6 +361,20 @@ bool SingleInstance::TellRunningClock() {
     }
     ::close(fd);
     return sent == request.size();
+}
+
+QByteArray SingleInstance::RequestLine() const {
+    switch (request) {
+        case Request::Raise:
+            break;
+        case Request::Import:
+            return "import " + handedOver.toBase64() + '\n';
+        case Request::Follow:
+            return "follow " + handedOver.toBase64() + '\n';
+        case Request::Unfollow:
+            return "unfollow\n";
+    }
+    return "raise\n";
 }
 
 bool SingleInstance::Listen(QString* problem) {
@@ -453,12 +466,28 @@ void SingleInstance::OnNewConnection() {
     }
 }
 
+namespace {
+
+// The absolute path after a request's word, as its base64 carries it; empty when it carries
+// none.
+QByteArray RequestPath(const QByteArray& line, qsizetype from) {
+    const QByteArray::FromBase64Result path =
+        QByteArray::fromBase64Encoding(line.mid(from), QByteArray::AbortOnBase64DecodingErrors);
+    if (path && path.decoded.startsWith('/') && !path.decoded.contains('\0')) return path.decoded;
+    return {};
+}
+
+}  // namespace
+
 void SingleInstance::Answer(const QByteArray& line) {
     if (line.startsWith("import ")) {
-        const QByteArray::FromBase64Result path =
-            QByteArray::fromBase64Encoding(line.mid(7), QByteArray::AbortOnBase64DecodingErrors);
-        if (path && path.decoded.startsWith('/') && !path.decoded.contains('\0'))
-            emit CalendarFileHandedOver(path.decoded);
+        const QByteArray path = RequestPath(line, 7);
+        if (!path.isEmpty()) emit CalendarFileHandedOver(path);
+    } else if (line.startsWith("follow ")) {
+        const QByteArray path = RequestPath(line, 7);
+        if (!path.isEmpty()) emit FollowHandedOver(path);
+    } else if (line == "unfollow") {
+        emit FollowHandedOver(QByteArray());
     }
     emit ActivationRequested();
 }

@@ -18,9 +18,13 @@
 // folder) the start runs as the clock and says once on standard error why the guard is off.
 //
 // A later start may hand a calendar file to the running clock: the request then carries the
-// file's absolute path, and the clock is asked to import it as well as to come forward. A
-// request is one line, "raise" or "import <the path's bytes in base64>"; a connection that
-// closes without a line, or says anything else, only asks the clock to come forward. The
+// file's absolute path, and the clock is asked to import it as well as to come forward; or
+// it asks the clock to follow a calendar file or folder, or to stop following. A request is
+// one line, "raise", "import <the path's bytes in base64>", "follow <the path's bytes in
+// base64>" or "unfollow"; a connection that closes without a line, or says anything else,
+// only asks the clock to come forward. A clock from before following knew only "raise" and
+// "import", so it takes a follow request for a request to come forward, never for a file to
+// import. The
 // listening name is a Unix stream socket; either end talks only to a process that runs as
 // this user.
 class QSocketNotifier;
@@ -53,7 +57,16 @@ class SingleInstance : public QObject {
     Role Claim(int patienceMs = 3000);
     // Before Claim: when another clock runs here, it is handed this calendar file (an
     // absolute path, as the file system's bytes, which need not be UTF-8) to import.
-    void HandOver(const QByteArray& calendarFile) { handedOver = calendarFile; }
+    void HandOver(const QByteArray& calendarFile) {
+        request = Request::Import;
+        handedOver = calendarFile;
+    }
+    // Before Claim: when another clock runs here, it is asked to follow this calendar file or
+    // folder (an absolute path's bytes), or, for an empty path, to stop following.
+    void HandOverFollow(const QByteArray& path) {
+        request = path.isEmpty() ? Request::Unfollow : Request::Follow;
+        handedOver = path;
+    }
 
     QString LockPath() const;
     QString ServerName() const;
@@ -68,9 +81,14 @@ class SingleInstance : public QObject {
     // Another start handed this clock a calendar file to import (an absolute path's bytes);
     // comes before that start's ActivationRequested.
     void CalendarFileHandedOver(const QByteArray& path);
+    // Another start asked this clock to follow a calendar file or folder (an absolute path's
+    // bytes), or to stop following (an empty path); comes before its ActivationRequested.
+    void FollowHandedOver(const QByteArray& path);
 
   private:
     enum class LockState { Taken, Held, Failed };
+    enum class Request { Raise, Import, Follow, Unfollow };
+    QByteArray RequestLine() const;
 
     LockState TakeLock(QString* problem);
     void ReleaseLock();
@@ -89,6 +107,7 @@ class SingleInstance : public QObject {
     QString folder;
     int lockFd = -1;
     QString notice;
+    Request request = Request::Raise;
     QByteArray handedOver;
     int listenFd = -1;
     quint64 boundDevice = 0;  // the listening name's file, as bound

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include "app/CLUNApp.h"
 #include "app/CommandLine.h"
 #include "tests/support/TestSupport.h"
 
@@ -55,6 +56,20 @@ TEST(CommandLineTest, DecidesEachCommandLine) {
         {{"file", "--helpme"}, Action::Refuse, "orv: unknown option '--helpme' (see orv --help)\n"},
         {{"-help"}, Action::Refuse, "orv: unknown option '-help' (see orv --help)\n"},
         {{"-"}, Action::Refuse, "orv: unknown option '-' (see orv --help)\n"},
+        // Following: --follow takes the next argument as its path, whatever it looks like.
+        {{"--follow", "cal.ics"}, Action::Run, ""},
+        {{"--follow", "-odd folder/"}, Action::Run, ""},
+        {{"--unfollow"}, Action::Run, ""},
+        {{"--follow"}, Action::Refuse, "orv: option '--follow' needs a path (see orv --help)\n"},
+        {{"--follow", ""},
+         Action::Refuse,
+         "orv: option '--follow' needs a path (see orv --help)\n"},
+        {{"--follow", "a", "--unfollow"},
+         Action::Refuse,
+         "orv: options '--follow' and '--unfollow' exclude each other (see orv --help)\n"},
+        {{"--unfollow=yes"},
+         Action::Refuse,
+         "orv: unknown option '--unfollow=yes' (see orv --help)\n"},
         // "--" ends the options: what follows is a file name, even one with a dash.
         {{"--"}, Action::Run, ""},
         {{"--", "-notes.ics"}, Action::Run, ""},
@@ -88,14 +103,35 @@ TEST(CommandLineTest, DecidesEachCommandLine) {
     }
 }
 
+// --follow's path is the program's, never the file to open; --unfollow carries none.
+TEST(CommandLineTest, FollowCarriesItsPathAndIsNoFileArgument) {
+    EXPECT_EQ(Parse({"--follow", "-odd folder/", "notes.txt"}).followPath, "-odd folder/");
+    EXPECT_FALSE(Parse({"--follow", "a.ics"}).unfollow);
+    EXPECT_TRUE(Parse({"--unfollow"}).unfollow);
+    EXPECT_EQ(Parse({"a.ics"}).followPath, "");
+    const struct {
+        QByteArrayList arguments;
+        QByteArray file;
+    } cases[] = {
+        {{"orv", "--follow", "cal.ics"}, ""},
+        {{"orv", "--follow", "cal.ics", "meeting.ics"}, "meeting.ics"},
+        {{"orv", "--unfollow", "meeting.ics"}, "meeting.ics"},
+        {{"orv", "--", "--follow"}, "--follow"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CLUNApp::FileArgument(c.arguments), c.file) << c.arguments.join(' ').constData();
+    }
+}
+
 // The help names every option that is not refused, so that it and the parser agree.
 TEST(CommandLineTest, HelpNamesWhatIsAccepted) {
     const std::string help = Parse({"--help"}).text;
     ASSERT_FALSE(help.empty());
     EXPECT_EQ(help.back(), '\n');
-    for (const char* option : {"--help", "--version", "-platform NAME", "-platformtheme NAME",
-                               "-platformpluginpath PATH", "-plugin NAME", "-session ID",
-                               "-style NAME", "-stylesheet FILE", "-reverse"}) {
+    for (const char* option :
+         {"--help", "--version", "--follow PATH", "--unfollow", "-platform NAME",
+          "-platformtheme NAME", "-platformpluginpath PATH", "-plugin NAME", "-session ID",
+          "-style NAME", "-stylesheet FILE", "-reverse"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
         const std::string name = std::string(option).substr(0, std::string(option).find(' '));
         const bool takesValue = name != std::string(option);
@@ -160,8 +196,8 @@ TEST(CommandLineTest, HelpFitsEightyColumnsInEveryLanguage) {
         ASSERT_FALSE(help.empty());
         if (!language.empty()) EXPECT_NE(help, english) << "the help is not translated";
         for (const char* option :
-             {"--help", "--version", "-platform", "-platformtheme", "-platformpluginpath",
-              "-plugin", "-session", "-style", "-stylesheet", "-reverse"}) {
+             {"--help", "--version", "--follow", "--unfollow", "-platform", "-platformtheme",
+              "-platformpluginpath", "-plugin", "-session", "-style", "-stylesheet", "-reverse"}) {
             EXPECT_TRUE(NamesOption(help, option)) << option;
         }
         for (const std::string& line : Lines(help)) {

@@ -212,6 +212,7 @@ TEST_F(ReminderViewTest, ContextMenuOffersTheEventsEntries) {
     std::vector<std::string> texts;
     QSet<QChar> keys;
     for (QAction* a : frame->ContextMenu()->actions()) {
+        if (!a->isVisible()) continue;  // the following status, while nothing is followed
         texts.push_back(a->text().toStdString());
         const int amp = a->text().indexOf(QLatin1Char('&'));
         ASSERT_GE(amp, 0) << a->text().toStdString();
@@ -219,7 +220,8 @@ TEST_F(ReminderViewTest, ContextMenuOffersTheEventsEntries) {
     }
     EXPECT_EQ(texts,
               (std::vector<std::string>{"&Settings\u2026", "&Reminder", "&Export event\u2026",
-                                        "&Import event\u2026", "&About ORV\u2026"}));
+                                        "&Import event\u2026", "&Follow calendar\u2026",
+                                        "S&top following", "&About ORV\u2026"}));
     EXPECT_EQ(keys.size(), static_cast<int>(texts.size()));
     EXPECT_EQ(frame->ContextMenu()->actions()[1]->menu(), frame->ReminderMenu());
 }

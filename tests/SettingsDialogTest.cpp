@@ -683,9 +683,10 @@ TEST_F(DialogFrameTest, RightPressOutsideThePlannerOpensTheMenu) {
         menu->hide();
     }
     const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(items.size(), 5);  // Settings, the event's three entries, About
+    // Settings, the event's three entries, the calendar's three (its status hidden), About
+    ASSERT_EQ(items.size(), 8);
     EXPECT_EQ(items[0]->text(), QStringLiteral("&Settings\u2026"));
-    EXPECT_EQ(items[4]->text(), QStringLiteral("&About ORV\u2026"));
+    EXPECT_EQ(items[7]->text(), QStringLiteral("&About ORV\u2026"));
     // Settings... opens the dialog; About ORV... the About box of the Help menu.
     QString opened;
     QTimer::singleShot(0, [&] {
@@ -700,7 +701,7 @@ TEST_F(DialogFrameTest, RightPressOutsideThePlannerOpensTheMenu) {
         opened = modal ? modal->metaObject()->className() : "";
         if (modal) modal->close();
     });
-    items[4]->trigger();
+    items[7]->trigger();
     EXPECT_EQ(opened, "CAboutDlg");
 }
 

@@ -358,6 +358,37 @@ TEST_F(SingleInstanceTest, SecondStartHandsItsCalendarFileToTheFirst) {
     EXPECT_EQ(files[1], path);
 }
 
+// A follow request carries its path, an unfollow request none; neither is a file to import.
+// A clock that knew only "import" takes the follow line for a request to come forward,
+// since it names no import; so is a follow line without a usable path here.
+TEST_F(SingleInstanceTest, SecondStartHandsOverFollowAndUnfollow) {
+    SingleInstance first(Q(dir));
+    ASSERT_EQ(first.Claim(), SingleInstance::Role::First);
+    std::vector<QByteArray> follows;
+    int imports = 0;
+    QObject::connect(&first, &SingleInstance::FollowHandedOver,
+                     [&](const QByteArray& path) { follows.push_back(path); });
+    QObject::connect(&first, &SingleInstance::CalendarFileHandedOver, [&] { ++imports; });
+    const QByteArray folder = QByteArray::fromStdString((dir / "cal\nendars \xff/").string());
+    for (const QByteArray& path : {folder, QByteArray()}) {
+        SingleInstance second(Q(dir));
+        second.HandOverFollow(path);
+        EXPECT_EQ(second.Claim(), SingleInstance::Role::Another);
+        EXPECT_TRUE(ActivationArrives(first));
+    }
+    EXPECT_EQ(follows, (std::vector<QByteArray>{folder, QByteArray()}));
+    for (const QByteArray line : {QByteArray("follow bm90IGFic29sdXRl\n"), QByteArray("follow\n"),
+                                  QByteArray("unfollow now\n")}) {
+        const int fd = ConnectTo(P(first.ServerName()));
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(SendAll(fd, line));
+        EXPECT_TRUE(ActivationArrives(first)) << line.constData();
+        close(fd);
+    }
+    EXPECT_EQ(follows.size(), 2u);
+    EXPECT_EQ(imports, 0);
+}
+
 // A clock killed with SIGKILL leaves its lock and its listening name behind; while it runs
 // it keeps them, afterwards the next start takes both over without waiting for an answer.
 TEST_F(SingleInstanceTest, KilledClockIsTakenOver) {

@@ -132,6 +132,8 @@ const std::map<QString, QString> kFrameMenus = {
     {"&Reminder", "context menu"},
     {"&Export event\u2026", "context menu"},
     {"&Import event\u2026", "context menu"},
+    {"&Follow calendar\u2026", "context menu"},
+    {"S&top following", "context menu"},
     {"&Off", "Reminder menu"},
     {"At the &start", "Reminder menu"},
     {"&5 minutes before", "Reminder menu"},

@@ -186,6 +186,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>انقر لنقل بداية الحدث إلى هذه الساعة؛ وتعرض العجلة اليوم السابق أو التالي.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>تتعذر متابعة %1: لا يمكن حفظ ملف تقويم أو مجلد يحتوي اسمه على فاصل أسطر في الإعدادات.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Reminder</source>
         <translation>&amp;ذكّرني</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>&amp;متابعة تقويم…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>&amp;وقف المتابعة</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>متابَع: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>متابَع: %1، لا حدث قادم</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>متابَع: %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>متابَع: %1 تتعذر قراءته</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>the dropped calendar data</source>
         <translation>بيانات التقويم المُفلتة</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>متابعة تقويم</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>ملف تقويم (.ics) أو مجلد ملفات تقويم كالذي تحتفظ به أداة مزامنة لحساب ما. يعرض المخطط عندئذ حدثه الجاري أو التالي.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>&amp;ملف…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>م&amp;جلد…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>calendar events</source>
         <translation>أحداث التقويم</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>متابعة %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>متابعة %1، لا حدث قادم</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>متابعة %1، وهو غير موجود</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>متابعة %1، وتتعذر قراءته</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: خيار غير معروف &apos;%1&apos; (انظر orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: الخيار &apos;%1&apos; يحتاج إلى قيمة (انظر orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>الاستخدام: orv [ملف]
            orv ملف.ics
            orv --help | --version
+           orv --follow مسار | --unfollow
 ساعة Veldor &amp; Mar Tesa: الوقت المحلي لمدينتين وتقويم لأسبوعين ومخطط أحداث
 في نافذة صغيرة واحدة. تحفظ إعداداتها (ORV122-setting.ini) وحدث المخطط
 وسجل القيود في الدليل الحالي.
@@ -450,6 +525,10 @@ on to Qt. See orv(1).
   ملف.ics    ملف تقويم (اسمه ينتهي بـ .ics، أو يبدأ بـ BEGIN:VCALENDAR):
              يصبح أول حدث فيه حدث المخطط؛ وإن كانت ساعة تعمل في هذا الدليل
              من قبل، فتتسلم تلك الساعة الملف وتظهر في المقدمة
+  --follow   مسار: ملف تقويم أو مجلد ملفات تقويم يتابعه المخطط: يعرض الحدث
+             الجاري أو التالي وينتقل إلى ما بعده من تلقاء نفسه، حتى بعد إعادة
+             التشغيل؛ وإن كانت ساعة تعمل في هذا الدليل من قبل، فهي التي تتابعه
+  --unfollow أوقف متابعة التقويم
   --help     اطبع هذه المساعدة واخرج
   --version  اطبع رقم الإصدار واخرج
 
@@ -457,14 +536,6 @@ on to Qt. See orv(1).
 و‎-platformpluginpath PATH و‎-plugin NAME و‎-session ID و‎-style NAME
 و‎-stylesheet FILE و‎-reverse إلى Qt. راجع orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: خيار غير معروف &apos;%1&apos; (انظر orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: الخيار &apos;%1&apos; يحتاج إلى قيمة (انظر orv --help)</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@ Oder mit Tab zur Zahl gehen und mit Auf oder + vor, mit Ab oder - zurück schalt
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>Klicken verlegt den Beginn des Termins auf diese Stunde; das Mausrad zeigt den Tag davor oder danach.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>%1 kann nicht gefolgt werden: Eine Kalenderdatei oder ein Ordner, dessen Name einen Zeilenumbruch enthält, lässt sich nicht in den Einstellungen speichern.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Oder mit Tab zur Zahl gehen und mit Auf oder + vor, mit Ab oder - zurück schalt
     <message>
         <source>&amp;Reminder</source>
         <translation>E&amp;rinnerung</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>Kalender &amp;folgen…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>Folgen &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>Folgt: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>Folgt: %1, kein kommender Termin</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>Folgt: %1 fehlt</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>Folgt: %1 ist nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Oder mit Tab zur Zahl gehen und mit Auf oder + vor, mit Ab oder - zurück schalt
     <message>
         <source>Cannot import %1: it takes too long to work out.</source>
         <translation>Import nicht möglich für %1: Die Auswertung dauert zu lange.</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>Kalender folgen</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>Eine Kalenderdatei (.ics) oder ein Ordner mit Kalenderdateien, wie ihn ein Synchronisierer für ein Konto anlegt. Der Planer zeigt dann dessen aktuellen oder nächsten Termin.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>&amp;Datei…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>&amp;Ordner…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Oder mit Tab zur Zahl gehen und mit Auf oder + vor, mit Ab oder - zurück schalt
         <source>calendar events</source>
         <translation>Kalendertermine</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>folgt %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>folgt %1, kein kommender Termin</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>folgt %1, das fehlt</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>folgt %1, das nicht lesbar ist</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: unbekannte Option „%1“ (siehe orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: Option „%1“ braucht einen Wert (siehe orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>Aufruf: orv [DATEI]
         orv DATEI.ics
         orv --help | --version
+        orv --follow PFAD | --unfollow
 Uhr für Veldor &amp; Mar Tesa: die Ortszeit zweier Städte, ein Kalender über zwei
 Wochen und ein Terminplaner in einem kleinen Fenster. Die Einstellungen
 (ORV122-setting.ini), den Termin des Planers und das Aufzeichnungsprotokoll
@@ -453,6 +528,11 @@ legt sie im aktuellen Verzeichnis ab.
              ihr erster Termin wird der Termin des Planers; läuft in diesem
              Verzeichnis schon eine Uhr, übernimmt diese die Datei und kommt
              nach vorn
+  --follow   PFAD: eine Kalenderdatei oder ein Ordner mit Kalenderdateien, dem
+             der Planer folgt: er zeigt den aktuellen oder nächsten Termin und
+             geht von selbst weiter, auch nach einem Neustart; läuft in diesem
+             Verzeichnis schon eine Uhr, übernimmt diese
+  --unfollow dem Kalender nicht mehr folgen
   --help     diese Hilfe ausgeben und beenden
   --version  die Version ausgeben und beenden
 
@@ -460,14 +540,6 @@ Die Optionen von Qt -platform NAME, -platformtheme NAME, -platformpluginpath
 PFAD, -plugin NAME, -session ID, -style NAME, -stylesheet DATEI und -reverse
 werden an Qt weitergereicht. Siehe orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: unbekannte Option „%1“ (siehe orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: Option „%1“ braucht einen Wert (siehe orv --help)</translation>
     </message>
 </context>
 <context>

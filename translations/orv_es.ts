@@ -186,6 +186,10 @@ O vaya a la cifra con Tab y pulse Arriba o + para avanzar, Abajo o - para retroc
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>Haga clic para mover el inicio del evento a esta hora; la rueda muestra el día anterior o el siguiente.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>No se puede seguir %1: un archivo o una carpeta de calendario cuyo nombre contiene un salto de línea no se puede guardar en la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ O vaya a la cifra con Tab y pulse Arriba o + para avanzar, Abajo o - para retroc
     <message>
         <source>&amp;Reminder</source>
         <translation>&amp;Recordatorio</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>&amp;Seguir un calendario…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>&amp;Dejar de seguir</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>Siguiendo: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>Siguiendo: %1, sin eventos próximos</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>Siguiendo: %1 no existe</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>Siguiendo: %1 no se puede leer</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ O vaya a la cifra con Tab y pulse Arriba o + para avanzar, Abajo o - para retroc
     <message>
         <source>Cannot import %1: it takes too long to work out.</source>
         <translation>No se puede importar %1: se tarda demasiado en calcularlo.</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>Seguir un calendario</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>Un archivo de calendario (.ics) o una carpeta de archivos de calendario, como la que mantiene un sincronizador para una cuenta. El planificador mostrará entonces su evento actual o el siguiente.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>&amp;Archivo…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>&amp;Carpeta…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ O vaya a la cifra con Tab y pulse Arriba o + para avanzar, Abajo o - para retroc
         <source>calendar events</source>
         <translation>eventos del calendario</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>siguiendo %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>siguiendo %1, sin eventos próximos</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>siguiendo %1, que no existe</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>siguiendo %1, que no se puede leer</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: opción desconocida «%1» (véase orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: la opción «%1» necesita un valor (véase orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>Uso: orv [ARCHIVO]
      orv ARCHIVO.ics
      orv --help | --version
+     orv --follow RUTA | --unfollow
 Reloj Veldor &amp; Mar Tesa: la hora local de dos ciudades, un calendario de dos
 semanas y un planificador de eventos en una pequeña ventana. Guarda su
 configuración (ORV122-setting.ini), el evento del planificador y su registro en
@@ -453,6 +528,11 @@ el directorio actual.
                BEGIN:VCALENDAR): su primer evento pasa a ser el del
                planificador; si ya hay un reloj en marcha en este directorio,
                ese reloj toma el archivo y pasa al frente
+  --follow     RUTA: un archivo de calendario, o una carpeta de archivos de
+               calendario, que sigue el planificador: muestra el evento actual
+               o el siguiente y pasa solo al próximo, también tras reiniciar;
+               si ya hay un reloj en este directorio, lo sigue ese reloj
+  --unfollow   dejar de seguir el calendario
   --help       mostrar esta ayuda y salir
   --version    mostrar la versión y salir
 
@@ -460,14 +540,6 @@ Las opciones de Qt -platform NOMBRE, -platformtheme NOMBRE, -platformpluginpath
 RUTA, -plugin NOMBRE, -session ID, -style NOMBRE, -stylesheet ARCHIVO y
 -reverse se pasan a Qt. Véase orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: opción desconocida «%1» (véase orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: la opción «%1» necesita un valor (véase orv --help)</translation>
     </message>
 </context>
 <context>

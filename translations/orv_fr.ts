@@ -186,6 +186,10 @@ Ou atteindre le chiffre avec Tab et appuyer sur Haut ou + pour avancer, Bas ou -
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>Cliquez pour déplacer le début de l’événement à cette heure ; la molette montre le jour d’avant ou d’après.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>Impossible de suivre %1 : un fichier ou un dossier de calendrier dont le nom contient un saut de ligne ne peut pas être gardé dans les paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Ou atteindre le chiffre avec Tab et appuyer sur Haut ou + pour avancer, Bas ou -
     <message>
         <source>&amp;Reminder</source>
         <translation>&amp;Rappel</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>&amp;Suivre un calendrier…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>&amp;Arrêter le suivi</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>Suivi : %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>Suivi : %1, aucun événement à venir</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>Suivi : %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>Suivi : %1 est illisible</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Ou atteindre le chiffre avec Tab et appuyer sur Haut ou + pour avancer, Bas ou -
     <message>
         <source>Cannot import %1: it takes too long to work out.</source>
         <translation>Impossible d&apos;importer %1 : son calcul prend trop de temps.</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>Suivre un calendrier</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>Un fichier de calendrier (.ics), ou un dossier de fichiers de calendrier tel qu&apos;un outil de synchronisation en tient un pour un compte. Le planificateur affiche alors son événement en cours ou le prochain.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>&amp;Fichier…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>&amp;Dossier…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Ou atteindre le chiffre avec Tab et appuyer sur Haut ou + pour avancer, Bas ou -
         <source>calendar events</source>
         <translation>événements du calendrier</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>suivi de %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>suivi de %1, aucun événement à venir</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>suivi de %1, introuvable</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>suivi de %1, illisible</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv : option inconnue « %1 » (voir orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv : l’option « %1 » demande une valeur (voir orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>Usage : orv [FICHIER]
         orv FICHIER.ics
         orv --help | --version
+        orv --follow CHEMIN | --unfollow
 Horloge Veldor &amp; Mar Tesa : l&apos;heure locale de deux villes, un calendrier de
 deux semaines et un planificateur d&apos;événement dans une petite fenêtre. Elle
 garde ses paramètres (ORV122-setting.ini), l&apos;événement du planificateur et son
@@ -453,6 +528,12 @@ journal d&apos;enregistrement dans le répertoire courant.
                BEGIN:VCALENDAR) : son premier événement devient celui du
                planificateur ; si une horloge tourne déjà dans ce répertoire,
                c&apos;est elle qui prend le fichier et passe au premier plan
+  --follow     CHEMIN : un fichier de calendrier, ou un dossier de fichiers de
+               calendrier, que le planificateur suit : il affiche l&apos;événement
+               en cours ou le prochain et passe de lui-même au suivant, même
+               après un redémarrage ; si une horloge tourne déjà dans ce
+               répertoire, c&apos;est elle qui le suit
+  --unfollow   ne plus suivre le calendrier
   --help       afficher cette aide et quitter
   --version    afficher la version et quitter
 
@@ -460,14 +541,6 @@ Les options de Qt -platform NOM, -platformtheme NOM, -platformpluginpath
 CHEMIN, -plugin NOM, -session ID, -style NOM, -stylesheet FICHIER et -reverse
 sont transmises à Qt. Voir orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv : option inconnue « %1 » (voir orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv : l’option « %1 » demande une valeur (voir orv --help)</translation>
     </message>
 </context>
 <context>

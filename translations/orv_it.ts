@@ -186,6 +186,10 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>Fare clic per spostare l&apos;inizio dell&apos;evento a quest&apos;ora; la rotellina mostra il giorno prima o dopo.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>Impossibile seguire %1: un file o una cartella di calendario il cui nome contiene un a capo non può essere salvato nelle impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
     <message>
         <source>&amp;Reminder</source>
         <translation>&amp;Promemoria</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>&amp;Segui un calendario…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>&amp;Non seguire più</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>Segue: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>Segue: %1, nessun evento in arrivo</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>Segue: %1 non esiste</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>Segue: %1 non è leggibile</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
     <message>
         <source>the dropped calendar data</source>
         <translation>i dati di calendario trascinati</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>Segui un calendario</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>Un file di calendario (.ics) o una cartella di file di calendario, come quella che un programma di sincronizzazione tiene per un account. Il pianificatore mostra allora il suo evento in corso o il prossimo.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>&amp;File…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>&amp;Cartella…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Oppure raggiungere la cifra con Tab e premere Su o + per avanzare, Giù o - per 
         <source>calendar events</source>
         <translation>eventi del calendario</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>segue %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>segue %1, nessun evento in arrivo</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>segue %1, che non esiste</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>segue %1, che non è leggibile</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: opzione sconosciuta «%1» (vedere orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: l’opzione «%1» richiede un valore (vedere orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>Uso: orv [FILE]
      orv FILE.ics
      orv --help | --version
+     orv --follow PERCORSO | --unfollow
 Orologio Veldor &amp; Mar Tesa: l&apos;ora locale di due città, un calendario di due
 settimane e un pianificatore di eventi in una piccola finestra. Conserva le
 impostazioni (ORV122-setting.ini), l&apos;evento del pianificatore e il registro dei
@@ -453,6 +528,11 @@ rilevamenti nella cartella corrente.
              BEGIN:VCALENDAR): il suo primo evento diventa l&apos;evento del
              pianificatore; se in questa cartella è già in esecuzione un
              orologio, è quello a prendere il file e a passare in primo piano
+  --follow   PERCORSO: un file di calendario, o una cartella di file di
+             calendario, che il pianificatore segue: mostra l&apos;evento in corso o
+             il prossimo e passa da solo al successivo, anche dopo un riavvio;
+             se in questa directory c&apos;è già un orologio, lo segue quello
+  --unfollow smettere di seguire il calendario
   --help     mostra questo aiuto ed esce
   --version  mostra la versione ed esce
 
@@ -460,14 +540,6 @@ Le opzioni di Qt -platform NOME, -platformtheme NOME, -platformpluginpath
 PERCORSO, -plugin NOME, -session ID, -style NOME, -stylesheet FILE e -reverse
 vengono passate a Qt. Vedere orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: opzione sconosciuta «%1» (vedere orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: l’opzione «%1» richiede un valore (vedere orv --help)</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>クリックで予定の開始をこの時刻に移します。ホイールで前日または翌日を表示します。</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>%1 に連動できません: 名前に改行を含むカレンダーファイルやフォルダーは設定に保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Reminder</source>
         <translation>リマインダー(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>カレンダーに連動(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>連動を停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>連動中: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>連動中: %1、今後のイベントなし</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>連動中: %1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>連動中: %1 を読めません</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>Cannot import %1: it takes too long to work out.</source>
         <translation>%1 をインポートできません: 解析に時間がかかりすぎます。</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>カレンダーに連動</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>カレンダーファイル (.ics)、または同期ツールがアカウントごとに保つようなカレンダーファイルのフォルダー。プランナーはその現在のイベントか次のイベントを表示します。</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>ファイル(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>フォルダー(&amp;O)…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>calendar events</source>
         <translation>カレンダーの予定</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>%1 に連動中</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>%1 に連動中、今後のイベントなし</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>%1 に連動中、見つかりません</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>%1 に連動中、読めません</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: 不明なオプション「%1」です (orv --help を参照)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: オプション「%1」には値が必要です (orv --help を参照)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>使い方: orv [ファイル]
         orv ファイル.ics
         orv --help | --version
+        orv --follow パス | --unfollow
 Veldor &amp; Mar Tesa 時計: 2 都市の現地時刻、2 週間のカレンダー、
 イベントプランナーを 1 つの小さなウィンドウに表示します。設定
 (ORV122-setting.ini)、プランナーのイベント、記録ログはカレントディレクトリに
@@ -453,6 +528,12 @@ Veldor &amp; Mar Tesa 時計: 2 都市の現地時刻、2 週間のカレンダ�
                 もの)。最初のイベントがプランナーのイベントになります。この
                 ディレクトリで時計がすでに動いているときは、その時計が
                 ファイルを受け取って前面に出ます
+  --follow      パス:
+                プランナーが連動するカレンダーファイル、または
+                カレンダーファイルのフォルダー。現在か次のイベントを表示し、
+                終わると自動で次へ進みます (再起動後も同様)。このディレクトリ
+                で時計がすでに動いているときは、その時計が連動します
+  --unfollow    カレンダーへの連動を停止します
   --help        このヘルプを表示して終了します
   --version     バージョンを表示して終了します
 
@@ -460,14 +541,6 @@ Qt のオプション -platform NAME、-platformtheme NAME、-platformpluginpath
 -plugin NAME、-session ID、-style NAME、-stylesheet FILE、-reverse は Qt に
 渡されます。orv(1) を参照してください。
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: 不明なオプション「%1」です (orv --help を参照)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: オプション「%1」には値が必要です (orv --help を参照)</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>클릭하면 일정 시작을 이 시각으로 옮깁니다. 휠을 돌리면 전날이나 다음 날이 보입니다.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>%1을(를) 연동할 수 없습니다: 이름에 줄 바꿈이 들어 있는 달력 파일이나 폴더는 설정에 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Reminder</source>
         <translation>알림(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>달력 연동(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>연동 중지(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>연동 중: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>연동 중: %1, 다가오는 일정 없음</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>연동 중: %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>연동 중: %1을(를) 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>the dropped calendar data</source>
         <translation>끌어 놓은 달력 데이터</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>달력 연동</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>달력 파일(.ics), 또는 동기화 프로그램이 계정마다 두는 것과 같은 달력 파일 폴더입니다. 그러면 플래너가 그 달력의 현재 일정이나 다음 일정을 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>파일(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>폴더(&amp;O)…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>calendar events</source>
         <translation>캘린더 일정</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>%1 연동 중</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>%1 연동 중, 다가오는 일정 없음</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>%1 연동 중, 파일이 없음</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>%1 연동 중, 읽을 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: 알 수 없는 옵션 &apos;%1&apos; (orv --help 참고)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: &apos;%1&apos; 옵션에는 값이 필요합니다 (orv --help 참고)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>사용법: orv [파일]
        orv 파일.ics
        orv --help | --version
+       orv --follow 경로 | --unfollow
 Veldor &amp; Mar Tesa 시계: 두 도시의 현지 시각, 2주 달력, 일정 플래너를 작은
 창 하나에 보여 줍니다. 설정(ORV122-setting.ini), 플래너의 일정, 기록 로그는
 현재 디렉터리에 저장합니다.
@@ -450,6 +525,11 @@ Veldor &amp; Mar Tesa 시계: 두 도시의 현지 시각, 2주 달력, 일정 �
   파일.ics   달력 파일(이름이 .ics이거나 BEGIN:VCALENDAR로 시작하는 파일):
              첫 번째 일정이 플래너의 일정이 됩니다. 이 디렉터리에서 이미
              시계가 실행 중이면 그 시계가 파일을 받아 앞으로 나옵니다
+  --follow   경로: 플래너가 연동할 달력 파일 또는 달력 파일 폴더: 현재 일정이나
+             다음 일정을 보여 주고, 다시 시작한 뒤에도 스스로 다음 일정으로
+             넘어갑니다. 이 디렉터리에서 이미 시계가 실행 중이면 그 시계가
+             연동합니다
+  --unfollow 달력 연동을 멈춥니다
   --help     이 도움말을 출력하고 끝냅니다
   --version  버전을 출력하고 끝냅니다
 
@@ -457,14 +537,6 @@ Qt 옵션 -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
 -plugin NAME, -session ID, -style NAME, -stylesheet FILE, -reverse는 Qt에
 전달됩니다. orv(1)을 참고하세요.
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: 알 수 없는 옵션 &apos;%1&apos; (orv --help 참고)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: &apos;%1&apos; 옵션에는 값이 필요합니다 (orv --help 참고)</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@ Of ga met Tab naar het getal en druk op Omhoog of + om vooruit te gaan, op Omlaa
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>Klik om het begin van de afspraak naar dit uur te verplaatsen; het muiswiel toont de dag ervoor of erna.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>%1 kan niet worden gevolgd: een agendabestand of -map met een regeleinde in de naam kan niet in de instellingen worden bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Of ga met Tab naar het getal en druk op Omhoog of + om vooruit te gaan, op Omlaa
     <message>
         <source>&amp;Reminder</source>
         <translation>&amp;Herinnering</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>Agenda &amp;volgen…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>Volgen &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>Volgt: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>Volgt: %1, geen komende afspraak</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>Volgt: %1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>Volgt: %1 is onleesbaar</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Of ga met Tab naar het getal en druk op Omhoog of + om vooruit te gaan, op Omlaa
     <message>
         <source>the dropped calendar data</source>
         <translation>de gesleepte kalendergegevens</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>Agenda volgen</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>Een agendabestand (.ics), of een map met agendabestanden zoals een synchronisatieprogramma die voor een account bijhoudt. De planner toont dan de huidige of volgende afspraak daaruit.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>&amp;Bestand…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>&amp;Map…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Of ga met Tab naar het getal en druk op Omhoog of + om vooruit te gaan, op Omlaa
         <source>calendar events</source>
         <translation>agenda-afspraken</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>volgt %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>volgt %1, geen komende afspraak</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>volgt %1, dat ontbreekt</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>volgt %1, dat onleesbaar is</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: onbekende optie ‘%1’ (zie orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: optie ‘%1’ vereist een waarde (zie orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>Gebruik: orv [BESTAND]
          orv BESTAND.ics
          orv --help | --version
+         orv --follow PAD | --unfollow
 Klok voor Veldor &amp; Mar Tesa: de lokale tijd van twee steden, een kalender van
 twee weken en een afsprakenplanner in één klein venster. De klok bewaart zijn
 instellingen (ORV122-setting.ini), de afspraak van de planner en zijn
@@ -453,6 +528,11 @@ registratielogboek in de huidige map.
                BEGIN:VCALENDAR): de eerste afspraak erin wordt de afspraak van
                de planner; draait er in deze map al een klok, dan neemt die
                klok het bestand over en komt die naar voren
+  --follow     PAD: een agendabestand, of een map met agendabestanden, die de
+               planner volgt: hij toont de huidige of volgende afspraak en gaat
+               vanzelf door naar de volgende, ook na een herstart; draait er in
+               deze map al een klok, dan volgt die het
+  --unfollow   de agenda niet meer volgen
   --help       deze hulp tonen en afsluiten
   --version    de versie tonen en afsluiten
 
@@ -460,14 +540,6 @@ De Qt-opties -platform NAAM, -platformtheme NAAM, -platformpluginpath PAD,
 -plugin NAAM, -session ID, -style NAAM, -stylesheet BESTAND en -reverse worden
 aan Qt doorgegeven. Zie orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: onbekende optie ‘%1’ (zie orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: optie ‘%1’ vereist een waarde (zie orv --help)</translation>
     </message>
 </context>
 <context>

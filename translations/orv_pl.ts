@@ -186,6 +186,10 @@ Możesz też przejść klawiszem Tab do liczby i nacisnąć strzałkę w górę 
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>Kliknij, aby przenieść początek wydarzenia na tę godzinę; kółko myszy pokazuje dzień wcześniejszy lub następny.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>Nie można śledzić %1: pliku lub folderu kalendarza, którego nazwa zawiera znak końca wiersza, nie da się zapisać w ustawieniach.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Możesz też przejść klawiszem Tab do liczby i nacisnąć strzałkę w górę 
     <message>
         <source>&amp;Reminder</source>
         <translation>&amp;Przypomnienie</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>&amp;Śledź kalendarz…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>&amp;Zakończ śledzenie</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>Śledzony: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>Śledzony: %1, brak nadchodzących wydarzeń</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>Śledzony: %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>Śledzony: %1 nie daje się odczytać</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Możesz też przejść klawiszem Tab do liczby i nacisnąć strzałkę w górę 
     <message>
         <source>the dropped calendar data</source>
         <translation>upuszczone dane kalendarza</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>Śledź kalendarz</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>Plik kalendarza (.ics) albo folder z plikami kalendarza, taki jak ten, który program do synchronizacji prowadzi dla konta. Planer pokazuje wtedy jego bieżące lub najbliższe wydarzenie.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>&amp;Plik…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>&amp;Folder…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Możesz też przejść klawiszem Tab do liczby i nacisnąć strzałkę w górę 
         <source>calendar events</source>
         <translation>wydarzenia z kalendarza</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>śledzony %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>śledzony %1, brak nadchodzących wydarzeń</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>śledzony %1, który nie istnieje</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>śledzony %1, którego nie da się odczytać</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: nieznana opcja „%1” (zobacz orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: opcja „%1” wymaga wartości (zobacz orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>Użycie: orv [PLIK]
         orv PLIK.ics
         orv --help | --version
+        orv --follow ŚCIEŻKA | --unfollow
 Zegar Veldor &amp; Mar Tesa: czas lokalny dwóch miast, kalendarz na dwa tygodnie
 i planer wydarzeń w jednym małym oknie. Ustawienia (ORV122-setting.ini),
 wydarzenie planera i dziennik rejestracji przechowuje w bieżącym katalogu.
@@ -452,6 +527,11 @@ wydarzenie planera i dziennik rejestracji przechowuje w bieżącym katalogu.
              BEGIN:VCALENDAR): jego pierwsze wydarzenie staje się wydarzeniem
              planera; gdy w tym katalogu działa już zegar, to on przejmuje
              plik i wychodzi na pierwszy plan
+  --follow   ŚCIEŻKA: plik kalendarza albo folder z plikami kalendarza, który
+             śledzi planer: pokazuje bieżące lub najbliższe wydarzenie i sam
+             przechodzi do następnego, także po ponownym uruchomieniu; jeśli w
+             tym katalogu działa już zegar, śledzi go ten zegar
+  --unfollow przestań śledzić kalendarz
   --help     wyświetla tę pomoc i kończy działanie
   --version  wyświetla wersję i kończy działanie
 
@@ -459,14 +539,6 @@ Opcje Qt -platform NAZWA, -platformtheme NAZWA, -platformpluginpath ŚCIEŻKA,
 -plugin NAZWA, -session ID, -style NAZWA, -stylesheet PLIK i -reverse są
 przekazywane do Qt. Zob. orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: nieznana opcja „%1” (zobacz orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: opcja „%1” wymaga wartości (zobacz orv --help)</translation>
     </message>
 </context>
 <context>

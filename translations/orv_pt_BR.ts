@@ -186,6 +186,10 @@ Ou vá até o número com Tab e pressione Para cima ou + para avançar, Para bai
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>Clique para mover o início do evento para esta hora; a roda do mouse mostra o dia anterior ou o seguinte.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>Não é possível acompanhar %1: um arquivo ou uma pasta de agenda cujo nome contém uma quebra de linha não pode ser guardado nas configurações.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Ou vá até o número com Tab e pressione Para cima ou + para avançar, Para bai
     <message>
         <source>&amp;Reminder</source>
         <translation>&amp;Lembrete</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>&amp;Acompanhar agenda…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>&amp;Parar de acompanhar</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>Acompanhando: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>Acompanhando: %1, nenhum evento próximo</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>Acompanhando: %1 não existe</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>Acompanhando: %1 não pode ser lido</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Ou vá até o número com Tab e pressione Para cima ou + para avançar, Para bai
     <message>
         <source>the dropped calendar data</source>
         <translation>os dados de calendário arrastados</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>Acompanhar agenda</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>Um arquivo de agenda (.ics) ou uma pasta de arquivos de agenda, como a que um sincronizador mantém para uma conta. O planejador passa a mostrar o evento atual ou o próximo.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>A&amp;rquivo…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>Pas&amp;ta…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Ou vá até o número com Tab e pressione Para cima ou + para avançar, Para bai
         <source>calendar events</source>
         <translation>eventos da agenda</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>acompanhando %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>acompanhando %1, nenhum evento próximo</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>acompanhando %1, que não existe</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>acompanhando %1, que não pode ser lido</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: opção desconhecida “%1” (veja orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: a opção “%1” precisa de um valor (veja orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>Uso: orv [ARQUIVO]
      orv ARQUIVO.ics
      orv --help | --version
+     orv --follow CAMINHO | --unfollow
 Relógio Veldor &amp; Mar Tesa: a hora local de duas cidades, um calendário de duas
 semanas e um planejador de eventos em uma pequena janela. Ele guarda suas
 configurações (ORV122-setting.ini), o evento do planejador e seu registro de
@@ -453,6 +528,11 @@ tempos no diretório atual.
                BEGIN:VCALENDAR): seu primeiro evento se torna o evento do
                planejador; se um relógio já estiver rodando neste diretório,
                é ele que recebe o arquivo e vem para a frente
+  --follow     CAMINHO: um arquivo de agenda, ou uma pasta de arquivos de
+               agenda, que o planejador acompanha: mostra o evento atual ou o
+               próximo e passa sozinho ao seguinte, também depois de reiniciar;
+               se já houver um relógio neste diretório, é ele que acompanha
+  --unfollow   deixar de acompanhar a agenda
   --help       mostra esta ajuda e sai
   --version    mostra a versão e sai
 
@@ -460,14 +540,6 @@ As opções do Qt -platform NOME, -platformtheme NOME, -platformpluginpath
 CAMINHO, -plugin NOME, -session ID, -style NOME, -stylesheet ARQUIVO e -reverse
 são repassadas ao Qt. Veja orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: opção desconhecida “%1” (veja orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: a opção “%1” precisa de um valor (veja orv --help)</translation>
     </message>
 </context>
 <context>

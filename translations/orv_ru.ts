@@ -186,6 +186,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>Щёлкните, чтобы перенести начало события на этот час; колесо мыши показывает предыдущий или следующий день.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>Невозможно следить за %1: файл или папку календаря, в имени которых есть перевод строки, нельзя сохранить в настройках.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Reminder</source>
         <translation>На&amp;поминание</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>&amp;Следить за календарём…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>&amp;Больше не следить</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>Отслеживается: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>Отслеживается: %1, ближайших событий нет</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>Отслеживается: %1 отсутствует</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>Отслеживается: %1 не читается</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>the dropped calendar data</source>
         <translation>перетащенные данные календаря</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>Следить за календарём</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>Файл календаря (.ics) или папка с файлами календаря, которую ведёт для учётной записи программа синхронизации. Планировщик будет показывать текущее или ближайшее событие из неё.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>&amp;Файл…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>&amp;Папка…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>calendar events</source>
         <translation>события календаря</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>отслеживается %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>отслеживается %1, ближайших событий нет</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>отслеживается %1, который отсутствует</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>отслеживается %1, который не читается</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: неизвестный параметр «%1» (см. orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: параметру «%1» нужно значение (см. orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>Использование: orv [ФАЙЛ]
                orv ФАЙЛ.ics
                orv --help | --version
+               orv --follow ПУТЬ | --unfollow
 Часы Veldor &amp; Mar Tesa: местное время двух городов, календарь на две недели
 и планировщик событий в одном небольшом окне. Настройки (ORV122-setting.ini),
 событие планировщика и журнал записи хранятся в текущем каталоге.
@@ -452,6 +527,11 @@ on to Qt. See orv(1).
              BEGIN:VCALENDAR): его первое событие становится событием
              планировщика; если в этом каталоге уже запущены часы, файл
              передаётся им, и они выходят на передний план
+  --follow   ПУТЬ: файл календаря или папка с файлами календаря, за которыми
+             следит планировщик: он показывает текущее или ближайшее событие и
+             сам переходит к следующему, и после перезапуска; если в этом
+             каталоге уже работают часы, следят они
+  --unfollow перестать следить за календарём
   --help     показать эту справку и выйти
   --version  показать версию и выйти
 
@@ -459,14 +539,6 @@ on to Qt. See orv(1).
 -plugin ИМЯ, -session ID, -style ИМЯ, -stylesheet ФАЙЛ и -reverse передаются
 в Qt. См. orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: неизвестный параметр «%1» (см. orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: параметру «%1» нужно значение (см. orv --help)</translation>
     </message>
 </context>
 <context>

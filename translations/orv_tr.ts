@@ -186,6 +186,10 @@ Ya da Tab ile sayıya gidin; ileri gitmek için Yukarı veya +, geri gitmek içi
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>Etkinliğin başlangıcını bu saate taşımak için tıklayın; fare tekerleği önceki ya da sonraki günü gösterir.</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>%1 izlenemiyor: adında satır sonu bulunan bir takvim dosyası ya da klasörü ayarlarda saklanamaz.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Ya da Tab ile sayıya gidin; ileri gitmek için Yukarı veya +, geri gitmek içi
     <message>
         <source>&amp;Reminder</source>
         <translation>Ha&amp;tırlatıcı</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>Ta&amp;kvimi izle…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>İzlemeyi &amp;bırak</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>İzleniyor: %1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>İzleniyor: %1, yaklaşan etkinlik yok</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>İzleniyor: %1 bulunamıyor</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>İzleniyor: %1 okunamıyor</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Ya da Tab ile sayıya gidin; ileri gitmek için Yukarı veya +, geri gitmek içi
     <message>
         <source>the dropped calendar data</source>
         <translation>bırakılan takvim verisi</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>Takvimi izle</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>Bir takvim dosyası (.ics) ya da bir eşitleyicinin bir hesap için tuttuğu gibi takvim dosyalarından oluşan bir klasör. Planlayıcı bundan sonra onun şu anki ya da sıradaki etkinliğini gösterir.</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>&amp;Dosya…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>&amp;Klasör…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Ya da Tab ile sayıya gidin; ileri gitmek için Yukarı veya +, geri gitmek içi
         <source>calendar events</source>
         <translation>takvim etkinlikleri</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>%1 izleniyor</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>%1 izleniyor, yaklaşan etkinlik yok</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>%1 izleniyor, bulunamıyor</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>%1 izleniyor, okunamıyor</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: bilinmeyen seçenek &apos;%1&apos; (bkz. orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: &apos;%1&apos; seçeneği bir değer gerektirir (bkz. orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>Kullanım: orv [DOSYA]
           orv DOSYA.ics
           orv --help | --version
+          orv --follow YOL | --unfollow
 Veldor &amp; Mar Tesa Saati: iki şehrin yerel saati, iki haftalık bir takvim ve
 bir etkinlik planlayıcısı tek bir küçük pencerede. Ayarlarını
 (ORV122-setting.ini), planlayıcının etkinliğini ve kayıt günlüğünü geçerli
@@ -452,6 +527,11 @@ dizinde tutar.
   DOSYA.ics  bir takvim dosyası (.ics uzantılı ya da BEGIN:VCALENDAR ile
              başlayan): ilk etkinliği planlayıcının etkinliği olur; bu dizinde
              zaten bir saat çalışıyorsa dosyayı o saat alır ve öne gelir
+  --follow   YOL: planlayıcının izlediği bir takvim dosyası ya da takvim
+             dosyalarından oluşan bir klasör: şu anki ya da sıradaki etkinliği
+             gösterir ve yeniden başlatmadan sonra da kendiliğinden sonrakine
+             geçer; bu dizinde zaten bir saat çalışıyorsa onu o saat izler
+  --unfollow takvimi izlemeyi bırak
   --help     bu yardımı yazdırır ve çıkar
   --version  sürümü yazdırır ve çıkar
 
@@ -459,14 +539,6 @@ Qt seçenekleri -platform AD, -platformtheme AD, -platformpluginpath YOL,
 -plugin AD, -session KİMLİK, -style AD, -stylesheet DOSYA ve -reverse Qt&apos;ye
 aktarılır. Bkz. orv(1).
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: bilinmeyen seçenek &apos;%1&apos; (bkz. orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: &apos;%1&apos; seçeneği bir değer gerektirir (bkz. orv --help)</translation>
     </message>
 </context>
 <context>

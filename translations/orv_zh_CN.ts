@@ -186,6 +186,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>单击可将事件开始时间移到这一小时；滚轮显示前一天或后一天。</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>无法跟随 %1：名称中含有换行符的日历文件或文件夹无法保存在设置中。</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Reminder</source>
         <translation>提醒(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>跟随日历(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>停止跟随(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>正在跟随：%1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>正在跟随：%1，没有即将到来的活动</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>正在跟随：%1 不存在</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>正在跟随：%1 无法读取</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>Cannot import %1: it takes too long to work out.</source>
         <translation>无法导入%1：解析耗时过长。</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>跟随日历</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>一个日历文件（.ics），或一个日历文件夹，就像同步工具为一个账户保存的那样。规划器随后显示其中当前或下一个活动。</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>文件(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>文件夹(&amp;O)…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>calendar events</source>
         <translation>日历日程</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>正在跟随 %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>正在跟随 %1，没有即将到来的活动</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>正在跟随 %1，但它不存在</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>正在跟随 %1，但无法读取</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: 未知选项“%1”(参见 orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: 选项“%1”需要一个值(参见 orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>用法: orv [文件]
       orv 文件.ics
       orv --help | --version
+      orv --follow 路径 | --unfollow
 Veldor &amp; Mar Tesa 时钟：在一个小窗口中显示两个城市的当地时间、两周的日历和
 一个活动计划器。设置 (ORV122-setting.ini)、计划器的活动和记录日志都保存在当前
 目录中。
@@ -450,6 +525,11 @@ Veldor &amp; Mar Tesa 时钟：在一个小窗口中显示两个城市的当地�
   文件.ics   日历文件（名称以 .ics 结尾，或以 BEGIN:VCALENDAR 开头）：其中的
              第一个活动成为计划器的活动；如果此目录中已有时钟在运行，则由该
              时钟接收此文件并显示到前台
+  --follow   路径:
+             规划器要跟随的日历文件或日历文件夹：显示当前或下一个活动，
+             结束后自动转到下一个，重启后也是如此；
+             若此目录中已有时钟在运行，则由那个时钟跟随
+  --unfollow 停止跟随日历
   --help     显示此帮助并退出
   --version  显示版本并退出
 
@@ -457,14 +537,6 @@ Qt 的选项 -platform NAME、-platformtheme NAME、-platformpluginpath PATH、
 -plugin NAME、-session ID、-style NAME、-stylesheet FILE 和 -reverse 将传递给
 Qt。参见 orv(1)。
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: 未知选项“%1”(参见 orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: 选项“%1”需要一个值(参见 orv --help)</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>Click to move the event&apos;s start to this hour; the wheel shows the day before or after.</source>
         <translation>按一下可將事件開始時間移到這一小時；捲動滾輪可顯示前一天或後一天。</translation>
     </message>
+    <message>
+        <source>Cannot follow %1: a calendar file or folder whose name holds a line break cannot be kept in the settings.</source>
+        <translation>無法跟隨 %1：名稱中含有換行字元的行事曆檔案或資料夾無法儲存在設定中。</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -240,6 +244,30 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>&amp;Reminder</source>
         <translation>提醒(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Follow calendar…</source>
+        <translation>跟隨行事曆(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>S&amp;top following</source>
+        <translation>停止跟隨(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Following: %1</source>
+        <translation>正在跟隨：%1</translation>
+    </message>
+    <message>
+        <source>Following: %1, no coming event</source>
+        <translation>正在跟隨：%1，沒有即將到來的事件</translation>
+    </message>
+    <message>
+        <source>Following: %1 is missing</source>
+        <translation>正在跟隨：%1 不存在</translation>
+    </message>
+    <message>
+        <source>Following: %1 cannot be read</source>
+        <translation>正在跟隨：%1 無法讀取</translation>
     </message>
 </context>
 <context>
@@ -311,6 +339,22 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
     <message>
         <source>the dropped calendar data</source>
         <translation>拖放的行事曆資料</translation>
+    </message>
+    <message>
+        <source>Follow Calendar</source>
+        <translation>跟隨行事曆</translation>
+    </message>
+    <message>
+        <source>A calendar file (.ics), or a folder of calendar files such as a synchroniser keeps for an account. The planner then holds its current or next event.</source>
+        <translation>一個行事曆檔案（.ics），或一個行事曆檔案資料夾，就像同步工具為一個帳號保存的那樣。規劃器隨後顯示其中目前或下一個事件。</translation>
+    </message>
+    <message>
+        <source>&amp;File…</source>
+        <translation>檔案(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>F&amp;older…</source>
+        <translation>資料夾(&amp;O)…</translation>
     </message>
 </context>
 <context>
@@ -415,13 +459,38 @@ Or Tab to the figure and press Up or + to step forward, Down or - to step back.<
         <source>calendar events</source>
         <translation>行事曆活動</translation>
     </message>
+    <message>
+        <source>following %1</source>
+        <translation>正在跟隨 %1</translation>
+    </message>
+    <message>
+        <source>following %1, no coming event</source>
+        <translation>正在跟隨 %1，沒有即將到來的事件</translation>
+    </message>
+    <message>
+        <source>following %1, which is missing</source>
+        <translation>正在跟隨 %1，但它不存在</translation>
+    </message>
+    <message>
+        <source>following %1, which cannot be read</source>
+        <translation>正在跟隨 %1，但無法讀取</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
+        <translation>orv: 不明的選項「%1」(請參閱 orv --help)</translation>
+    </message>
+    <message>
+        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
+        <translation>orv: 選項「%1」需要一個值(請參閱 orv --help)</translation>
+    </message>
+    <message>
         <source>Usage: orv [FILE]
        orv FILE.ics
        orv --help | --version
+       orv --follow PATH | --unfollow
 Veldor &amp; Mar Tesa Clock: the local time of two cities, a two-week calendar and
 an event planner in one small window. It keeps its settings
 (ORV122-setting.ini), the planner&apos;s event and its record log in the current
@@ -432,6 +501,11 @@ directory.
   FILE.ics   a calendar file (named .ics, or starting with BEGIN:VCALENDAR):
              its first event becomes the planner&apos;s event; when a clock already
              runs in this directory, that clock takes the file and comes forward
+  --follow   PATH: a calendar file, or a folder of calendar files, for the
+             planner to follow: it holds the current or next event and moves
+             on by itself, also after a restart; a clock already running in
+             this directory takes it over
+  --unfollow stop following the calendar
   --help     print this help and exit
   --version  print the version and exit
 
@@ -442,6 +516,7 @@ on to Qt. See orv(1).
         <translation>用法: orv [檔案]
       orv 檔案.ics
       orv --help | --version
+      orv --follow 路徑 | --unfollow
 Veldor &amp; Mar Tesa 時鐘：在一個小視窗中顯示兩個城市的當地時間、兩週的行事曆和
 一個事件規劃器。設定 (ORV122-setting.ini)、規劃器的事件和記錄檔都保存在目前
 目錄中。
@@ -450,6 +525,12 @@ Veldor &amp; Mar Tesa 時鐘：在一個小視窗中顯示兩個城市的當地�
   檔案.ics   行事曆檔案（名稱以 .ics 結尾，或以 BEGIN:VCALENDAR 開頭）：其中的
              第一個事件成為規劃器的事件；如果此目錄中已有時鐘在執行，則由該
              時鐘接收此檔案並顯示到最上層
+  --follow   路徑:
+             規劃器要跟隨的行事曆檔案或行事曆檔案資料夾：
+             顯示目前或下一個事件，結束後自動轉到下一個，
+             重新啟動後也是如此；若此目錄中已有時鐘在執行，
+             則由那個時鐘跟隨
+  --unfollow 停止跟隨行事曆
   --help     顯示此說明並結束
   --version  顯示版本並結束
 
@@ -457,14 +538,6 @@ Qt 的選項 -platform NAME、-platformtheme NAME、-platformpluginpath PATH、
 -plugin NAME、-session ID、-style NAME、-stylesheet FILE 和 -reverse 將傳遞給
 Qt。請參閱 orv(1)。
 </translation>
-    </message>
-    <message>
-        <source>orv: unknown option &apos;%1&apos; (see orv --help)</source>
-        <translation>orv: 不明的選項「%1」(請參閱 orv --help)</translation>
-    </message>
-    <message>
-        <source>orv: option &apos;%1&apos; needs a value (see orv --help)</source>
-        <translation>orv: 選項「%1」需要一個值(請參閱 orv --help)</translation>
     </message>
 </context>
 <context>

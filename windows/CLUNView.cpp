@@ -1,5 +1,6 @@
 #include "windows/CLUNView.h"
 
+#include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -62,6 +63,7 @@ CLUNView::CLUNView(QWidget* parent)
     shown.fill(palette().color(QPalette::Window));
     connect(&stepWatch, &ClockStepWatch::Stepped, this, &CLUNView::OnClockStep);
     connect(&stepWatch, &ClockStepWatch::TickDue, this, [this] { OnTimer(kClockTickTimer); });
+    connect(&follower, &CalendarFollower::Read, this, &CLUNView::OnCalendarRead);
 }
 
 double CLUNView::CanvasScale() const {
@@ -96,6 +98,68 @@ void CLUNView::OnInitialUpdate() {
     StartClockTick();
     StartTimer(kRecordTimer, clock.Settings().recordIntervalMs);
     clock.WriteRecord(RecordKind::Started);
+    FollowSettings();
+}
+
+namespace {
+
+// The first city as a reading places times by it.
+bool SameReadingCity(const CityZone& a, const CityZone& b) {
+    return FieldText(a.zoneId) == FieldText(b.zoneId) &&
+           a.standardOffsetHours == b.standardOffsetHours && a.dstOffsetHours == b.dstOffsetHours;
+}
+
+}  // namespace
+
+void CLUNView::FollowSettings() {
+    const std::string& path = clock.FollowPath();
+    const CityZone& city = clock.Settings().city[0];
+    if (path.empty()) {
+        follower.Stop();
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    if (!follower.Following() || follower.Path() != bytes) {
+        follower.Follow(bytes, city);
+    } else if (!SameReadingCity(city, followedCity)) {
+        follower.ReadAgain(ReadClock().seconds, city);
+    }
+    followedCity = city;
+}
+
+bool CLUNView::FollowCalendar(const QByteArray& path) {
+    const std::string bytes = path.toStdString();
+    if (!clock.Started() || !clock.StartFollowing(bytes)) {
+        ShowWarning(tr("Cannot follow %1: a calendar file or folder whose name holds a line "
+                       "break cannot be kept in the settings.")
+                        .arg(QStringLiteral("\u201C%1\u201D").arg(QFile::decodeName(path)))
+                        .toStdString());
+        return false;
+    }
+    followedCity = clock.Settings().city[0];
+    follower.Follow(path, followedCity);
+    return true;
+}
+
+void CLUNView::StopFollowing() {
+    follower.Stop();
+    clock.StopFollowing();
+    RecomputeWake();
+}
+
+void CLUNView::OnCalendarRead(const FollowedCalendar& calendar) {
+    if (destroyed) return;
+    clock.FollowCalendar(calendar);
+    RecomputeWake();  // the followed event's end and its reminder
+}
+
+void CLUNView::ReadCalendarAgain(TimeValue moment) {
+    follower.ReadAgain(moment, clock.Settings().city[0]);
+}
+
+void CLUNView::FollowingChanged() {
+    if (ClockAccessible::Listening()) ClockAccessible::TellChanges(this);
+    emit FollowStateChanged();
 }
 
 void CLUNView::ApplySettings() {
@@ -173,6 +237,7 @@ void CLUNView::OnDestroy() {
     destroyed = true;
     // A view that never had its initial update has loaded, started and written nothing.
     const bool started = clock.Started();
+    follower.Stop();  // a reading running on its thread is cancelled first
     if (started) clock.SavePlannerIfPending();
     StopTimer(kClockTickTimer);
     StopTimer(kRecordTimer);

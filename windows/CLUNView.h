@@ -12,6 +12,7 @@
 #include "access/ClockAccessHost.h"
 #include "bands/DeskClock.h"
 #include "bands/WakeSchedule.h"
+#include "platform/CalendarFollower.h"
 #include "platform/ClockStepWatch.h"
 
 // A layout rectangle as a Qt rectangle, as the view copies and records it.
@@ -73,6 +74,14 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     // them at once.
     void ApplySettings();
 
+    // Follows the calendar file or folder (an absolute path, the file system's bytes): kept in
+    // the settings and read at once, in place of what was followed. A path the settings
+    // cannot keep (a line end or a zero byte in it) is refused with a warning: false then.
+    bool FollowCalendar(const QByteArray& path);
+    // Stops following; the planner keeps its event.
+    void StopFollowing();
+    const CalendarFollower& Follower() const { return follower; }
+
     bool TimerActive(int id) const;
     int TimerInterval(int id) const;  // ms; 0 when the timer is not running
     // The clock tick's next expiry, in ms from when it was armed; 0 when it is not running.
@@ -100,6 +109,8 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     std::vector<QRect> copies;
 
   signals:
+    // What the clock says of the followed calendar changed.
+    void FollowStateChanged();
     // A right press outside the planner rows, at this screen position: the place of the
     // window's context menu.
     void ContextMenuRequested(QPoint globalPosition);
@@ -124,6 +135,12 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     void Copy(const CanvasRect& area) override;
     void SetTitle(const std::string& text) override;
     void EventSet() override;
+    void ReadCalendarAgain(TimeValue moment) override;
+    void FollowingChanged() override;
+    // After the settings were read: the follower follows what they name, and reads again
+    // when the first city, which places floating and all-day times, changed.
+    void FollowSettings();
+    void OnCalendarRead(const FollowedCalendar& calendar);
     void AutoRepeat();
     void PlannerPress(QPoint p, int stepSign);
     void SetFocusedFigure(int figure);
@@ -165,6 +182,9 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     void FollowDevicePixelRatio();
 
     DeskClock clock{*this, CanvasScale()};
+    // Destroyed before the clock, so that no reading comes to a clock that is gone.
+    CalendarFollower follower;
+    CityZone followedCity;  // the first city as the follower was last given it
     QBasicTimer timers[3];
     int intervals[3] = {};
     WakeSchedule wake;

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLayout>
@@ -73,6 +74,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     setAcceptDrops(true);
     chooseOpenFile = [this] { return QFileDialog::getOpenFileName(this); };
     chooseSaveFile = [this] { return QFileDialog::getSaveFileName(this); };
+    chooseFollowPath = [this] { return ChooseCalendarToFollow(this); };
     layout()->activate();  // the view has its client size before the window is first shown
 }
 
@@ -125,6 +127,7 @@ void CMainFrame::BuildContextMenu() {
             [this] { ExportEventWithDialog(this, view->Clock()); });
     connect(contextMenu->addAction(tr("&Import event\u2026")), &QAction::triggered, this,
             [this] { ImportEventWithDialog(this, view->EditClock()); });
+    BuildFollowItems();
     connect(contextMenu->addAction(tr("&About ORV\u2026")), &QAction::triggered, this,
             [this] { OnCommand(kIdAppAbout); });
     connect(view, &CLUNView::ContextMenuRequested, this, &CMainFrame::ShowContextMenu);
@@ -153,6 +156,49 @@ void CMainFrame::BuildReminderMenu() {
     connect(contextMenu, &QMenu::aboutToShow, this, &CMainFrame::CheckReminderChoice);
     connect(reminderMenu, &QMenu::aboutToShow, this, &CMainFrame::CheckReminderChoice);
     CheckReminderChoice();
+}
+
+void CMainFrame::BuildFollowItems() {
+    connect(contextMenu->addAction(tr("&Follow calendar\u2026")), &QAction::triggered, this,
+            &CMainFrame::OnFollowCalendar);
+    stopFollowing = contextMenu->addAction(tr("S&top following"));
+    connect(stopFollowing, &QAction::triggered, view, &CLUNView::StopFollowing);
+    followStatus = contextMenu->addAction(QString());
+    followStatus->setEnabled(false);
+    connect(view, &CLUNView::FollowStateChanged, this, &CMainFrame::ShowFollowState);
+    ShowFollowState();
+}
+
+void CMainFrame::OnFollowCalendar() {
+    const QByteArray path = chooseFollowPath();
+    if (!path.isEmpty()) view->FollowCalendar(path);
+}
+
+void CMainFrame::ShowFollowState() {
+    const DeskClock& clock = view->Clock();
+    const QString name = QFile::decodeName(QByteArray::fromStdString(clock.FollowedName()));
+    QString text;
+    switch (clock.Following()) {
+        case DeskClock::FollowState::Off:
+            break;
+        case DeskClock::FollowState::Waiting:
+        case DeskClock::FollowState::Holding:
+            text = tr("Following: %1").arg(name);
+            break;
+        case DeskClock::FollowState::NoComing:
+            text = tr("Following: %1, no coming event").arg(name);
+            break;
+        case DeskClock::FollowState::Missing:
+            text = tr("Following: %1 is missing").arg(name);
+            break;
+        case DeskClock::FollowState::Refused:
+            text = tr("Following: %1 cannot be read").arg(name);
+            break;
+    }
+    // A name's own ampersand is no accelerator.
+    followStatus->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    followStatus->setVisible(!text.isEmpty());
+    stopFollowing->setEnabled(!text.isEmpty());
 }
 
 void CMainFrame::CheckReminderChoice() {

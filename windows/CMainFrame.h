@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -34,7 +35,9 @@ class CMainFrame : public QMainWindow {
     void OnSettings();
 
     // The menu of a right press outside the planner rows, the menu key or Shift+F10:
-    // Settings..., the event's Reminder, Export event..., Import event... and About ORV....
+    // Settings..., the event's Reminder, Export event..., Import event..., Follow calendar...,
+    // Stop following (enabled while following), the following status (shown while following)
+    // and About ORV....
     QMenu* ContextMenu() const { return contextMenu; }
     // The Reminder submenu: one checkable action per choice, off first; the data of each is
     // its minutes before the start (kReminderOff for off).
@@ -45,6 +48,11 @@ class CMainFrame : public QMainWindow {
     // Gives the reminders of the event as desktop notifications.
     Notifier& ReminderNotifier() const { return *notifier; }
     void ShowContextMenu(QPoint globalPosition);
+    // "Follow calendar...": the chosen calendar file or folder followed.
+    void OnFollowCalendar();
+    QAction* StopFollowingAction() const { return stopFollowing; }
+    // The disabled line that says what is followed, and how it stands.
+    QAction* FollowStatusAction() const { return followStatus; }
     // At the middle of the view, as for the menu key.
     void ShowKeyboardContextMenu();
 
@@ -53,6 +61,8 @@ class CMainFrame : public QMainWindow {
     // The file dialogs; an empty result is a cancelled dialog. Tests replace them.
     std::function<QString()> chooseOpenFile;
     std::function<QString()> chooseSaveFile;
+    // The calendar file or folder to follow, as the file system's bytes; empty: cancelled.
+    std::function<QByteArray()> chooseFollowPath;
     std::vector<QAction*> accelerators;  // in table order
 
   protected:
@@ -72,6 +82,8 @@ class CMainFrame : public QMainWindow {
     void BuildContextMenu();
     void BuildReminderMenu();
     void CheckReminderChoice();
+    void BuildFollowItems();
+    void ShowFollowState();
     void OnFileOpen();
     void OnFileSave();
     void OnAppAbout();
@@ -86,6 +98,8 @@ class CMainFrame : public QMainWindow {
     QMenu* contextMenu = nullptr;
     QMenu* reminderMenu = nullptr;
     QActionGroup* reminderChoices = nullptr;
+    QAction* stopFollowing = nullptr;
+    QAction* followStatus = nullptr;
     QString baseTitle;
     Notifier* notifier;
     bool outerSizePending = true;  // until the window manager's border is known

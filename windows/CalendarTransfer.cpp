@@ -1,13 +1,21 @@
 #include "windows/CalendarTransfer.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -240,4 +248,95 @@ bool ImportDroppedCalendar(const QMimeData* data, DeskClock& clock, QWidget* win
             return ReadFirstEvent(text, firstCity, now, limits);
         },
         Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "the dropped calendar data")), {}, clock, window);
+}
+
+namespace {
+
+// The first folder at most two levels below `top` that holds a calendar file, as vdirsyncer
+// keeps one folder per calendar of an account; only a few hundred entries are looked at.
+QString CalendarFolderBelow(const QString& top) {
+    constexpr int kMaxLooks = 400;
+    int looks = 0;
+    QStringList folders{top};
+    for (int depth = 0; depth < 3 && !folders.isEmpty(); ++depth) {
+        QStringList below;
+        for (const QString& folder : folders) {
+            QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+            while (it.hasNext() && ++looks < kMaxLooks) {
+                const QFileInfo entry(it.next());
+                if (entry.isDir()) {
+                    below.append(entry.filePath());
+                } else if (entry.suffix().compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0) {
+                    return folder;
+                }
+            }
+        }
+        folders = below;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString SuggestedFollowPath(const QString& dataHome, const QString& home) {
+    const QString evolution = dataHome + QStringLiteral("/evolution/calendar/system/calendar.ics");
+    if (QFileInfo(evolution).isFile()) return evolution;
+    for (const QString& top :
+         {dataHome + QStringLiteral("/vdirsyncer"), home + QStringLiteral("/.calendars"),
+          home + QStringLiteral("/.local/share/calendars")}) {
+        if (!QFileInfo(top).isDir()) continue;
+        const QString folder = CalendarFolderBelow(top);
+        if (!folder.isEmpty()) return folder;
+    }
+    return home;
+}
+
+QByteArray ChooseCalendarToFollow(QWidget* window) {
+    QDialog dialog(window);
+    const QString title = Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "Follow Calendar"));
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(Tr(QT_TRANSLATE_NOOP(
+        "CalendarTransfer",
+        "A calendar file (.ics), or a folder of calendar files such as a synchroniser "
+        "keeps for an account. The planner then holds its current or next event.")));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    auto* path = new QLineEdit(SuggestedFollowPath(dataHome, QDir::homePath()));
+    label->setBuddy(path);
+    // Room for a path such as Evolution's whole, in the field's own font.
+    path->setMinimumWidth(path->fontMetrics().averageCharWidth() * 56);
+    layout->addWidget(path);
+    auto* choose = new QHBoxLayout;
+    auto* file = new QPushButton(Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "&File\u2026")));
+    auto* folder = new QPushButton(Tr(QT_TRANSLATE_NOOP("CalendarTransfer", "F&older\u2026")));
+    choose->addWidget(file);
+    choose->addWidget(folder);
+    choose->addStretch();
+    layout->addLayout(choose);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // Where the choosers open: the folder of what the field names.
+    const auto start = [path] {
+        const QFileInfo info(path->text());
+        return info.isDir() ? info.filePath() : info.path();
+    };
+    QObject::connect(file, &QPushButton::clicked, &dialog, [&dialog, path, title, start] {
+        const QString chosen = QFileDialog::getOpenFileName(
+            &dialog, title, start(),
+            Tr(QT_TRANSLATE_NOOP("CalendarTransfer",
+                                 "Calendar files (*.ics *.ical);;All files (*)")));
+        if (!chosen.isEmpty()) path->setText(chosen);
+    });
+    QObject::connect(folder, &QPushButton::clicked, &dialog, [&dialog, path, title, start] {
+        const QString chosen = QFileDialog::getExistingDirectory(&dialog, title, start());
+        if (!chosen.isEmpty()) path->setText(chosen);
+    });
+    if (dialog.exec() != QDialog::Accepted || path->text().trimmed().isEmpty()) return {};
+    // A name typed relative to nothing in particular is taken from the home folder.
+    const QString chosen = QDir(QDir::homePath()).absoluteFilePath(path->text());
+    return QFile::encodeName(chosen);
 }

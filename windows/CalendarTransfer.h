@@ -32,3 +32,12 @@ bool ImportCalendarFile(const QByteArray& name, DeskClock& clock, QWidget* windo
 bool AcceptsCalendarDrop(const QMimeData* data);
 // Imports the dropped file's or data's first event, as ImportEventFile does.
 bool ImportDroppedCalendar(const QMimeData* data, DeskClock& clock, QWidget* window);
+
+// "Follow calendar...": a calendar file or a folder of them, chosen in a small dialog that
+// suggests SuggestedFollowPath; the file system's bytes, empty when cancelled.
+QByteArray ChooseCalendarToFollow(QWidget* window);
+// What the dialog suggests to follow: the desktop's own local calendar file (Evolution's,
+// which GNOME's calendar shares) under `dataHome` where it exists, else the first folder of
+// calendar files that a synchroniser (vdirsyncer) keeps under `dataHome` or `home`, else
+// `home` itself.
+QString SuggestedFollowPath(const QString& dataHome, const QString& home);
