@@ -93,9 +93,12 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         if (argument == "--") break;  // what follows are file names, whatever they start with
         if (!argument.starts_with('-')) continue;
         if (argument == "--follow") {
-            if (i + 1 == arguments.size()) return Refuse("option '--follow' needs a path");
+            if (i + 1 == arguments.size() || arguments[i + 1][0] == '\0') {
+                return Refuse(QT_TRANSLATE_NOOP("CommandLine",
+                                                "orv: option '%1' needs a value (see orv --help)"),
+                              argument);
+            }
             command.followPath = arguments[++i];
-            if (command.followPath.empty()) return Refuse("option '--follow' needs a path");
             continue;
         }
         if (argument == "--unfollow") {
@@ -118,7 +121,9 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         }
     }
     if (command.unfollow && !command.followPath.empty())
-        return Refuse("options '--follow' and '--unfollow' exclude each other");
+        return Refuse(QT_TRANSLATE_NOOP("CommandLine",
+                                        "orv: option '%1' excludes '--unfollow' (see orv --help)"),
+                      "--follow");
     return command;
 }
 

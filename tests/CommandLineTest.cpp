@@ -60,13 +60,13 @@ TEST(CommandLineTest, DecidesEachCommandLine) {
         {{"--follow", "cal.ics"}, Action::Run, ""},
         {{"--follow", "-odd folder/"}, Action::Run, ""},
         {{"--unfollow"}, Action::Run, ""},
-        {{"--follow"}, Action::Refuse, "orv: option '--follow' needs a path (see orv --help)\n"},
+        {{"--follow"}, Action::Refuse, "orv: option '--follow' needs a value (see orv --help)\n"},
         {{"--follow", ""},
          Action::Refuse,
-         "orv: option '--follow' needs a path (see orv --help)\n"},
+         "orv: option '--follow' needs a value (see orv --help)\n"},
         {{"--follow", "a", "--unfollow"},
          Action::Refuse,
-         "orv: options '--follow' and '--unfollow' exclude each other (see orv --help)\n"},
+         "orv: option '--follow' excludes '--unfollow' (see orv --help)\n"},
         {{"--unfollow=yes"},
          Action::Refuse,
          "orv: unknown option '--unfollow=yes' (see orv --help)\n"},
@@ -211,10 +211,13 @@ TEST(CommandLineTest, HelpFitsEightyColumnsInEveryLanguage) {
 // help still names the option that gives it.
 TEST(CommandLineTest, RefusalsAreTranslatedAsOneLineInEveryLanguage) {
     const char* const refusals[] = {"orv: unknown option '%1' (see orv --help)",
-                                    "orv: option '%1' needs a value (see orv --help)"};
+                                    "orv: option '%1' needs a value (see orv --help)",
+                                    "orv: option '%1' excludes '--unfollow' (see orv --help)"};
     ASSERT_EQ(Parse({"-x"}).text, QString::fromUtf8(refusals[0]).arg("-x").toStdString() + "\n");
     ASSERT_EQ(Parse({"-style"}).text,
               QString::fromUtf8(refusals[1]).arg("-style").toStdString() + "\n");
+    ASSERT_EQ(Parse({"--unfollow", "--follow", "a"}).text,
+              QString::fromUtf8(refusals[2]).arg("--follow").toStdString() + "\n");
     const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     ASSERT_NE(utf8, locale_t{});
     const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({"orv_*.qm"});

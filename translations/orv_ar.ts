@@ -537,6 +537,10 @@ on to Qt. See orv(1).
 و‎-stylesheet FILE و‎-reverse إلى Qt. راجع orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: لا يُستخدم الخيار &apos;%1&apos; مع &apos;--unfollow&apos; (انظر orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

@@ -541,6 +541,10 @@ PFAD, -plugin NAME, -session ID, -style NAME, -stylesheet DATEI und -reverse
 werden an Qt weitergereicht. Siehe orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: Option „%1“ schließt „--unfollow“ aus (siehe orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

@@ -541,6 +541,10 @@ RUTA, -plugin NOMBRE, -session ID, -style NOMBRE, -stylesheet ARCHIVO y
 -reverse se pasan a Qt. Véase orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: la opción «%1» excluye «--unfollow» (véase orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

@@ -542,6 +542,10 @@ CHEMIN, -plugin NOM, -session ID, -style NOM, -stylesheet FICHIER et -reverse
 sont transmises à Qt. Voir orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv : l’option « %1 » exclut « --unfollow » (voir orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

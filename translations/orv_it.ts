@@ -541,6 +541,10 @@ PERCORSO, -plugin NOME, -session ID, -style NOME, -stylesheet FILE e -reverse
 vengono passate a Qt. Vedere orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: l’opzione «%1» esclude «--unfollow» (vedere orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

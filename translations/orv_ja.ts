@@ -542,6 +542,10 @@ Qt のオプション -platform NAME、-platformtheme NAME、-platformpluginpath
 渡されます。orv(1) を参照してください。
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: 「%1」は「--unfollow」と併用できません (orv --help を参照)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

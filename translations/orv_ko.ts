@@ -538,6 +538,10 @@ Qt 옵션 -platform NAME, -platformtheme NAME, -platformpluginpath PATH,
 전달됩니다. orv(1)을 참고하세요.
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: &apos;%1&apos;, &apos;--unfollow&apos;는 함께 쓸 수 없습니다 (orv --help 참고)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

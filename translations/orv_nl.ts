@@ -541,6 +541,10 @@ De Qt-opties -platform NAAM, -platformtheme NAAM, -platformpluginpath PAD,
 aan Qt doorgegeven. Zie orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: optie ‘%1’ sluit ‘--unfollow’ uit (zie orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

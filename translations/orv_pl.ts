@@ -540,6 +540,10 @@ Opcje Qt -platform NAZWA, -platformtheme NAZWA, -platformpluginpath ŚCIEŻKA,
 przekazywane do Qt. Zob. orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: opcja „%1” wyklucza „--unfollow” (zobacz orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

@@ -541,6 +541,10 @@ CAMINHO, -plugin NOME, -session ID, -style NOME, -stylesheet ARQUIVO e -reverse
 são repassadas ao Qt. Veja orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: a opção “%1” exclui “--unfollow” (veja orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

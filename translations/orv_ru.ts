@@ -540,6 +540,10 @@ on to Qt. See orv(1).
 в Qt. См. orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: параметр «%1» несовместим с «--unfollow» (см. orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

@@ -540,6 +540,10 @@ Qt seçenekleri -platform AD, -platformtheme AD, -platformpluginpath YOL,
 aktarılır. Bkz. orv(1).
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: &apos;%1&apos; seçeneği &apos;--unfollow&apos; ile kullanılamaz (bkz. orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

@@ -538,6 +538,10 @@ Qt 的选项 -platform NAME、-platformtheme NAME、-platformpluginpath PATH、
 Qt。参见 orv(1)。
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: 选项“%1”不能与“--unfollow”同时使用(参见 orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>

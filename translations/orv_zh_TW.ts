@@ -539,6 +539,10 @@ Qt 的選項 -platform NAME、-platformtheme NAME、-platformpluginpath PATH、
 Qt。請參閱 orv(1)。
 </translation>
     </message>
+    <message>
+        <source>orv: option &apos;%1&apos; excludes &apos;--unfollow&apos; (see orv --help)</source>
+        <translation>orv: 選項「%1」不能與「--unfollow」同時使用(請參閱 orv --help)</translation>
+    </message>
 </context>
 <context>
     <name>Notifier</name>
