@@ -1,10 +1,6 @@
 #include "core/Utf8.h"
 
-namespace {
-
-// Length of the UTF-8 sequence that starts at bytes[i], or 0 when it is not well formed
-// (overlong forms, surrogates and values above U+10FFFF included).
-int SequenceLength(std::string_view bytes, std::size_t i) {
+int Utf8SequenceLength(std::string_view bytes, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const unsigned char c = byte(i);
     if (c < 0x80) return 1;
@@ -31,11 +27,9 @@ int SequenceLength(std::string_view bytes, std::size_t i) {
     return n;
 }
 
-}  // namespace
-
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
-        const int n = SequenceLength(bytes, i);
+        const int n = Utf8SequenceLength(bytes, i);
         if (n == 0) return false;
         i += n;
     }

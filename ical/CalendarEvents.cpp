@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/Utf8.h"
 #include "ical/EventParts.h"
 #include "ical/RuleWalk.h"
 #include "ical/SeriesExceptions.h"
@@ -17,34 +18,6 @@
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// The length of the valid UTF-8 sequence at the start of `bytes`; 0 when there is none
-// (a stray continuation byte, a sequence cut short, an overlong form, a surrogate, a code
-// point past U+10FFFF).
-std::size_t Utf8SequenceLength(std::string_view bytes) {
-    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    return length;
-}
 
 // An occurrence while the reading gathers them; its texts stay with its event.
 struct Gathered {
@@ -213,7 +186,7 @@ EventRead ReadSeries(icalcomponent* series, const std::vector<icalcomponent*>& o
 std::string CleanSummary(std::string_view value) {
     std::string clean;
     while (!value.empty()) {
-        const std::size_t length = Utf8SequenceLength(value);
+        const std::size_t length = static_cast<std::size_t>(Utf8SequenceLength(value, 0));
         std::string_view character = value.substr(0, std::max<std::size_t>(length, 1));
         const unsigned char lead = static_cast<unsigned char>(value.front());
         if (length == 0) {
