@@ -14,13 +14,13 @@
 # 4. A restart keeps following the folder; "orv --unfollow" handed to it ends following, and
 #    the planner keeps its event.
 # State is read from the settings file and the planner's file, as the program writes them.
-# Exit 77 (skipped) when Xvfb, xdotool, dbus-daemon, dbus-send, libfaketime or
-# python3-dbusmock is missing.
+# Exit 77 (skipped) when Xvfb, xdotool, xwd, ImageMagick, dbus-daemon, dbus-send, libfaketime
+# or python3-dbusmock is missing.
 set -euo pipefail
 
 orv=$(realpath "${1:?usage: follow_e2e.sh <orv program>}")
 source "$(dirname "$(realpath "$0")")/private_x.sh"
-require_tools Xvfb xdotool dbus-daemon dbus-send
+require_tools Xvfb xdotool xwd convert dbus-daemon dbus-send
 /usr/bin/python3 -c 'import dbusmock' 2>/dev/null || { echo "SKIP: python3-dbusmock not installed"; exit 77; }
 find_libfaketime
 begin_e2e
@@ -133,14 +133,23 @@ expect_planner $((t0 + 4000)) "a folder handed over"
 calendar "$work/run/calendars/three.ics" "$(vevent three@x $((t0 + 3000)) $((t0 + 3300)) Three)"
 expect_planner $((t0 + 3000)) "a file added to the folder"
 
-# 4. A restart keeps following; --unfollow handed over ends it.
+# 4. A restart keeps following; the strip shows the day's other events; --unfollow handed
+#    over ends it.
 stop_orv
+sed -i '2s/$/1  /' "$work/run/ORV122-setting.ini"  # the day strip's switch
 start_clock
 calendar "$work/run/calendars/four.ics" "$(vevent four@x $((t0 + 2000)) $((t0 + 2300)) Four)"
 expect_planner $((t0 + 2000)) "after a restart, a file added"
+# The calendar's events are drawn in one colour of their own, #006470, found nowhere else.
+event_pixels() { xwd -silent -root | convert xwd:- txt:- | grep -c '#006470' || true; }
+wait_until 30 eval '[ "$(event_pixels)" -gt 0 ]' ||
+  fail "the day strip draws none of the folder's other events of the day"
+echo "the day strip draws the day's other events ($(event_pixels) pixels)"
 hand_over --unfollow
 wait_until 30 eval '[ -z "$(follow_line)" ]' || fail "still following: '$(follow_line)'"
 planner_is $((t0 + 2000)) || fail "unfollowed, the planner moved to $(planner_start)"
-echo "unfollowed: the settings have no follow line and the planner keeps its event"
+wait_until 30 eval '[ "$(event_pixels)" -eq 0 ]' ||
+  fail "unfollowed, the strip still draws $(event_pixels) pixels of calendar events"
+echo "unfollowed: the settings have no follow line, the planner keeps its event, the strip none"
 stop_orv
 echo "PASS"
