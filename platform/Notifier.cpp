@@ -212,7 +212,7 @@ QString Notifier::TitleText(const ReminderNotice& notice) {
 }
 
 // Controls (a line break, a tab) become spaces and runs of space one; the cut never splits
-// a character, and the markup's escapes come after it, so none is cut either.
+// a character.
 QString Notifier::SummaryLine(const std::string& summary) {
     QString text = QString::fromUtf8(summary.data(), static_cast<qsizetype>(summary.size()));
     for (QChar& c : text) {
@@ -224,7 +224,7 @@ QString Notifier::SummaryLine(const std::string& summary) {
         if (text.at(cut - 1).isHighSurrogate()) --cut;
         text = text.left(cut) + QChar(0x2026);
     }
-    return EscapeMarkup(text);
+    return text;
 }
 
 QString Notifier::BodyText(const ReminderNotice& notice) {

@@ -34,8 +34,9 @@ class Notifier : public QObject {
     // The notification's title: "Weekly review in 10 minutes", "Weekly review now" for an
     // event with a summary, else SummaryText.
     static QString TitleText(const ReminderNotice& notice);
-    // The event's summary as one line of plain text, cut to kMaxSummaryLength characters, made
-    // safe for a service that reads markup.
+    // The event's summary as one line of plain text, cut to kMaxSummaryLength characters. Not
+    // escaped: a notification's title is plain text to every service (only its body may hold
+    // markup), so an escape would show as "Q&amp;A".
     static QString SummaryLine(const std::string& summary);
     // Both cities' start, as plain text made safe for a service that reads markup; in a
     // language other than English with its long date ("Veldor: 9:00, Mittwoch, 14. März 2007").

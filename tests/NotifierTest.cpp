@@ -283,7 +283,7 @@ TEST(NotifierTextTest, SummaryAndBody) {
 }
 
 // With the event's summary the title names it; the summary is one line of plain text, cut
-// to its length without splitting a character and escaped after the cut.
+// to its length without splitting a character, and left unescaped: the title is plain text.
 TEST(NotifierTextTest, TitleNamesTheEventBySummary) {
     struct Case {
         const char* summary;
@@ -295,7 +295,7 @@ TEST(NotifierTextTest, TitleNamesTheEventBySummary) {
         {"Weekly review", 10, "Weekly review in 10 minutes"},
         {"Weekly review", 1, "Weekly review in 1 minute"},
         {"Weekly review", 0, "Weekly review now"},
-        {"Q&A <b>bold</b>", 5, "Q&amp;A &lt;b&gt;bold&lt;/b&gt; in 5 minutes"},
+        {"Q&A <b>bold</b>", 5, "Q&A <b>bold</b> in 5 minutes"},
         {"Two\nlines\t\tand  tabs", 0, "Two lines and tabs now"},
         {"  \n ", 3, "in 3 minutes"},  // nothing but space: no summary
     };
@@ -314,10 +314,11 @@ TEST(NotifierTextTest, TitleNamesTheEventBySummary) {
     const QString line = Notifier::SummaryLine(faces);
     EXPECT_FALSE(line.at(line.size() - 2).isHighSurrogate());
     EXPECT_LE(line.size(), Notifier::kMaxSummaryLength);
-    // An ampersand at the cut is escaped whole.
+    // Markup characters at the cut are characters like any other.
     const QString amp =
         Notifier::SummaryLine(std::string(Notifier::kMaxSummaryLength - 2, 'a') + "&&&&");
-    EXPECT_TRUE(amp.endsWith(QStringLiteral("&amp;\u2026"))) << amp.toStdString();
+    EXPECT_EQ(amp.size(), Notifier::kMaxSummaryLength);
+    EXPECT_TRUE(amp.endsWith(QStringLiteral("&\u2026"))) << amp.toStdString();
 }
 
 // The session bus's environment for one case, put back afterwards.
