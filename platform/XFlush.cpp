@@ -4,7 +4,10 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
 
 namespace {
@@ -15,13 +18,14 @@ struct XcbCalls {
     decltype(&xcb_get_window_attributes) getAttributes = nullptr;
     decltype(&xcb_get_window_attributes_reply) attributesReply = nullptr;
     decltype(&xcb_change_window_attributes) changeAttributes = nullptr;
-    decltype(&xcb_grab_server) grabServer = nullptr;
-    decltype(&xcb_ungrab_server) ungrabServer = nullptr;
+    decltype(&xcb_intern_atom) internAtom = nullptr;
+    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
+    decltype(&xcb_send_event) sendEvent = nullptr;
     decltype(&xcb_flush) flush = nullptr;
 
     explicit operator bool() const {
-        return getAttributes && attributesReply && changeAttributes && grabServer && ungrabServer &&
-               flush;
+        return getAttributes && attributesReply && changeAttributes && internAtom &&
+               internAtomReply && sendEvent && flush;
     }
 
     // The events the window selects, asked of the server once per window: Qt sets them when
@@ -41,6 +45,33 @@ struct XcbCalls {
     void SelectEvents(xcb_connection_t* connection, xcb_window_t window, uint32_t mask) const {
         changeAttributes(connection, window, XCB_CW_EVENT_MASK, &mask);
     }
+
+    xcb_atom_t Atom(xcb_connection_t* connection, const char* name) const {
+        xcb_intern_atom_reply_t* reply = internAtomReply(
+            connection, internAtom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return atom;
+    }
+
+    // A property notification as the server would send it, to the client that made the
+    // window alone (an empty event mask): Qt then reads the property again itself. The window
+    // manager, which selects property changes on the window too, gets nothing.
+    void TellChanged(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom) const {
+        if (atom == XCB_ATOM_NONE) return;
+        xcb_property_notify_event_t event{};
+        event.response_type = XCB_PROPERTY_NOTIFY;
+        event.window = window;
+        event.atom = atom;
+        event.time = XCB_CURRENT_TIME;
+        event.state = XCB_PROPERTY_NEW_VALUE;
+        // The protocol's events are 32 bytes, as xcb_send_event reads them.
+        char bytes[32] = {};
+        static_assert(sizeof event <= sizeof bytes);
+        std::memcpy(bytes, &event, sizeof event);
+        sendEvent(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, bytes);
+    }
 };
 
 const XcbCalls& Xcb() {
@@ -52,14 +83,63 @@ const XcbCalls& Xcb() {
             dlsym(RTLD_DEFAULT, "xcb_get_window_attributes_reply"));
         c.changeAttributes = reinterpret_cast<decltype(c.changeAttributes)>(
             dlsym(RTLD_DEFAULT, "xcb_change_window_attributes"));
-        c.grabServer =
-            reinterpret_cast<decltype(c.grabServer)>(dlsym(RTLD_DEFAULT, "xcb_grab_server"));
-        c.ungrabServer =
-            reinterpret_cast<decltype(c.ungrabServer)>(dlsym(RTLD_DEFAULT, "xcb_ungrab_server"));
+        c.internAtom =
+            reinterpret_cast<decltype(c.internAtom)>(dlsym(RTLD_DEFAULT, "xcb_intern_atom"));
+        c.internAtomReply = reinterpret_cast<decltype(c.internAtomReply)>(
+            dlsym(RTLD_DEFAULT, "xcb_intern_atom_reply"));
+        c.sendEvent =
+            reinterpret_cast<decltype(c.sendEvent)>(dlsym(RTLD_DEFAULT, "xcb_send_event"));
         c.flush = reinterpret_cast<decltype(c.flush)>(dlsym(RTLD_DEFAULT, "xcb_flush"));
         return c;
     }();
     return calls;
+}
+
+xcb_connection_t* Connection() {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers too, with no display of its own.
+    return x11 && x11->display() ? x11->connection() : nullptr;
+}
+
+// Gives a quiet window its property changes back at the first event of another kind, and has
+// Qt read the window's state again. Runs on the main thread, where Qt hands over the events.
+class PropertiesBack final : public QAbstractNativeEventFilter {
+public:
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = 0;  // the window made quiet last
+    uint32_t mask = 0;        // the events it selects when not quiet
+    bool quiet = false;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+    xcb_atom_t frameExtents = XCB_ATOM_NONE;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (!quiet || type != "xcb_generic_event_t") return false;
+        const auto kind = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f;
+        // Errors are no news from the manager; property changes are what stays unselected
+        // (one still on its way when the selection was dropped, or another window's).
+        if (kind == 0 || kind == XCB_PROPERTY_NOTIFY) return false;
+        Listen();
+        return false;
+    }
+
+    void Listen() {
+        quiet = false;
+        const XcbCalls& xcb = Xcb();
+        xcb.SelectEvents(connection, window, mask);
+        // In this order: a change after Qt's reading arrives as a notification again.
+        xcb.TellChanged(connection, window, wmState);
+        xcb.TellChanged(connection, window, frameExtents);
+        xcb.flush(connection);
+    }
+};
+
+PropertiesBack& Back() {
+    static PropertiesBack* back = [] {
+        auto* filter = new PropertiesBack;  // lives as long as the application's filters
+        qApp->installNativeEventFilter(filter);
+        return filter;
+    }();
+    return *back;
 }
 
 }  // namespace
@@ -81,25 +161,27 @@ void FlushXlib(bool roundTrip) {
     }
 }
 
-void ChangeWithoutPropertyEchoes(unsigned long long window, const std::function<void()>& change,
-                                 bool roundTrip) {
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers too, with no display of its own.
-    Display* display = x11 ? x11->display() : nullptr;
-    xcb_connection_t* connection = display ? x11->connection() : nullptr;
+void ChangeWithPropertiesQuiet(unsigned long long window, const std::function<void()>& change,
+                               bool roundTrip) {
+    xcb_connection_t* connection = Connection();
     const XcbCalls& xcb = Xcb();
     const auto id = static_cast<xcb_window_t>(connection && xcb ? window : 0);
     const uint32_t mask = id ? xcb.EventMask(connection, id) : 0;
-    const bool quiet = mask & XCB_EVENT_MASK_PROPERTY_CHANGE;
-    if (quiet) {
-        xcb.grabServer(connection);
+    if (mask & XCB_EVENT_MASK_PROPERTY_CHANGE) {
+        PropertiesBack& back = Back();
+        if (back.window != id || back.connection != connection) {
+            back.connection = connection;
+            back.window = id;
+            back.mask = mask;
+            back.wmState = xcb.Atom(connection, "WM_STATE");
+            back.frameExtents = xcb.Atom(connection, "_NET_FRAME_EXTENTS");
+        }
+        // Sent at every change, not only when it was selected: Qt may have given the window
+        // its whole event mask again since.
         xcb.SelectEvents(connection, id, mask & ~XCB_EVENT_MASK_PROPERTY_CHANGE);
+        back.quiet = true;
     }
     change();
+    // Xlib hands its WM_NAME request over after the selection went: the order is kept.
     FlushXlib(roundTrip);
-    // Xlib hands its WM_NAME request over before this one goes out: the order is kept.
-    if (!quiet) return;
-    xcb.SelectEvents(connection, id, mask);
-    xcb.ungrabServer(connection);
-    xcb.flush(connection);
 }

@@ -215,7 +215,8 @@ bool CLUNView::OnCommand(int id) {
 
 // On X11 Qt sends the title's _NET_WM_NAME at once but leaves its WM_NAME in Xlib's buffer
 // until the event loop next flushes it, so the window manager saw the two apart and answered
-// each: the title goes out flushed, and without the server echoing its properties back.
+// each: the title goes out flushed, and with the window's property changes deselected, so that
+// neither the server's echo of the title nor the manager's answer to it wakes the clock.
 // Xlib keeps a note of every request it sends until a reply makes it look at them, and
 // nothing in Qt ever asks it for one: each WM_NAME left a note for good, some 20 KB an hour
 // for a clock whose title changes every five seconds. A round trip once every
@@ -228,7 +229,7 @@ void CLUNView::SetTitle(const std::string& text) {
     const bool roundTrip = ++titleChangesSinceSync >= kTitleChangesPerSync;
     if (roundTrip) titleChangesSinceSync = 0;
     // Zero until the window is made: the title then goes out with it, and nothing echoes.
-    ChangeWithoutPropertyEchoes(
+    ChangeWithPropertiesQuiet(
         window()->internalWinId(), [&] { window()->setWindowTitle(shown); }, roundTrip);
 }
 
