@@ -11,6 +11,7 @@
 #include "core/Warning.h"
 
 void DeskClock::ReloadSettings() {
+    Changed();
     if (!LoadSettings(settings)) SaveSettings(settings);
     ResolveZones();
     // A hand edit of the file may have started or ended following.
@@ -47,6 +48,7 @@ void DeskClock::ResolveZones() {
 }
 
 void DeskClock::Start() {
+    Changed();
     const ClockReading now = ReadClock();
     InitDayNames(settings);
     calendar.ForgetShown();
@@ -66,7 +68,12 @@ void DeskClock::Tick() {
     const BrokenDownTime t = BreakDownUtc(now.seconds);
     const std::int64_t utcDay = DayNumber(now.seconds);
     if (settings.realTimeMode) {
-        RepaintBands(Scope::RealTime, now);
+        if (RealTimeFrameCurrent(now)) {
+            calendarPainter.CountUnchangedPaint();  // its forced refresh paints every tick
+            UpdateTitle(now.seconds);               // the shell may have set another since
+        } else {
+            RepaintBands(Scope::RealTime, now);
+        }
     } else {
         // The calendar's midnight test only matters around a UTC minute's turn.
         if ((t.second < 3 || t.second > 57) && calendar.InMidnightWindow(now)) {
@@ -85,6 +92,16 @@ void DeskClock::Tick() {
     ticked = true;
 }
 
+// The frame is current when the last real-time tick painted for the same UTC second and
+// nothing but the clock has moved since: no settings, press, scroll, event or calendar
+// change (each marks the bands changed), nothing drawn on the canvas outside a tick, no
+// paint counters (each paint shows one more) and no city in its midnight window (the
+// cross-fade moves every 100 ms). Real-time ticks then repaint only when a second turns.
+bool DeskClock::RealTimeFrameCurrent(ClockReading now) const {
+    return realTimeCurrent && now.seconds == realTimeSecond && !settings.showCounters &&
+           canvas.HoldsLastFrame() && !calendar.InMidnightWindow(now);
+}
+
 void DeskClock::RefreshAll() {
     if (started) RepaintBands(Scope::Press, ReadClock());
 }
@@ -93,6 +110,8 @@ void DeskClock::RepaintBands(Scope scope, ClockReading now) {
     // A real-time tick paints every band again: the canvas writes only what differs from the
     // previous tick's painting.
     if (scope == Scope::RealTime) canvas.BeginFrame();
+    realTimeCurrent = scope == Scope::RealTime;
+    realTimeSecond = now.seconds;
     FillWhite(canvas, scope == Scope::Press ? layout::kClockClearOnPress : layout::kClockClear);
     if (scope == Scope::RealTime) FillWhite(canvas, layout::kPlannerStripClear);
     PaintClockBand(now.seconds);
@@ -143,6 +162,7 @@ void DeskClock::CopyPlannerAndStrip(TimeValue now) {
 }
 
 bool DeskClock::PressDayStrip(int x) {
+    Changed();
     if (!started || !settings.showDayStrip) return false;
     const int column = layout::DayStripColumnAt(x, dayStrip.ColumnCount());
     if (column < 0) return false;
@@ -155,6 +175,7 @@ bool DeskClock::PressDayStrip(int x) {
 }
 
 void DeskClock::ScrollDayStrip(int days) {
+    Changed();
     if (!started || !settings.showDayStrip) return;
     dayStrip.ScrollDays(settings, days);
     PaintDayStrip(ReadClock().seconds, true);
@@ -173,6 +194,7 @@ void DeskClock::PaintClockBand(TimeValue now) {
 }
 
 void DeskClock::ScrollCalendar(Scroll scroll) {
+    Changed();
     const ClockReading now = ReadClock();
     if (scroll == Scroll::WeekBack) {
         calendar.PreviousWeek(now.seconds);
@@ -187,6 +209,7 @@ void DeskClock::ScrollCalendar(Scroll scroll) {
 }
 
 bool DeskClock::PressPlanner(int x, int y, int stepSign) {
+    Changed();
     const TimeValue now = ReadClock().seconds;
     if (!started || !planner.Press(x, y, stepSign, now)) return false;
     CopyPlannerAndStrip(now);
@@ -194,6 +217,7 @@ bool DeskClock::PressPlanner(int x, int y, int stepSign) {
 }
 
 bool DeskClock::RepeatPlanner(int x, int y) {
+    Changed();
     const TimeValue now = ReadClock().seconds;
     if (!started || !planner.RepeatTick(x, y, now)) return false;
     CopyPlannerAndStrip(now);
@@ -206,6 +230,7 @@ void DeskClock::SetPlannerEvent(TimeValue start, TimeValue end, EventSave save) 
 }
 
 bool DeskClock::SetPlannerReminder(int minutesBefore) {
+    Changed();
     if (!started) return false;
     planner.SetReminder(minutesBefore);
     SetPlannerEvent(planner.Start(), planner.End(), EventSave::Now);
@@ -213,6 +238,7 @@ bool DeskClock::SetPlannerReminder(int minutesBefore) {
 }
 
 void DeskClock::PlaceEvent(TimeValue start, TimeValue end, EventSave save) {
+    Changed();
     planner.SetEvent(start, end);
     if (save == EventSave::Now) {
         planner.SetSaveCountdown(-1);
@@ -258,6 +284,7 @@ std::string DeskClock::FollowedName() const {
 }
 
 bool DeskClock::StartFollowing(const std::string& path) {
+    Changed();
     if (!IsKeepableFollowPath(path)) return false;
     if (path != settings.followPath) {
         SetCalendarEvents({});  // the other calendar's
@@ -273,6 +300,7 @@ bool DeskClock::StartFollowing(const std::string& path) {
 }
 
 void DeskClock::StopFollowing() {
+    Changed();
     if (followState == FollowState::Off && settings.followPath.empty()) return;
     settings.followPath.clear();
     SaveFollowSettings();
@@ -280,6 +308,7 @@ void DeskClock::StopFollowing() {
 }
 
 void DeskClock::EndFollowing() {
+    Changed();
     holding = passing = false;
     SetCalendarEvents({});
     if (!planner.Summary().empty()) {
@@ -301,6 +330,7 @@ void DeskClock::SaveFollowSettings() {
 }
 
 void DeskClock::SetCalendarEvents(std::vector<CalendarOccurrence> events) {
+    Changed();
     if (events == dayStrip.CalendarEvents()) return;
     dayStrip.SetCalendarEvents(std::move(events));
     if (!started || !settings.showDayStrip) return;
@@ -309,6 +339,7 @@ void DeskClock::SetCalendarEvents(std::vector<CalendarOccurrence> events) {
 }
 
 void DeskClock::FollowCalendar(const FollowedCalendar& calendar) {
+    Changed();
     if (followState == FollowState::Off) return;  // a reading that ended after the stop
     if (calendar.state != FollowedCalendar::State::Read) {
         SetFollowState(calendar.state == FollowedCalendar::State::Missing ? FollowState::Missing
@@ -382,6 +413,7 @@ TimeValue DeskClock::FollowDue() const {
 }
 
 void DeskClock::SetFollowState(FollowState state) {
+    Changed();
     if (state == followState) return;
     followState = state;
     window.FollowingChanged();

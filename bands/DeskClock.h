@@ -80,7 +80,10 @@ class DeskClock {
     // field stepped, and then nothing was painted.
     bool PressPlanner(int x, int y, int stepSign);
     bool RepeatPlanner(int x, int y);
-    void ReleasePlanner() { planner.Release(); }
+    void ReleasePlanner() {
+        Changed();
+        planner.Release();
+    }
     // The planner's event set from outside (an imported calendar event, a press on the day
     // strip): both moments, then the planner band repainted and copied, and the window told.
     // Countdown: saved as a figure's edit is, after the countdown; Now: written at once.
@@ -146,15 +149,24 @@ class DeskClock {
 
     const ClockSettings& Settings() const { return settings; }
     const DrawingSurface& Canvas() const { return canvas; }
-    DrawingSurface& EditCanvas() { return canvas; }
+    DrawingSurface& EditCanvas() {
+        Changed();
+        return canvas;
+    }
     const ClockBand& Band() const { return clockBand; }
     const ClockBandPainter& ClockPainter() const { return clockPainter; }
     const WeekCalendar& Calendar() const { return calendar; }
     const WeekCalendarPainter& CalendarPainter() const { return calendarPainter; }
     const Planner& EventPlanner() const { return planner; }
     const DayStrip& Strip() const { return dayStrip; }
-    Planner& EditPlanner() { return planner; }
-    Reminder& EventReminder() { return reminder; }
+    Planner& EditPlanner() {
+        Changed();
+        return planner;
+    }
+    Reminder& EventReminder() {
+        Changed();
+        return reminder;
+    }
     const RecordLog& Log() const { return log; }
 
   private:
@@ -218,6 +230,14 @@ class DeskClock {
     bool dayStripPainted = false;  // the canvas shows the strip, so switching it off clears it
     RecordLog log;
     Seen seen;
+    // Real-time mode: the UTC second the bands were last painted for by a tick, and whether
+    // nothing they show can have changed since but the time. Within one second only the
+    // calendar's cross-fade and the paint counters move with the clock, so a tick in the same
+    // second, outside both, would paint exactly what the canvas holds and is left out.
+    TimeValue realTimeSecond = 0;
+    bool realTimeCurrent = false;
+    void Changed() { realTimeCurrent = false; }
+    bool RealTimeFrameCurrent(ClockReading now) const;
     ClockReading lastTick;  // the previous tick's reading, once ticked
     bool ticked = false;
     bool started = false;

@@ -26,6 +26,9 @@ class WeekCalendarPainter {
     static void TintCell(DrawingSurface& surface, int city, CalendarCell cell, double share);
 
     std::int32_t PaintCount() const { return paintCount; }
+    // Counts a paint left out because it would have drawn exactly what the band shows (the
+    // counters are then not shown): the count stays what painting would have made it.
+    void CountUnchangedPaint() { ++paintCount; }
 
     static constexpr Font kLargeFont{15, 400};
     static constexpr Font kSmallFont{10, 400};

@@ -60,9 +60,11 @@ void BM_NextChange(benchmark::State& state) {
 BENCHMARK(BM_NextChange)->ArgName("in_window")->Arg(0)->Arg(1);
 
 // A real-time tick with the clock moving on 100 ms each time, as it does (the title each
-// second, the minute's figures every 600 ticks), and with it held still. reuse 0: the canvas
-// draws every band whole each tick, as before it redrew only what changed; counters 1: the
-// paint counters change on every tick; strip 1: the day strip is on, painted in every tick.
+// second, the minute's figures every 600 ticks; nine ticks of ten fall in a second already
+// painted, and paint nothing), moving on a whole second each time (moving 2: every tick
+// paints), and with it held still. reuse 0: the canvas draws every band whole each tick, as
+// before it redrew only what changed; counters 1: the paint counters change on every tick;
+// strip 1: the day strip is on.
 void BM_RealTimeTick(benchmark::State& state) {
     const bool reuse = state.range(0) != 0, counters = state.range(1) != 0;
     const bool moving = state.range(2) != 0, strip = state.range(3) != 0;
@@ -73,9 +75,10 @@ void BM_RealTimeTick(benchmark::State& state) {
     if (view->Clock().Settings().showDayStrip != strip) state.SkipWithError("strip not as asked");
     view->EditClock().EditCanvas().SetFrameReuse(reuse);
     for (auto _ : state) {
+        const int step = state.range(2) == 2 ? 1000 : 100;
         if (moving)
-            now = ClockReading{now.seconds + (now.milliseconds + 100) / 1000,
-                               (now.milliseconds + 100) % 1000};
+            now = ClockReading{now.seconds + (now.milliseconds + step) / 1000,
+                               (now.milliseconds + step) % 1000};
         view->OnTimer(1);
         view->copies.clear();
     }
@@ -85,12 +88,15 @@ BENCHMARK(BM_RealTimeTick)
     ->ArgNames({"reuse", "counters", "moving", "strip"})
     ->Args({0, 0, 1, 0})
     ->Args({1, 0, 1, 0})
+    ->Args({0, 0, 2, 0})
+    ->Args({1, 0, 2, 0})
     ->Args({0, 0, 0, 0})
     ->Args({1, 0, 0, 0})
     ->Args({0, 1, 1, 0})
     ->Args({1, 1, 1, 0})
     ->Args({0, 0, 1, 1})
     ->Args({1, 0, 1, 1})
+    ->Args({1, 0, 2, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

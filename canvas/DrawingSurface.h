@@ -129,6 +129,10 @@ class DrawingSurface {
     void EndFrame();  // nothing when no frame is open
     // Off: every frame is carried out whole, as if it were the first (for comparisons).
     void SetFrameReuse(bool on) { frameReuse = on; }
+    // Whether the canvas still holds the previous frame's result untouched: reuse is on, a
+    // frame was ended since the canvas was made, and nothing was drawn outside frames since.
+    // A frame of the same operations would then write nothing.
+    bool HoldsLastFrame() const { return frameReuse && previous && drawnOutside.isEmpty(); }
 
     double Scale() const { return scale; }
     // The canvas made again at another scale, as on a screen of another device pixel ratio:

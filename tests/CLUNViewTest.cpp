@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -146,16 +147,73 @@ TEST_F(CLUNViewTest, TitleRewrittenOnlyWhenTheFiveSecondSlotChanges) {
     EXPECT_TRUE(view->copies.empty());
 }
 
-TEST_F(CLUNViewTest, RealTimeModeRepaintsAndCopiesEverythingEveryTick) {
+// A real-time tick repaints and copies the whole canvas whenever what it paints can differ
+// from what the window shows: in a new UTC second, after anything changed since the last
+// tick (a reload that paints nothing itself, a scroll), with the paint counters on, and in a
+// city's midnight window, where the cross-fade moves every 100 ms. A tick later in the same
+// second with nothing changed would paint the same pixels, and copies nothing. Every tick
+// sets the title.
+TEST_F(CLUNViewTest, RealTimeTickRepaintsWheneverThePictureCanChange) {
     WriteFile("ORV122-setting.ini", SettingsFile("REALTIME", 0, 600));
-    Start();
-    for (int i = 1; i <= 2; ++i) {
+    Start();  // the first tick at kStart, 0 ms
+    const TimeValue midnight = MakeUtc(2024, 2, 14, 14, 59, 59);  // city 0 (+9) at 23:59:59
+    const QImage before = view->Clock().Canvas().Image();
+    struct Step {
+        const char* what;
+        TimeValue t;
+        int ms;
+        std::function<void()> before;
+        bool repaints;
+    };
+    const std::vector<Step> steps = {
+        {"the same second", kStart, 100, nullptr, false},
+        {"the same second again", kStart, 900, nullptr, false},
+        {"a new second", kStart + 1, 0, nullptr, true},
+        {"after a scroll", kStart + 1, 300, [&] { view->OnCommand(kIdWeekBack); }, true},
+        {"the second after the scroll", kStart + 1, 400, nullptr, false},
+        {"after a reload with another name",
+         kStart + 1, 500,
+         [&] {
+             WriteFile("ORV122-setting.ini", SettingsFile("REALTIME", 0, 600, "Oslo"));
+             ASSERT_TRUE(frame->OnFileNew());  // reloads and paints nothing itself
+         },
+         true},
+        {"with the counters on",
+         kStart + 1, 600,
+         [&] {
+             WriteFile("ORV122-setting.ini",
+                       "  1.22\nREALTIME  1  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0\n"
+                       "\"Mar Tesa\"  \"MT\"  -8.0  1.0\n");
+             ASSERT_TRUE(frame->OnFileNew());
+         },
+         true},
+        {"with the counters on, the same second", kStart + 1, 700, nullptr, true},
+        {"the counters off again",
+         kStart + 1, 800,
+         [&] {
+             WriteFile("ORV122-setting.ini", SettingsFile("REALTIME", 0, 600));
+             ASSERT_TRUE(frame->OnFileNew());
+         },
+         true},
+        {"the counters off, the same second", kStart + 1, 900, nullptr, false},
+        {"at a city's midnight", midnight, 100, nullptr, true},
+        {"at a city's midnight, the same second", midnight, 200, nullptr, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        clock.Set(step.t, step.ms);
+        if (step.before) step.before();
         view->copies.clear();
         frame->setWindowTitle("x");
-        TickAt(kStart, 100 * i);
-        EXPECT_EQ(view->copies, std::vector<QRect>({kFull}));
+        const std::int32_t calendarPaints = view->Clock().CalendarPainter().PaintCount();
+        view->OnTimer(CLUNView::kClockTickTimer);
+        EXPECT_EQ(view->copies, step.repaints ? std::vector<QRect>({kFull}) : std::vector<QRect>());
         EXPECT_EQ(frame->windowTitle(), ExpectedTitle());
+        // The calendar's paint count goes on as if the band had been painted.
+        EXPECT_EQ(view->Clock().CalendarPainter().PaintCount(), calendarPaints + 1);
     }
+    // The reload's name reached the canvas.
+    EXPECT_FALSE(view->Clock().Canvas().Image().copy(0, 0, 440, 80) == before.copy(0, 0, 440, 80));
 }
 
 // A real-time tick leaves no trace of what the ticks before it drew left of the counters'

@@ -100,42 +100,43 @@ class RealTimeIdentityTest : public FrameTest {
         QTRY_VERIFY_WITH_TIMEOUT(view->size() != before, 30000);
     }
 
-    // Before tick k, the event of that tick, if any.
+    // Before tick k, the event of that tick, if any: each within a second, where the tick
+    // before it left the canvas current, so the tick after it must see what changed.
     void EventBefore(int k) {
         switch (k) {
-            case 50:
+            case 53:
                 PressPlanner(QPoint(306, 177), Qt::LeftButton);  // city 0's start minute
                 break;
-            case 120:
+            case 127:
                 Scroll(kIdWeekBack, DeskClock::Scroll::WeekBack);
                 break;
-            case 200:
+            case 204:
                 PressPlanner(QPoint(280, 197), Qt::RightButton);  // city 1's start hour
                 break;
-            case 250:
+            case 256:
                 Reload(true, "Veldor Bay");  // the paint counters change every tick
                 break;
-            case 300:
+            case 305:
                 Resize(QSize(600, 520));  // the whole canvas in the window from here on
                 break;
-            case 330:
+            case 333:
                 Scroll(kIdWeekCurrent, DeskClock::Scroll::CurrentWeek);
                 break;
-            case 400:
+            case 408:
                 QTest::mouseClick(view, Qt::LeftButton, {}, Widget(QPoint(100, 40)));
                 full().RefreshAll();
                 break;
-            case 450:
+            case 452:
                 Reload(false, "Veldor");
                 break;
-            case 500:
+            case 507:
                 if (dayStrip) {  // a column of the day strip: the event moves to its hour
                     const QPoint column(250, layout::kDayStripBand.top + 40);
                     QTest::mouseClick(view, Qt::LeftButton, {}, Widget(column));
                     ASSERT_TRUE(full().PressDayStrip(column.x()));
                 }
                 break;
-            case 550:
+            case 555:
                 Resize(QSize(420, 310));
                 break;
             default:
@@ -182,8 +183,8 @@ TEST_F(RealTimeIdentityTest, WithTheDayStripEveryTickShowsWhatDrawingEverythingS
 // A clock left running in real-time mode keeps what it painted from tick to tick (the texts
 // of its figures, its fitted words, its dates); a clock started afresh at the same moment has
 // none of it. Around a minute's turn, an hour's, both cities' midnights and a new year, the
-// UTC midnight, a settings change and a summer-time change, the running clock's canvas and
-// title must be the fresh clock's.
+// UTC midnight, a settings change within a second and a summer-time change, the running
+// clock's canvas and title must be the fresh clock's.
 class RealTimeFreshStartTest : public TempDirTest {
   protected:
     static std::string Settings(const char* cities, bool dayStrip) {
@@ -236,15 +237,16 @@ TEST_F(RealTimeFreshStartTest, RunningClockShowsWhatAFreshClockShows) {
     for (const auto& w : windows) {
         for (int k = 0; k < kTicks; ++k) {
             clock.Set(w.turn - kTicks / 20 + k / 10, 100 * (k % 10));
-            if (w.settingsChange && k == kTicks / 2) {
+            // Within a second, a reload alone, which paints nothing: the next tick shows it.
+            const bool reload = w.settingsChange && k == kTicks / 2 + 3;
+            if (reload) {
                 WriteFile("ORV122-setting.ini", Settings(after, true));
                 running->ReloadSettings();
-                running->RefreshAll();
             }
             running->Tick();
             // Each second's first tick around the turn, then every 5 s.
             const int fromTurn = k - kTicks / 2;
-            if (k % 10 == 0 && (std::abs(fromTurn) <= 20 || k % 50 == 0)) {
+            if (reload || (k % 10 == 0 && (std::abs(fromTurn) <= 20 || k % 50 == 0))) {
                 ExpectFreshClockShows(std::string(w.name) + ", tick " + std::to_string(fromTurn));
             }
         }

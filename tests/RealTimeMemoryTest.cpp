@@ -109,16 +109,16 @@ TEST_F(RealTimeMemoryTest, HeapStaysFlatOverADayOfTicks) {
     EXPECT_GE(painted.paints, 24 * 60);
     EXPECT_TRUE(warnings.texts.empty());
 
-    // The measure itself sees what a record kept per copy would add: an hour of recording,
-    // from an empty record, stands well above the slack.
+    // The measure itself sees what a record kept per copy would add: ten hours of recording
+    // (a tick copies when a second turns), from an empty record, stand well above the slack.
     view->RecordCopies(false);
     view->RecordCopies(true);
     const std::size_t beforeRecording = HeapInUse();
-    for (int i = 0; i < kTicksPerHour; ++i) Tick();
+    for (int i = 0; i < 10 * kTicksPerHour; ++i) Tick();
     const std::size_t recording = HeapInUse();
     EXPECT_GE(view->copies.size(), static_cast<std::size_t>(kTicksPerHour));
     EXPECT_GT(recording, beforeRecording + kSlackBytes)
-        << "an hour of recorded copies added only " << recording - beforeRecording << " bytes";
+        << "ten hours of recorded copies added only " << recording - beforeRecording << " bytes";
     view->RecordCopies(false);
 }
 
