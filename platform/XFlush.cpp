@@ -9,6 +9,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QPointer>
 
 namespace {
 
@@ -133,12 +134,17 @@ public:
     }
 };
 
+// One for the process, installed on the application that runs now (a program or test that
+// makes a new one has it installed again).
 PropertiesBack& Back() {
-    static PropertiesBack* back = [] {
-        auto* filter = new PropertiesBack;  // lives as long as the application's filters
-        qApp->installNativeEventFilter(filter);
-        return filter;
-    }();
+    static PropertiesBack* back = new PropertiesBack;  // outlives every application's filters
+    static QPointer<QCoreApplication> installedOn;  // null again once that one has gone
+    if (installedOn != QCoreApplication::instance()) {
+        installedOn = QCoreApplication::instance();
+        installedOn->installNativeEventFilter(back);
+        back->window = 0;  // a window of the application before is no longer there
+        back->quiet = false;
+    }
     return *back;
 }
 

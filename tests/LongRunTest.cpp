@@ -175,15 +175,28 @@ TEST_F(LongRunTest, ThreeDaysInNormalMode) {
     EXPECT_LE(end.resident, afterAnHour.resident + 1024 * 1024) << "resident memory grew";
 }
 
-// Every tick repaints and copies everything; the planner's save waits for the shutdown.
+// Every second, every tick of a midnight window and the tick after an edit repaint and copy
+// everything (the other ticks would paint the same pixels); the planner's save waits for
+// the shutdown.
 TEST_F(LongRunTest, OneDayInRealTimeMode) {
     Start("REALTIME");
     Memory afterAnHour{};
     int transitionTicks = 0;
+    int secondsSeen = 0, secondsPainted = 0;  // seconds ticked in, and with a full copy
+    TimeValue lastSeen = -1, lastPainted = -1;
     Edit();
     const std::string before = PlannerFile();
     while (seen.ticks < kTicksPerDay) {
+        const int fullCopies = seen.fullCopies;
         Tick();
+        if (clock.Now().seconds != lastSeen) {
+            lastSeen = clock.Now().seconds;
+            ++secondsSeen;
+        }
+        if (seen.fullCopies != fullCopies && clock.Now().seconds != lastPainted) {
+            lastPainted = clock.Now().seconds;
+            ++secondsPainted;
+        }
         const WeekCalendar& calendar = view->Clock().Calendar();
         if (calendar.Transition(0) != 0 || calendar.Transition(1) != 0) ++transitionTicks;
         if (seen.ticks == kTicksPerHour) afterAnHour = MemoryNow();
@@ -191,8 +204,11 @@ TEST_F(LongRunTest, OneDayInRealTimeMode) {
     const Memory end = MemoryNow();
     seen.periodic = view->Clock().Log().PeriodicCount() - periodicBefore;
 
-    EXPECT_EQ(seen.fullCopies, kTicksPerDay);
-    EXPECT_EQ(seen.repaints, kTicksPerDay);
+    EXPECT_EQ(secondsPainted, secondsSeen);  // every second shown
+    // Each second's first tick; the first tick, after the edit, in the second the start
+    // painted; and the rest of both cities' midnight windows (43 ticks over 5 seconds).
+    EXPECT_EQ(seen.fullCopies, kSecondsPerDay + 1 + 2 * (kWindowTicks - 5));
+    EXPECT_EQ(seen.repaints, seen.fullCopies);
     EXPECT_EQ(seen.titles,
               kSecondsPerDay / 5);       // rewritten every tick, its text changes with the slot
     EXPECT_EQ(transitionTicks, 2 * 40);  // both cities' cross-fades, 4 s each
