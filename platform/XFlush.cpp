@@ -105,7 +105,7 @@ xcb_connection_t* Connection() {
 // Gives a quiet window its property changes back at the first event of another kind, and has
 // Qt read the window's state again. Runs on the main thread, where Qt hands over the events.
 class PropertiesBack final : public QAbstractNativeEventFilter {
-public:
+  public:
     xcb_connection_t* connection = nullptr;
     xcb_window_t window = 0;  // the window made quiet last
     uint32_t mask = 0;        // the events it selects when not quiet
@@ -138,7 +138,7 @@ public:
 // makes a new one has it installed again).
 PropertiesBack& Back() {
     static PropertiesBack* back = new PropertiesBack;  // outlives every application's filters
-    static QPointer<QCoreApplication> installedOn;  // null again once that one has gone
+    static QPointer<QCoreApplication> installedOn;     // null again once that one has gone
     if (installedOn != QCoreApplication::instance()) {
         installedOn = QCoreApplication::instance();
         installedOn->installNativeEventFilter(back);

@@ -155,7 +155,8 @@ TEST_F(CLUNViewTest, TitleRewrittenOnlyWhenTheFiveSecondSlotChanges) {
 // sets the title.
 TEST_F(CLUNViewTest, RealTimeTickRepaintsWheneverThePictureCanChange) {
     WriteFile("ORV122-setting.ini", SettingsFile("REALTIME", 0, 600));
-    Start();  // the first tick at kStart, 0 ms
+    // The first tick, at kStart and 0 ms, painted everything.
+    Start();
     const TimeValue midnight = MakeUtc(2024, 2, 14, 14, 59, 59);  // city 0 (+9) at 23:59:59
     const QImage before = view->Clock().Canvas().Image();
     struct Step {
@@ -171,15 +172,13 @@ TEST_F(CLUNViewTest, RealTimeTickRepaintsWheneverThePictureCanChange) {
         {"a new second", kStart + 1, 0, nullptr, true},
         {"after a scroll", kStart + 1, 300, [&] { view->OnCommand(kIdWeekBack); }, true},
         {"the second after the scroll", kStart + 1, 400, nullptr, false},
-        {"after a reload with another name",
-         kStart + 1, 500,
+        {"after a reload with another name", kStart + 1, 500,
          [&] {
              WriteFile("ORV122-setting.ini", SettingsFile("REALTIME", 0, 600, "Oslo"));
              ASSERT_TRUE(frame->OnFileNew());  // reloads and paints nothing itself
          },
          true},
-        {"with the counters on",
-         kStart + 1, 600,
+        {"with the counters on", kStart + 1, 600,
          [&] {
              WriteFile("ORV122-setting.ini",
                        "  1.22\nREALTIME  1  0  600  128  \n\"Veldor\"  \"Ve\"  9.0  0.0\n"
@@ -188,8 +187,7 @@ TEST_F(CLUNViewTest, RealTimeTickRepaintsWheneverThePictureCanChange) {
          },
          true},
         {"with the counters on, the same second", kStart + 1, 700, nullptr, true},
-        {"the counters off again",
-         kStart + 1, 800,
+        {"the counters off again", kStart + 1, 800,
          [&] {
              WriteFile("ORV122-setting.ini", SettingsFile("REALTIME", 0, 600));
              ASSERT_TRUE(frame->OnFileNew());
