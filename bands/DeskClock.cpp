@@ -70,7 +70,12 @@ void DeskClock::Tick() {
     if (settings.realTimeMode) {
         if (RealTimeFrameCurrent(now)) {
             calendarPainter.CountUnchangedPaint();  // its forced refresh paints every tick
-            UpdateTitle(now.seconds);               // the shell may have set another since
+            // Set again, as the shell may have set another since.
+            if (titleSecond == now.seconds) {
+                window.SetTitle(title);
+            } else {
+                UpdateTitle(now.seconds);
+            }
         } else {
             RepaintBands(Scope::RealTime, now);
         }

@@ -106,7 +106,11 @@ class DeskClock {
     void SavePlannerIfPending() { planner.SaveIfPending(); }
     // A record of the given kind, when recording is on.
     void WriteRecord(RecordKind kind);
-    void UpdateTitle(TimeValue now) { window.SetTitle(TitleText(settings, now)); }
+    void UpdateTitle(TimeValue now) {
+        title = TitleText(settings, now);
+        titleSecond = now;
+        window.SetTitle(title);
+    }
     // Normal mode: milliseconds from now until a tick would next change something; 0 when
     // one is due (also before the first tick). The reminder's moment counts as a change, and
     // so does the end of a followed event.
@@ -236,6 +240,9 @@ class DeskClock {
     // second, outside both, would paint exactly what the canvas holds and is left out.
     TimeValue realTimeSecond = 0;
     bool realTimeCurrent = false;
+    // The title last set and its second: within a second with nothing changed it is the same.
+    std::string title;
+    TimeValue titleSecond = -1;
     void Changed() { realTimeCurrent = false; }
     bool RealTimeFrameCurrent(ClockReading now) const;
     ClockReading lastTick;  // the previous tick's reading, once ticked

@@ -223,7 +223,12 @@ bool CLUNView::OnCommand(int id) {
 // kTitleChangesPerSync changes lets Xlib drop them; rarely enough that the tick hardly ever
 // waits for the X server.
 void CLUNView::SetTitle(const std::string& text) {
-    const QString shown = ShownText(text);
+    // A real-time tick sets the same text ten times a second.
+    if (text != titleText || titleShown.isEmpty()) {
+        titleText = text;
+        titleShown = ShownText(text);
+    }
+    const QString& shown = titleShown;
     // Qt sends nothing for the title the window already has, and neither does the view.
     if (!shown.isEmpty() && window()->windowTitle() == shown) return;
     const bool roundTrip = ++titleChangesSinceSync >= kTitleChangesPerSync;

@@ -205,4 +205,6 @@ class CLUNView : public QFrame, public ClockAccessHost, private ClockWindow {
     // thread and the X connection's) comes once in ten minutes.
     static constexpr int kTitleChangesPerSync = 120;
     int titleChangesSinceSync = 0;
+    std::string titleText;  // the title text last set, and as the window shows it
+    QString titleShown;
 };
