@@ -96,10 +96,16 @@ const XcbCalls& Xcb() {
     return calls;
 }
 
-xcb_connection_t* Connection() {
+// Qt's X11 interface while the program runs on an X server, else null (the offscreen
+// platform answers too, with no display of its own).
+const QNativeInterface::QX11Application* X11() {
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers too, with no display of its own.
-    return x11 && x11->display() ? x11->connection() : nullptr;
+    return x11 && x11->display() ? x11 : nullptr;
+}
+
+xcb_connection_t* Connection() {
+    const auto* x11 = X11();
+    return x11 ? x11->connection() : nullptr;
 }
 
 // Gives a quiet window its property changes back at the first event of another kind, and has
@@ -156,10 +162,9 @@ void FlushXlib(bool roundTrip) {
     using XSyncFunction = int (*)(Display*, int);
     static const auto xFlush = reinterpret_cast<XFlushFunction>(dlsym(RTLD_DEFAULT, "XFlush"));
     static const auto xSync = reinterpret_cast<XSyncFunction>(dlsym(RTLD_DEFAULT, "XSync"));
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers too, with no display of its own.
-    Display* display = x11 ? x11->display() : nullptr;
-    if (!display) return;
+    const auto* x11 = X11();
+    if (!x11) return;
+    Display* display = x11->display();
     if (roundTrip && xSync) {
         xSync(display, 0);  // flushes as well
     } else if (xFlush) {
